@@ -1,0 +1,161 @@
+#include "orbit/orbital_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "orbit/calendar.h"
+#include "orbit/numeric.h"
+
+namespace orbit {
+
+namespace {
+
+bool Finite(double x)
+{
+    return std::isfinite(x);
+}
+
+}  // namespace
+
+OrbitalModel::OrbitalModel(const Clock& clock, StationSettingsSource& settings)
+    : computerClock_(clock), settings_(settings)
+{
+}
+
+void OrbitalModel::InitModel()
+{
+    constants_ = MakeModelConstants();
+    const StationValues values = settings_.ReadStationSettings();
+    ConvertStationValues(station_, values);
+    zone_.ZoneIndex = values.ZoneIndex;
+    zone_.DaylightSaving = values.DaylightSaving;
+    zone_.LocalTimeMode = values.LocalTimeMode;
+    passes_.LastOrbitShown = kNoOrbitShown;
+    SelectedSlot = 1;
+}
+
+void OrbitalModel::SetInstantFromDate(const LocalDateTime& when)
+{
+    const int year = std::clamp(when.Year, 0, 9999);
+    instant_.Century = static_cast<std::int16_t>(year / 100);
+    instant_.InstantYear = static_cast<std::int16_t>(year);
+    instant_.InstantMonth = static_cast<std::int16_t>(when.Month);
+    instant_.InstantDay = static_cast<std::int16_t>(when.Day);
+    instant_.InstantMinute = static_cast<std::int16_t>(when.Minute);
+    // The local hour turned into UT; the date stays the local date.
+    instant_.InstantHour = static_cast<std::int16_t>(when.Hour - zone_.ZoneIndex + 11 - zone_.DaylightSaving);
+    instant_.InstantDayNumber = DayNumber(instant_.InstantYear, instant_.InstantMonth, instant_.InstantDay);
+}
+
+std::string OrbitalModel::DateFromDayNumber(std::int32_t dayNumber)
+{
+    const CalendarDate date = DateOfDayNumber(dayNumber);
+    clock_.ClockYear = SaturatingInt16(date.Year);
+    clock_.ClockMonth = static_cast<std::int16_t>(date.Month);
+    clock_.ClockDay = static_cast<std::int16_t>(date.Day);
+    return DateText(date);
+}
+
+int OrbitalModel::ClockTwoDigitYear() const
+{
+    return computerClock_.Now().Year % 100;
+}
+
+void OrbitalModel::StoreElementSet(int slot, std::string_view name, std::string_view line1, std::string_view line2)
+{
+    if (!SetTable::ValidSlot(slot)) return;
+    setTable_[slot] = DecodeElementSet(name, line1, line2, instant_.Century, ClockTwoDigitYear());
+}
+
+bool OrbitalModel::SelectSatellite(int slot)
+{
+    if (!SetTable::ValidSlot(slot)) return false;
+    const ElementSet& set = setTable_[slot];
+    const ModelConstants& k = constants_;
+    CurrentSatellite& c = currentSatellite_;
+
+    c.SatName = set.Name;
+    c.SatEpochYear = set.EpochYear;
+    c.SatEpochDay = set.EpochDay;
+    c.SatInclination = set.Inclination;
+    c.SatRightAscension = set.RightAscension;
+    c.SatEccentricity = set.Eccentricity;
+    c.SatArgumentOfPerigee = set.ArgumentOfPerigee;
+    c.SatMeanAnomaly = set.MeanAnomaly;
+    c.SatMeanMotion = set.MeanMotion;
+    c.SatDecay = set.Decay;
+    c.SatEpochRevolution = set.EpochRevolution;
+
+    // Each step below stops the set-up at an arithmetic failure (a division by zero, an
+    // overflow, an invalid root or power), leaving the later fields as they were.
+    const double steps = std::floor(14.0 / set.MeanMotion) + 1.0;   // revolutions per day still
+    if (!FitsInt16(steps)) return false;
+    c.ScanStepMinutes = static_cast<std::int16_t>(steps);
+
+    if (!SetUpObserverPosition(station_, k)) return false;
+
+    c.SatRightAscension = ToRadians(c.SatRightAscension);
+    c.SatInclination = ToRadians(c.SatInclination);
+    c.SatArgumentOfPerigee = ToRadians(c.SatArgumentOfPerigee);
+    c.SatMeanAnomaly = ToRadians(c.SatMeanAnomaly);
+    if (!Finite(c.SatRightAscension) || !Finite(c.SatInclination) || !Finite(c.SatArgumentOfPerigee) ||
+        !Finite(c.SatMeanAnomaly))
+        return false;
+
+    c.SatMeanMotion = set.MeanMotion * 2.0 * k.Pi;
+    if (!Finite(c.SatMeanMotion)) return false;
+    c.SatDecay = set.Decay * 2.0 * k.Pi;
+    if (!Finite(c.SatDecay)) return false;
+
+    if (!SetUpObserverVelocity(station_, k)) return false;
+
+    const double epochDay = std::floor(c.SatEpochDay);
+    if (!Finite(epochDay)) return false;
+    c.EpochDayNumber = DayNumber(c.SatEpochYear, 1, 0) + epochDay;
+    c.EpochFraction = c.SatEpochDay - epochDay;
+
+    c.MeanMotionPerSecond = c.SatMeanMotion / 86400.0;
+
+    // The exponent is 1/3 in single precision, as the orbit sizes have always been computed.
+    const double base = k.GravityConstant / c.MeanMotionPerSecond / c.MeanMotionPerSecond;
+    const double semiMajor = std::pow(base, static_cast<double>(1.0f / 3.0f));
+    if (!Finite(base) || !Finite(semiMajor)) return false;
+    c.SemiMajorAxis = semiMajor;
+
+    const double semiMinor = c.SemiMajorAxis * std::sqrt(1.0 - c.SatEccentricity * c.SatEccentricity);
+    if (!Finite(semiMinor)) return false;
+    c.SemiMinorAxis = semiMinor;
+
+    c.SinInclination = std::sin(c.SatInclination);
+    c.CosInclination = std::cos(c.SatInclination);
+
+    const double p = k.EarthRadius * c.SemiMajorAxis / (c.SemiMinorAxis * c.SemiMinorAxis);
+    const double precession = 1.5 * k.J2 * p * p * c.SatMeanMotion;
+    if (!Finite(precession)) return false;
+    c.PrecessionRate = precession;
+    c.NodeRate = -c.PrecessionRate * c.CosInclination;
+    c.PerigeeRate = c.PrecessionRate * (5.0 * c.CosInclination * c.CosInclination - 1.0) / 2.0;
+
+    const double drag = -2.0 * c.SatDecay / c.SatMeanMotion / 3.0;
+    if (!Finite(drag)) return false;
+    c.DragCoefficient = drag;
+
+    const double daysFromReference = (c.EpochDayNumber - DayNumber(k.ReferenceYear, 1, 0)) + c.EpochFraction;
+    c.EpochGhaAries = ToRadians(k.ReferenceGhaAries) + daysFromReference * k.EarthRotationRate;
+    return true;
+}
+
+void OrbitalModel::Propagate()
+{
+    PropagateState(currentSatellite_, instant_, constants_, state_);
+}
+
+void OrbitalModel::LookAngles()
+{
+    // The test is on the user's selection, not on the slot the model was set up for, so the
+    // Sun and the Moon in slots 0 and -1 are computed while a loaded satellite is selected.
+    if (SelectedSlot < 1 || SelectedSlot > setTable_.Count) return;
+    ComputeLookAngles(station_, state_);
+}
+
+}  // namespace orbit
