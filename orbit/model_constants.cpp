@@ -47,6 +47,8 @@ double ArcTan2(double y, double x)
     }
     if (x < 0.0) t += kPi;
     if (t < 0.0) t += 2.0 * kPi;
+    // A direction a hair west of north rounds to a whole turn, which is north.
+    if (t >= 2.0 * kPi) t = 0.0;
     return t;
 }
 
