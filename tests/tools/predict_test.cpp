@@ -1,1 +1,450 @@
+// zenitrak-predict run as a process in a temporary folder, as a script would run it.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "app/settings_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using test_support::TempFolder;
+using test_support::TestData;
+
+struct Result {
+    bool Exited = false;   // false when the process died of a signal
+    int Status = -1;
+    std::string Out, Err;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    if (start < text.size()) parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    return Split(text, '\n');
+}
+
+// Runs the predictor with its working folder set to `folder`, capturing both outputs.
+Result RunPredictor(const std::string& folder, const std::vector<std::string>& args)
+{
+    TempFolder capture;
+    const std::string out = capture.File("stdout"), err = capture.File("stderr");
+    std::vector<std::string> words{ZENITRAK_PREDICT};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (o < 0 || e < 0 || chdir(folder.c_str()) != 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Result r;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return r;
+    r.Exited = WIFEXITED(status);
+    r.Status = r.Exited ? WEXITSTATUS(status) : -1;
+    r.Out = capture.Read("stdout");
+    r.Err = capture.Read("stderr");
+    return r;
+}
+
+const std::vector<std::string> kNames = {"NOAA 15",     "NOAA 18",     "NOAA 19",     "METOP-B",
+                                         "METOP-C",     "ISS (ZARYA)", "METEOR-M2 3", "METEOR-M2 4",
+                                         "NOAA 20 (JPSS-1)", "NOAA 21 (JPSS-2)"};
+
+// A low-inclination set whose name the weather filter refuses.
+const std::string kOtherSet =
+    "HUBBLE\n"
+    "1 20580U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n"
+    "2 20580  28.4700 100.0000 0002500  90.0000 270.0000 15.10000000 10000\n";
+
+class PredictTest : public ::testing::Test {
+protected:
+    PredictTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
+
+    // The test's arguments at a fixed computer-clock time, with the sample file unless they name
+    // another.
+    Result Predict(const std::vector<std::string>& args, const std::string& now = "2025-12-28 12:00:00") const
+    {
+        std::vector<std::string> all{"--now", now};
+        if (std::find(args.begin(), args.end(), "--elements") == args.end())
+            all.insert(all.end(), {"--elements", "elements.txt"});
+        all.insert(all.end(), args.begin(), args.end());
+        return RunPredictor(folder_.path(), all);
+    }
+
+    // Output of a run that must succeed silently.
+    std::vector<std::string> Output(const std::vector<std::string>& args,
+                                    const std::string& now = "2025-12-28 12:00:00") const
+    {
+        const Result r = Predict(args, now);
+        EXPECT_TRUE(r.Exited);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        return Lines(r.Out);
+    }
+
+    std::vector<std::string> FolderContents() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder_;
+};
+
+bool Whole(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "hh:mm" with 00..23 and 00..59.
+bool IsTime(const std::string& text)
+{
+    return text.size() == 5 && text[2] == ':' && Whole(text.substr(0, 2)) && Whole(text.substr(3)) &&
+           text.substr(0, 2) <= "23" && text.substr(3) <= "59";
+}
+
+// Names of the lines' first fields, each once, in the order met.
+std::vector<std::string> NameOrder(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        const std::string name = Split(line, '\t')[0];
+        if (names.empty() || names.back() != name) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(PredictTest, StateGivesOneLinePerSetInFileOrder)
+{
+    const std::vector<std::string> lines = Output({"state", "--at", "2025-12-28 12:00"});
+    ASSERT_EQ(lines.size(), kNames.size());
+    EXPECT_EQ(NameOrder(lines), kNames);
+    for (const std::string& line : lines) EXPECT_EQ(Split(line, '\t').size(), 9u) << line;
+    EXPECT_EQ(lines[1], "NOAA 18\t6219\t7234.343\t80\t89\t14\t-10\t4618.617\t-6.4970");
+    EXPECT_EQ(lines[5], "ISS (ZARYA)\t54529\t6796.861\t5\t322\t224\t-24\t6066.880\t3.0221");
+}
+
+TEST_F(PredictTest, StateAgreesWithTheEphemerisStepOfTheSameMinute)
+{
+    // The ephemeris line of 23:53: elevation 8, azimuth 138, range 1623, range rate -0.4,
+    // latitude 41 and west longitude 351 (9 east).
+    const std::vector<std::string> ephemeris = Output({"--sat", "ISS (ZARYA)", "ephemeris", "--from-hour", "23"});
+    ASSERT_GE(ephemeris.size(), 5u);
+    EXPECT_EQ(ephemeris[4], "        23:53     72    1623   8  138  -0.4   417    41   351");
+    EXPECT_EQ(Output({"--sat", "ISS (ZARYA)", "state", "--at", "2025-12-28 23:53"}),
+              std::vector<std::string>{"ISS (ZARYA)\t54537\t6795.550\t41\t9\t138\t8\t1622.820\t-0.4294"});
+}
+
+TEST_F(PredictTest, TheClockOfNowDecidesTheEpochCentury)
+{
+    // With the clock in 2024 the epoch year 25 lies in the century before: a 1925 epoch.
+    const std::vector<std::string> args{"--sat", "ISS (ZARYA)", "state", "--at", "2025-12-28 12:00"};
+    EXPECT_NE(Output(args, "2024-12-28 12:00:00"), Output(args, "2025-12-28 12:00:00"));
+}
+
+TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)
+{
+    const std::vector<std::string> lines = Output({"passes", "--date", "2025-12-28"});
+    ASSERT_EQ(lines.size(), 84u);
+    EXPECT_EQ(NameOrder(lines), kNames);
+    std::string previousName;
+    int previousPass = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::vector<std::string> f = Split(line, '\t');
+        ASSERT_EQ(f.size(), 7u);
+        ASSERT_TRUE(Whole(f[1]) && Whole(f[4]) && Whole(f[5]));
+        EXPECT_TRUE(IsTime(f[2]) && IsTime(f[3]));
+        const int pass = std::stoi(f[1]);
+        EXPECT_EQ(pass, f[0] == previousName ? previousPass + 1 : 1);
+        EXPECT_LE(f[2], f[3]);
+        EXPECT_GE(std::stoi(f[4]), 1);   // every pass, none below a minimum elevation
+        EXPECT_LE(std::stoi(f[5]), 359);
+        EXPECT_TRUE(f[6] == "S" || f[6] == "N");
+        previousName = f[0];
+        previousPass = pass;
+    }
+    EXPECT_EQ(lines[0], "NOAA 15\t1\t05:00\t05:01\t1\t218\tS");
+    EXPECT_EQ(lines[34], "METOP-B\t7\t20:21\t20:35\t82\t10\tN");
+    EXPECT_EQ(lines[50], "ISS (ZARYA)\t7\t23:50\t23:56\t8\t331\tN");
+}
+
+TEST_F(PredictTest, PassesDefaultToTheClockDate)
+{
+    EXPECT_EQ(Output({"passes"}), Output({"passes", "--date", "2025-12-28"}));
+    EXPECT_EQ(Output({"--sat", "ISS (ZARYA)", "passes"}, "2025-12-29 06:00:00"),
+              (std::vector<std::string>{"ISS (ZARYA)\t1\t01:25\t01:34\t32\t308\tN",
+                                        "ISS (ZARYA)\t2\t03:01\t03:10\t69\t284\tN",
+                                        "ISS (ZARYA)\t3\t04:38\t04:47\t57\t261\tN",
+                                        "ISS (ZARYA)\t4\t06:14\t06:23\t24\t236\tN",
+                                        "ISS (ZARYA)\t5\t07:52\t07:57\t4\t212\tN",
+                                        "ISS (ZARYA)\t6\t23:03\t23:08\t4\t338\tN"}));
+}
+
+TEST_F(PredictTest, EphemerisStepsEveryMinuteOfEachPass)
+{
+    // The ISS is scanned minute by minute, so its lines are the minutes from AOS to LOS of its
+    // passes, in order.
+    const std::vector<std::string> passes = Output({"--sat", "ISS (ZARYA)", "passes"});
+    std::vector<std::string> expected;
+    for (const std::string& line : passes) {
+        const std::vector<std::string> f = Split(line, '\t');
+        const int aos = std::stoi(f[2].substr(0, 2)) * 60 + std::stoi(f[2].substr(3));
+        const int los = std::stoi(f[3].substr(0, 2)) * 60 + std::stoi(f[3].substr(3));
+        for (int t = aos; t <= los; ++t) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d:%02d", t / 60, t % 60);
+            expected.push_back(text);
+        }
+    }
+    const std::vector<std::string> lines = Output({"--sat", "ISS (ZARYA)", "ephemeris"});
+    ASSERT_EQ(lines.size(), expected.size() + 1);
+    EXPECT_EQ(lines[0], "ISS (ZARYA)");
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i + 1].substr(8, 5), expected[i]) << lines[i + 1];
+}
+
+TEST_F(PredictTest, EphemerisFromAnHourGivesEachNameThenItsLines)
+{
+    const std::vector<std::string> iss = Output({"--sat", "ISS (ZARYA)", "ephemeris", "--from-hour", "12"});
+    ASSERT_EQ(iss.size(), 8u);
+    EXPECT_EQ(iss[1], " 54537  23:50     63    2123   2  177  -4.6   417    34     1");
+
+    // Every set: its name line, then lines whose time field lies at or after 12:00.
+    const std::vector<std::string> lines = Output({"ephemeris", "--from-hour", "12"});
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        if (std::find(kNames.begin(), kNames.end(), line) != kNames.end()) {
+            names.push_back(line);
+            continue;
+        }
+        ASSERT_FALSE(names.empty()) << line;
+        EXPECT_GE(line.substr(8, 5), "12:00") << line;
+    }
+    EXPECT_EQ(names, kNames);
+}
+
+TEST_F(PredictTest, NextShowsTheFirstPassFromNow)
+{
+    const std::vector<std::string> next = Output({"next"}, "2025-12-28 12:00:00");
+    const std::vector<std::string> passes = Output({"passes"}, "2025-12-28 12:00:00");
+    ASSERT_EQ(next.size(), kNames.size());
+    EXPECT_EQ(next[0], "NOAA 15\t14:50 to 14:53   (UT) ");
+    // Every set of the sample passes again before midnight: the first pass at or after 12:00.
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        SCOPED_TRACE(kNames[i]);
+        std::string expected;
+        for (const std::string& line : passes) {
+            const std::vector<std::string> f = Split(line, '\t');
+            if (f[0] == kNames[i] && f[2] >= "12:00" && expected.empty()) expected = f[2] + " to " + f[3];
+        }
+        EXPECT_EQ(next[i], kNames[i] + "\t" + expected + "   (UT) ");
+    }
+}
+
+TEST_F(PredictTest, SatKeepsTheNamedSetsInFileOrder)
+{
+    const std::vector<std::string> all = Output({"state", "--at", "2025-12-28 12:00"});
+    const std::vector<std::string> chosen =
+        Output({"--sat", "ISS (ZARYA)", "--sat", "NOAA 18", "state", "--at", "2025-12-28 12:00"});
+    EXPECT_EQ(chosen, (std::vector<std::string>{all[1], all[5]}));
+}
+
+TEST_F(PredictTest, AllAcceptsWhatTheWeatherFilterRefuses)
+{
+    folder_.Write("mixed.txt", TestData("elements-2025-12.txt") + kOtherSet);
+    folder_.Write("other.txt", kOtherSet);
+    const auto names = [this](std::vector<std::string> args) {
+        args.insert(args.end(), {"state", "--at", "2025-12-28 12:00"});
+        return NameOrder(Output(args));
+    };
+    std::vector<std::string> withOther = kNames;
+    withOther.push_back("HUBBLE");
+    EXPECT_EQ(names({"--elements", "mixed.txt"}), kNames);
+    EXPECT_EQ(names({"--elements", "mixed.txt", "--all"}), withOther);
+    EXPECT_EQ(names({"--elements", "other.txt", "--all"}), std::vector<std::string>{"HUBBLE"});
+
+    // The settings file's "all satellites" choice does the same.
+    app::StationSettings every;
+    every.SetFilter = 1;
+    folder_.Write("ZeniTrak.cfg", app::FormatStationSettings(every));
+    EXPECT_EQ(names({"--elements", "mixed.txt"}), withOther);
+}
+
+TEST_F(PredictTest, NoSettingsFileIsEverCreated)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"},
+          {"--settings", "mine.cfg", "next"}, {"--settings", "sub/mine.cfg", "next"}}) {
+        SCOPED_TRACE(args.back());
+        Output(args);
+        EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
+    }
+}
+
+TEST_F(PredictTest, TheSettingsFileIsReadButNeverWritten)
+{
+    app::StationSettings bst;   // Birmingham, local time with daylight saving
+    bst.LocalTimeMode = 1;
+    bst.DaylightSavingOption = 1;
+    app::StationSettings east;   // a generic zone three hours ahead of UT
+    east.LongitudeText = "45";
+    east.LocalTimeMode = 1;
+    const std::string east_file = folder_.Write("east.cfg", app::FormatStationSettings(east));
+    const std::string bst_file = folder_.Write("ZeniTrak.cfg", app::FormatStationSettings(bst));
+    const auto bst_time = std::filesystem::last_write_time(bst_file);
+    const auto east_time = std::filesystem::last_write_time(east_file);
+
+    // Local 12:00 is 11:00 UT: the 11:38 UT pass of NOAA 15 is still to come.
+    EXPECT_EQ(Output({"--sat", "NOAA 15", "next"})[0], "NOAA 15\t12:38 to 12:39  (BST) ");
+    EXPECT_EQ(Output({"--settings", "east.cfg", "--sat", "NOAA 15", "next"})[0], "NOAA 15\t14:30 to 14:31 (UT+03)");
+    Output({"passes"});
+    Output({"--all", "ephemeris"});
+
+    EXPECT_EQ(folder_.Read("ZeniTrak.cfg"), app::FormatStationSettings(bst));
+    EXPECT_EQ(folder_.Read("east.cfg"), app::FormatStationSettings(east));
+    EXPECT_EQ(std::filesystem::last_write_time(bst_file), bst_time);
+    EXPECT_EQ(std::filesystem::last_write_time(east_file), east_time);
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"ZeniTrak.cfg", "east.cfg", "elements.txt"}));
+}
+
+TEST_F(PredictTest, DefaultElementFileIsReadFromTheWorkingFolder)
+{
+    folder_.Write("Default.kep", TestData("elements-2026-08.txt"));
+    const Result r = RunPredictor(folder_.path(), {"--now", "2026-08-01 12:00:00", "next"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(NameOrder(Lines(r.Out)), (std::vector<std::string>{"METOP-B", "METOP-C", "ISS (ZARYA)", "METEOR-M2 3",
+                                                                  "METEOR-M2 4", "NOAA 20 (JPSS-1)",
+                                                                  "NOAA 21 (JPSS-2)"}));
+}
+
+TEST_F(PredictTest, HelpPrintsUsage)
+{
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"passes", "--help"}, {"-h"}}) {
+        const Result r = RunPredictor(folder_.path(), args);
+        EXPECT_EQ(r.Status, 0);
+        EXPECT_EQ(r.Out.rfind("usage: zenitrak-predict", 0), 0u) << r.Out;
+        EXPECT_EQ(r.Err, "");
+    }
+}
+
+TEST_F(PredictTest, BadInvocationsGiveOneLineAndStatusTwo)
+{
+    folder_.Write("empty.txt", "");
+    folder_.Write("other.txt", kOtherSet);
+    folder_.Write("text.txt", "not an element file\nat all\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* named;   // what the message must name
+    };
+    const Case cases[] = {
+        {"no command", {}, "no command"},
+        {"only options", {"--all"}, "no command"},
+        {"unknown command", {"forecast"}, "\"forecast\""},
+        {"two commands", {"passes", "next"}, "\"next\""},
+        {"unknown option", {"--verbose", "next"}, "--verbose"},
+        {"option with its value glued on", {"--date=2025-12-28", "passes"}, "--date=2025-12-28"},
+        {"missing value", {"passes", "--date"}, "--date"},
+        {"29 February of a common year", {"passes", "--date", "2025-02-29"}, "2025-02-29"},
+        {"31 April", {"passes", "--date", "2025-04-31"}, "2025-04-31"},
+        {"month 13", {"passes", "--date", "2025-13-01"}, "2025-13-01"},
+        {"day 0", {"passes", "--date", "2025-12-00"}, "2025-12-00"},
+        {"year before 1901", {"passes", "--date", "1900-12-31"}, "1900-12-31"},
+        {"year after 2099", {"passes", "--date", "2100-01-01"}, "2100-01-01"},
+        {"single-digit month", {"passes", "--date", "2025-1-05"}, "2025-1-05"},
+        {"trailing text", {"passes", "--date", "2025-12-28x"}, "2025-12-28x"},
+        {"day first", {"passes", "--date", "28-12-2025"}, "28-12-2025"},
+        {"hour 24", {"ephemeris", "--from-hour", "24"}, "24"},
+        {"negative hour", {"ephemeris", "--from-hour", "-1"}, "-1"},
+        {"hour with letters", {"ephemeris", "--from-hour", "7a"}, "7a"},
+        {"empty hour", {"ephemeris", "--from-hour", ""}, "--from-hour"},
+        {"state without --at", {"state"}, "--at"},
+        {"--at without time", {"state", "--at", "2025-12-28"}, "2025-12-28"},
+        {"--at minute 60", {"state", "--at", "2025-12-28 11:60"}, "11:60"},
+        {"--now without seconds", {"--now", "2025-12-28 12:00", "next"}, "--now"},
+        {"--date for state", {"state", "--at", "2025-12-28 12:00", "--date", "2025-12-28"}, "--date"},
+        {"--from-hour for passes", {"passes", "--from-hour", "3"}, "--from-hour"},
+        {"--at for next", {"next", "--at", "2025-12-28 12:00"}, "--at"},
+        {"--date twice", {"passes", "--date", "2025-12-28", "--date", "2025-12-29"}, "--date"},
+        {"unknown --sat", {"--sat", "NOAA 99", "next"}, "NOAA 99"},
+        {"one of two --sat unknown", {"--sat", "NOAA 15", "--sat", "noaa 18", "next"}, "noaa 18"},
+        {"missing element file", {"--elements", "missing.txt", "next"}, "missing.txt"},
+        {"element file is a folder", {"--elements", ".", "next"}, "element file"},
+        {"empty element file", {"--elements", "empty.txt", "next"}, "empty.txt"},
+        {"not an element file", {"--elements", "text.txt", "next"}, "text.txt"},
+        {"no set passes the filter", {"--elements", "other.txt", "next"}, "--all"},
+        {"empty settings name", {"--settings", "", "next"}, "--settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The sample file and the fixed clock unless the case gives its own.
+        const auto has = [&c](const char* option) {
+            return std::find(c.args.begin(), c.args.end(), option) != c.args.end();
+        };
+        std::vector<std::string> args;
+        if (!has("--elements")) args.insert(args.end(), {"--elements", "elements.txt"});
+        if (!has("--now")) args.insert(args.end(), {"--now", "2025-12-28 12:00:00"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = RunPredictor(folder_.path(), args);
+        EXPECT_TRUE(r.Exited);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        ASSERT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_EQ(r.Err.back(), '\n');
+        EXPECT_NE(r.Err.find(c.named), std::string::npos) << r.Err;
+    }
+}
+
+TEST_F(PredictTest, ImpossibleElementsNeverCrashIt)
+{
+    // Zero and negative mean motion, eccentricity beyond 1, a line cut short.
+    folder_.Write("broken.txt",
+                  "ZERO\n"
+                  "1 99991U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n"
+                  "2 99991  98.0000 100.0000 0002500  90.0000 270.0000  0.00000000 10000\n"
+                  "BACKWARDS\n"
+                  "1 99992U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n"
+                  "2 99992  98.0000 100.0000 0002500  90.0000 270.0000 -5.00000000 10000\n"
+                  "HYPERBOLIC\n"
+                  "1 99993U 90037B   25361.50000000 -.99999999  00000+0  50000-4 0  9990\n"
+                  "2 99993 400.0000 900.0000 9999999 999.9999 999.9999 99.99999999 10000\n"
+                  "SHORT\n"
+                  "1 99994U 90037B   25361.5\n"
+                  "2 99994  98.\n");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}}) {
+        SCOPED_TRACE(command[0]);
+        std::vector<std::string> args{"--elements", "broken.txt", "--all", "--now", "2025-12-28 12:00:00"};
+        args.insert(args.end(), command.begin(), command.end());
+        const Result r = RunPredictor(folder_.path(), args);
+        EXPECT_TRUE(r.Exited);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "tools/predict_options.h"
+
+#include <map>
+#include <set>
+
+namespace predict {
+
+const char* const kUsage =
+    "usage: zenitrak-predict [options] COMMAND [command options]\n"
+    "Predictions for the station of the tracker's settings file, from a two-line element file.\n"
+    "Times are UT, or the station's local time when the settings choose local time for lists.\n"
+    "\n"
+    "Commands (one line per pass, set or ephemeris step, fields separated by tabs):\n"
+    "  passes [--date YYYY-MM-DD]        every pass of the day: name, pass number, AOS, LOS,\n"
+    "                                    highest elevation, equator-crossing longitude (east),\n"
+    "                                    direction (S southbound, N northbound)\n"
+    "  ephemeris [--date YYYY-MM-DD] [--from-hour H]\n"
+    "                                    each set's name, then the day's ephemeris lines from\n"
+    "                                    hour H (0..23, default 0)\n"
+    "  state --at \"YYYY-MM-DD hh:mm\"     at that UT instant: name, orbit, radius km, latitude,\n"
+    "                                    longitude east, azimuth, elevation, range km, range rate km/s\n"
+    "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
+    "\n"
+    "Options:\n"
+    "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
+    "                    missing or unreadable; never written)\n"
+    "  --elements FILE   the element sets (default Default.kep)\n"
+    "  --all             every set of the file, not only the weather satellites and the ISS\n"
+    "  --sat NAME        only the sets named NAME; may be given more than once\n"
+    "  --now \"YYYY-MM-DD hh:mm:ss\"\n"
+    "                    the computer clock's local time for this run (default: the clock's);\n"
+    "                    the date the passes and the ephemeris default to\n"
+    "  --help            this text\n"
+    "\n"
+    "Dates lie in the years 1901 to 2099. Exit status 0 on success, 2 on any error.\n";
+
+namespace {
+
+// n decimal digits at text[pos..pos+n).
+bool ReadDigits(const std::string& text, std::size_t pos, std::size_t n, int& value)
+{
+    if (pos + n > text.size()) return false;
+    value = 0;
+    for (std::size_t i = pos; i < pos + n; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // Within 1901..2099 every fourth year is a leap year.
+    return month == 2 && year % 4 == 0 ? 29 : kDays[month - 1];
+}
+
+// "YYYY-MM-DD" at the start of the text, followed by exactly `rest` more characters.
+std::optional<orbit::LocalDateTime> ReadDatePart(const std::string& text, std::size_t rest)
+{
+    orbit::LocalDateTime t;
+    if (text.size() != 10 + rest || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (!ReadDigits(text, 0, 4, t.Year) || !ReadDigits(text, 5, 2, t.Month) || !ReadDigits(text, 8, 2, t.Day))
+        return std::nullopt;
+    if (t.Year < 1901 || t.Year > 2099 || t.Month < 1 || t.Month > 12 || t.Day < 1 ||
+        t.Day > DaysInMonth(t.Year, t.Month))
+        return std::nullopt;
+    return t;
+}
+
+// " hh:mm" and, when withSeconds, ":ss" after the date.
+std::optional<orbit::LocalDateTime> ReadDateTime(const std::string& text, bool withSeconds)
+{
+    std::optional<orbit::LocalDateTime> t = ReadDatePart(text, withSeconds ? 9 : 6);
+    if (!t || text[10] != ' ' || text[13] != ':') return std::nullopt;
+    if (!ReadDigits(text, 11, 2, t->Hour) || !ReadDigits(text, 14, 2, t->Minute)) return std::nullopt;
+    if (withSeconds && (text[16] != ':' || !ReadDigits(text, 17, 2, t->Second))) return std::nullopt;
+    if (t->Hour > 23 || t->Minute > 59 || t->Second > 59) return std::nullopt;
+    return t;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+const std::map<std::string, Command> kCommands = {
+    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next}};
+
+}  // namespace
+
+std::optional<orbit::LocalDateTime> ParseDate(const std::string& text)
+{
+    return ReadDatePart(text, 0);
+}
+
+std::optional<orbit::LocalDateTime> ParseMinuteTime(const std::string& text)
+{
+    return ReadDateTime(text, false);
+}
+
+std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text)
+{
+    return ReadDateTime(text, true);
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args)
+{
+    static const std::set<std::string> kValued = {"--settings", "--elements", "--sat", "--now",
+                                                  "--date",     "--from-hour", "--at"};
+    ParsedOptions result;
+    Options& o = result.Values;
+    const auto fail = [&result](const std::string& message) {
+        result.Error = message;
+        return result;
+    };
+    std::string command;
+    std::set<std::string> given;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+            return result;
+        }
+        if (arg.empty() || arg[0] != '-') {
+            if (!command.empty()) return fail("unexpected argument " + Quoted(arg) + " after the command " + command);
+            if (kCommands.count(arg) == 0)
+                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state or next)");
+            command = arg;
+            o.Action = kCommands.at(arg);
+            continue;
+        }
+        if (arg == "--all") {
+            o.AllSets = true;
+            continue;
+        }
+        if (kValued.count(arg) == 0) return fail("unknown option " + arg + " (see --help)");
+        if (i + 1 == args.size()) return fail("option " + arg + " needs a value");
+        if (arg != "--sat" && !given.insert(arg).second) return fail("option " + arg + " is given twice");
+        const std::string& value = args[++i];
+
+        if (arg == "--settings" || arg == "--elements") {
+            if (value.empty()) return fail("option " + arg + " needs a file name");
+            (arg == "--settings" ? o.SettingsPath : o.ElementsPath) = value;
+        } else if (arg == "--sat") {
+            o.Names.push_back(value);
+        } else if (arg == "--now") {
+            o.Now = ParseSecondTime(value);
+            if (!o.Now) return fail("--now " + Quoted(value) + " is not a local time YYYY-MM-DD hh:mm:ss of 1901 to 2099");
+        } else if (arg == "--date") {
+            o.Date = ParseDate(value);
+            if (!o.Date) return fail("--date " + Quoted(value) + " is not a date YYYY-MM-DD of 1901 to 2099");
+        } else if (arg == "--at") {
+            const std::optional<orbit::LocalDateTime> at = ParseMinuteTime(value);
+            if (!at) return fail("--at " + Quoted(value) + " is not a UT time YYYY-MM-DD hh:mm of 1901 to 2099");
+            o.At = *at;
+        } else {   // --from-hour
+            int hour = 0;
+            if (value.empty() || value.size() > 2 || !ReadDigits(value, 0, value.size(), hour) || hour > 23)
+                return fail("--from-hour " + Quoted(value) + " is not an hour 0 to 23");
+            o.FromHour = hour;
+        }
+    }
+
+    if (command.empty()) return fail("no command given (use passes, ephemeris, state or next; see --help)");
+    const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris;
+    if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
+    if (given.count("--from-hour") && o.Action != Command::Ephemeris)
+        return fail("option --from-hour does not belong to the command " + command);
+    if (given.count("--at") && o.Action != Command::State)
+        return fail("option --at does not belong to the command " + command);
+    if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
+    return result;
+}
+
+}  // namespace predict
