@@ -2,11 +2,12 @@
 # Installs what is missing, builds, and then runs the tracker or its tests.
 #   bash tools/dev.sh run    build and start the tracker
 #   bash tools/dev.sh test   build twice (plain, and with address and undefined-behaviour
-#                            sanitizers) and run every test in both builds
+#                            sanitizers) and run every test in both builds; then build the
+#                            fuzzers with clang and run each for a short, bounded time
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -29,11 +30,41 @@ build() {   # build <folder> [cmake options...]
     cmake --build "$dir" -j"$(nproc)"
 }
 
+fuzz_targets=(element_file station_settings window_state)
+fuzz_seconds=20
+
+# Builds the libFuzzer targets with clang and runs each on a fresh copy of its seed corpus
+# (tests/fuzz/corpus stays as committed). A crash, a sanitizer report, a leak or a hang fails
+# the run; the input that caused it is left in build-fuzz/artifacts/.
+fuzz() {
+    CC=clang CXX=clang++ build build-fuzz -DZENITRAK_FUZZ=ON -DBUILD_TESTING=OFF -DZENITRAK_BENCHMARKS=OFF
+    mkdir -p build-fuzz/artifacts
+    for target in "${fuzz_targets[@]}"; do
+        local corpus=build-fuzz/corpus/$target log=build-fuzz/$target.log
+        rm -rf "$corpus"
+        mkdir -p "$corpus"
+        cp tests/fuzz/corpus/"$target"/* "$corpus"/
+        echo "Fuzzing $target for $fuzz_seconds s"
+        if ! "build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
+            -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus" >"$log" 2>&1; then
+            tail -n 60 "$log"
+            echo "The fuzzer $target failed; its input is in build-fuzz/artifacts/, its log in $log" >&2
+            exit 1
+        fi
+        tail -n 1 "$log"
+    done
+}
+
 case "${1:-}" in
 run)
     install_missing
     build build -DBUILD_TESTING=OFF
     echo "The orbital model is built; the tracker's window is not there yet."
+    example=(build/tools/zenitrak-predict --elements tests/data/elements-2025-12.txt
+             --now "2025-12-28 12:00:00" next)
+    echo "The command-line predictor works already, for example:"
+    echo "  ${example[0]} ${example[1]} ${example[2]} ${example[3]} \"${example[4]}\" ${example[5]}"
+    "${example[@]}"
     ;;
 test)
     install_missing
@@ -41,6 +72,7 @@ test)
     (cd build && ctest --no-tests=error --output-on-failure -j"$(nproc)")
     build build-asan -DZENITRAK_SANITIZE=ON -DZENITRAK_BENCHMARKS=OFF
     (cd build-asan && ctest --no-tests=error --output-on-failure -j"$(nproc)")
+    fuzz
     ;;
 *)
     echo "usage: bash tools/dev.sh run|test" >&2
