@@ -94,13 +94,10 @@ bool OrbitalModel::SelectSatellite(int slot)
 
     if (!SetUpObserverPosition(station_, k)) return false;
 
-    c.SatRightAscension = ToRadians(c.SatRightAscension);
-    c.SatInclination = ToRadians(c.SatInclination);
-    c.SatArgumentOfPerigee = ToRadians(c.SatArgumentOfPerigee);
-    c.SatMeanAnomaly = ToRadians(c.SatMeanAnomaly);
-    if (!Finite(c.SatRightAscension) || !Finite(c.SatInclination) || !Finite(c.SatArgumentOfPerigee) ||
-        !Finite(c.SatMeanAnomaly))
-        return false;
+    for (double* angle : {&c.SatRightAscension, &c.SatInclination, &c.SatArgumentOfPerigee, &c.SatMeanAnomaly}) {
+        *angle = ToRadians(*angle);
+        if (!Finite(*angle)) return false;
+    }
 
     c.SatMeanMotion = set.MeanMotion * 2.0 * k.Pi;
     if (!Finite(c.SatMeanMotion)) return false;

@@ -11,6 +11,11 @@ const ThreeLines kNoaa17{"NOAA 17",
                          "1 27453U 02032A   03156.41801487  .00000252  00000-0  13064-3 0  4357",
                          "2 27453  98.7412 226.9776 0012616  51.8552 308.3759 14.23358604 49166"};
 
+std::string WithColumns(std::string line, int firstColumn, const std::string& text)
+{
+    return line.replace(static_cast<std::size_t>(firstColumn - 1), text.size(), text);
+}
+
 std::vector<ThreeLines> ReadElementFile(const std::string& fileName)
 {
     std::ifstream in(std::string(ZENITRAK_TEST_DATA) + "/" + fileName);

@@ -31,4 +31,7 @@ struct ModelFixture {
 // The NOAA 17 set of June 2003 used in many tests.
 extern const ThreeLines kNoaa17;
 
+// The line with its characters from firstColumn (counted from 1) on replaced by text.
+std::string WithColumns(std::string line, int firstColumn, const std::string& text);
+
 }  // namespace orbit::test
