@@ -1,0 +1,391 @@
+#include "app/display_controller.h"
+
+#include <cmath>
+
+#include "app/map_projection.h"
+#include "app/safe_file.h"
+#include "listings/next_pass.h"
+#include "orbit/calendar.h"
+#include "orbit/numeric.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kTrackStepsPerOrbit = 50;   // of two minutes: one track "orbit" is 100 minutes
+
+std::int16_t ToTwips(int pixels)
+{
+    return orbit::SaturatingInt16(static_cast<double>(pixels) * kTwipsPerPixel);
+}
+
+}  // namespace
+
+DisplayController::DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier)
+    : clock_(clock),
+      startupFolder_(std::move(startupFolder)),
+      settings_(JoinPath(startupFolder_, kSettingsFileName)),
+      model_(clock, settings_),
+      library_(model_, settings_, notifier, startupFolder_)
+{
+    captions_.fill(kEmptyButtonCaption);
+}
+
+std::string DisplayController::WindowStatePath() const
+{
+    return JoinPath(startupFolder_, kWindowStateFileName);
+}
+
+StartOutput DisplayController::Form_Load()
+{
+    StartOutput out;
+    state_.TrackOrbits = 0;
+
+    const WindowStateRead saved = ReadWindowStateFile(WindowStatePath());
+    if (saved.PositionRead)
+        out.WindowPosition = ScenePoint{saved.State.WindowLeft / kTwipsPerPixel, saved.State.WindowTop / kTwipsPerPixel};
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) state_.ButtonShown[i] = saved.State.ButtonShown[i];
+    if (saved.Complete) {
+        state_.AlertsOn = saved.State.AlertsOn;
+        m_orbit_Click(saved.State.TrackOrbits);
+        if (saved.State.SunShown == 1) {
+            m_sun_Click();
+            state_.SunShown = 1;
+        }
+        if (saved.State.MoonShown == 1) {
+            m_moon_Click();
+            state_.MoonShown = 1;
+        }
+        if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = 1;
+    }
+
+    model_.InitModel();
+    state_.FootprintsShown = 1;
+    state_.ButtonShown[0] = 1;
+    ShowMapPicture();
+
+    model_.ResetClock();
+    state_.MapUpToDate = 0;
+    state_.RunMode = kRealTime;
+
+    model_.setTable().Count = 0;
+    const elements::LoadResult loaded = library_.LoadElementFile();
+    state_.TimerOn = !loaded.TimerOff;
+    // The loader may have used slot 0 as scratch; the Sun goes back there.
+    if (state_.SunShown == 1) model_.SetUpSun();
+    if (loaded.TimerOff) out.OpenLoadingPanel = true;
+    else library_.FillSetList();
+    // "24 hours" takes the selected satellite's revolutions, known only now.
+    if (state_.TrackMenuIndex == 4) ApplyTrackIndex();
+
+    model_.FillZoneNames();
+    return out;
+}
+
+void DisplayController::Form_Activate()
+{
+    const orbit::SetTable& sets = model_.setTable();
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
+        const int slot = settings().ButtonSet[i];
+        if (slot > 0 && slot <= sets.Count) captions_[i] = sets[slot].Name;
+    }
+    state_.RunMode = kRealTime;
+    RedrawDisplay();
+    state_.LastElevation = -99;
+}
+
+void DisplayController::timer1_timer()
+{
+    const orbit::LocalDateTime now = clock_.Now();
+    pcClock_ = orbit::ClockTimeText(now);
+    if (now.Second >= 0 && now.Second <= 3) {
+        if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MapUpToDate = 0;
+        state_.MinuteTicked = 1;
+    } else {
+        state_.MinuteTicked = 0;
+    }
+
+    orbit::ClockState& c = model_.clockState();
+    model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+    if (state_.MapUpToDate == 0 || state_.RunMode != kRealTime) {
+        RedrawDisplay();
+        const int slot = model_.SelectedSlot;
+        const std::string name = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].Name : std::string();
+        nextAos_ = "Next " + name + " pass from " + listings::NextPassText(model_);
+    }
+    state_.MapUpToDate = 1;
+
+    // The run modes step the minute by up to five; a minute past either end of the hour is
+    // carried as one minute (10:62 becomes 11:00).
+    if (c.ClockMinute > 59) {
+        c.ClockMinute = 0;
+        ++c.ClockHour;
+    }
+    if (c.ClockMinute < 0) {
+        c.ClockMinute = 59;
+        --c.ClockHour;
+    }
+    bool dayChanged = false;
+    if (c.ClockHour > 23) {
+        c.ClockHour = static_cast<std::int16_t>(c.ClockHour - 24);
+        ++c.ClockDay;
+        dayChanged = true;
+    }
+    if (c.ClockHour < 0) {
+        c.ClockHour = static_cast<std::int16_t>(c.ClockHour + 24);
+        --c.ClockDay;
+        dayChanged = true;
+    }
+    // Past a month's end the date is put back on the calendar at once, so the time bar never
+    // shows a day 32 or a day 0.
+    if (dayChanged) {
+        c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        model_.DateFromDayNumber(c.ClockDayNumber);
+    }
+    model_.ShowClock();
+}
+
+void DisplayController::RedrawDisplay()
+{
+    RedrawOutput out;
+    const orbit::Station& station = model_.station();
+    const int x = StationMapX(orbit::WholeDegrees(station.StationLongitude), settings().MapCentre);
+    const int y = Pixel(MapY(orbit::WholeDegrees(station.StationLatitude)));
+    out.Scene.Items.push_back(StationCross{{x, y}});
+    out.StationName = settings().StationName;
+    out.StationLabelAt = {x + 8, y - 6};
+    out.StationLabelWidth = 6 * static_cast<int>(out.StationName.size()) + 12;
+
+    state_.LastElevation = model_.satelliteState().Elevation;
+    DrawAllObjects(out);
+
+    const ShownState& s = state_.Shown;
+    const int slot = model_.SelectedSlot;
+    const bool valid = orbit::SetTable::ValidSlot(slot);
+    out.Labelx[0] = valid ? model_.setTable()[slot].Name : std::string();
+    out.Labelx[1] = std::to_string(s.ShownOrbit);
+    out.Labelx[2] = valid ? model_.setTable()[slot].CatalogNumber : std::string();
+    out.Labelx[3] = orbit::BlankSigned(s.ShownLatitude) + "\u00B0";
+    out.Labelx[4] = orbit::BlankSigned(360 - s.ShownLongitude) + "\u00B0 W";
+    out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
+    out.Labelx[6] = orbit::BlankSigned(s.ShownAzimuth) + "\u00B0";
+    out.Labelx[7] = orbit::BlankSigned(s.ShownRange) + " km";
+
+    static constexpr int kRunModeMinutes[] = {-5, -1, 0, 1, 5};
+    if (state_.RunMode >= 0 && state_.RunMode <= 4) {
+        orbit::ClockState& c = model_.clockState();
+        c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + kRunModeMinutes[state_.RunMode]);
+    }
+    redraw_ = std::move(out);
+}
+
+void DisplayController::ComputeShownState()
+{
+    const orbit::ClockState& c = model_.clockState();
+    model_.computeInstant().InstantFraction =
+        (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+    model_.Propagate();
+    model_.LookAngles();
+    const orbit::SatelliteState& s = model_.satelliteState();
+    state_.Shown = {s.SubLongitude, s.SubLatitude, s.Azimuth, s.Elevation,
+                    orbit::SaturatingInt32(std::nearbyint(s.Range)), s.OrbitNumber};
+}
+
+void DisplayController::DrawAllObjects(RedrawOutput& out)
+{
+    MapScene& scene = out.Scene;
+    const ShownState& s = state_.Shown;
+    if (state_.SunShown == 1) {
+        model_.SelectSatellite(orbit::kSunSlot);
+        ComputeShownState();
+        DrawObject(scene, s.ShownLongitude, s.ShownLatitude, MarkerStyle::Sun, true);
+    }
+    if (state_.MoonShown == 1) {
+        model_.SelectSatellite(orbit::kMoonSlot);
+        ComputeShownState();
+        DrawObject(scene, s.ShownLongitude, s.ShownLatitude, MarkerStyle::Moon, true);
+    }
+    const auto style = static_cast<MarkerStyle>(settings().MarkerStyle);
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
+        const int slot = settings().ButtonSet[i];
+        if (state_.ButtonShown[i] == 1) {
+            model_.SelectSatellite(slot);
+            ComputeShownState();
+            DrawObject(scene, s.ShownLongitude, s.ShownLatitude, style, false);
+            out.Buttons[i] = slot == model_.SelectedSlot ? ButtonLook::ShownSelected : ButtonLook::Shown;
+        } else if (state_.ButtonShown[i] == 0) {
+            out.Buttons[i] = slot == 0 ? ButtonLook::HiddenEmpty : ButtonLook::Hidden;
+        } else {
+            out.Buttons[i] = ButtonLook::Unchanged;
+        }
+    }
+    // The selected satellite last, over the others, whether or not a button shows it.
+    model_.SelectSatellite(model_.SelectedSlot);
+    ComputeShownState();
+    DrawObject(scene, s.ShownLongitude, s.ShownLatitude, style, true);
+}
+
+void DisplayController::DrawObject(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
+{
+    DrawMarker(scene, longitude, latitude, style, selected);
+    if (state_.FootprintsShown == 1) DrawFootprint(scene, longitude, latitude, style, selected);
+}
+
+void DisplayController::DrawMarker(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
+{
+    const int x = Pixel(MapX(longitude, settings().MapCentre));
+    const int y = Pixel(MapY(latitude));
+    const int styleNumber = static_cast<int>(style);
+    // A marker style the settings file invents draws no marker, only the name.
+    if (styleNumber >= 0 && styleNumber <= 3) scene.Items.push_back(Marker{style, selected, {x, y}});
+    scene.Items.push_back(Label{{x + 16, y - 7}, model_.currentSatellite().SatName, colours::kYellow});
+    if ((style == MarkerStyle::Circle || style == MarkerStyle::Icon) && state_.TrackOrbits > 0) DrawGroundTrack(scene);
+}
+
+void DisplayController::DrawFootprint(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
+{
+    Path outline = FootprintOutline(longitude, latitude, model_.satelliteState().Radius,
+                                    model_.constants().EarthRadius, settings().MapCentre);
+    switch (style) {
+    case MarkerStyle::Sun: outline.Colour = colours::kSunFootprint; break;
+    case MarkerStyle::Moon: outline.Colour = colours::kMoonFootprint; break;
+    default:
+        outline.Colour = selected ? colours::kSelectedFootprint : colours::kFootprint;
+        outline.Dotted = !selected;
+        break;
+    }
+    scene.Items.push_back(std::move(outline));
+}
+
+void DisplayController::DrawGroundTrack(MapScene& scene)
+{
+    orbit::SatelliteState& s = model_.satelliteState();
+    const int keptElevation = s.Elevation;
+    const int hour = model_.clockState().ClockHour;
+    int minute = model_.clockState().ClockMinute;
+    const int centre = settings().MapCentre;
+    const auto pointAt = [&](int m) {
+        model_.computeInstant().InstantFraction = static_cast<float>((m / 60.0 + hour) / 24.0);
+        model_.Propagate();
+        model_.LookAngles();
+        return ScenePoint{Pixel(MapX(s.SubLongitude, centre)), Pixel(MapY(s.SubLatitude))};
+    };
+
+    Path track{colours::kTrack, true, {}};
+    ScenePoint previous = pointAt(minute);
+    track.Start(previous);
+    const int steps = state_.TrackOrbits * kTrackStepsPerOrbit;
+    for (int i = 0; i < steps; ++i) {
+        minute += 2;
+        const ScenePoint p = pointAt(minute);
+        if (EdgeJump(p.X, previous.X)) track.Start(p);
+        else track.LineTo(p);
+        previous = p;
+    }
+    scene.Items.push_back(std::move(track));
+    s.Elevation = keptElevation;
+}
+
+Path FootprintOutline(int longitude, int latitude, double radiusKm, double earthRadiusKm, int mapCentre)
+{
+    const double beta = orbit::ArcCos(earthRadiusKm / radiusKm);
+    const double lambda = orbit::ToRadians(longitude);
+    const double phi = orbit::ToRadians(latitude);
+    const double sinBeta = std::sin(beta), cosBeta = std::cos(beta);
+    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
+    const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+
+    Path outline;
+    int previousX = 0;
+    constexpr int kPoints = 40;   // 41 points; the last closes the outline on the first
+    for (int n = 0; n <= kPoints; ++n) {
+        const double t = n * (2.0 * orbit::kPi / kPoints);
+        const double x = sinBeta * std::cos(t);
+        const double y = sinBeta * std::sin(t);
+        const double z = cosBeta;
+        const double z1 = z * cosPhi - x * sinPhi;
+        const double x1 = z * sinPhi + x * cosPhi;
+        const double y1 = y;
+        const double z2 = z1 * cosLambda - y1 * sinLambda;
+        const double y2 = z1 * sinLambda + y1 * cosLambda;
+        const double x2 = x1;
+        const ScenePoint p{Pixel(MapX(orbit::WholeDegrees(orbit::ArcTan2(y2, z2)), mapCentre)),
+                           Pixel(MapY(orbit::WholeDegrees(orbit::ArcSin(x2))))};
+        if (n == 0 || EdgeJump(p.X, previousX)) outline.Start(p);
+        else outline.LineTo(p);
+        previousX = p.X;
+    }
+    return outline;
+}
+
+void DisplayController::m_sun_Click()
+{
+    model_.SetUpSun();
+    state_.MapUpToDate = 0;
+    state_.SunShown = static_cast<std::int16_t>(1 - state_.SunShown);
+}
+
+void DisplayController::m_moon_Click()
+{
+    model_.SetUpMoon();
+    state_.MapUpToDate = 0;
+    state_.MoonShown = static_cast<std::int16_t>(1 - state_.MoonShown);
+}
+
+void DisplayController::m_hide_Click()
+{
+    state_.MapUpToDate = 0;
+    state_.FootprintsShown = static_cast<std::int16_t>(1 - state_.FootprintsShown);
+}
+
+void DisplayController::m_orbit_Click(int index)
+{
+    // A hand-edited window state file may hold any number; only the five choices exist.
+    if (index < 0 || index > 4) index = 0;
+    state_.TrackMenuIndex = static_cast<std::int16_t>(index);
+    state_.MapUpToDate = 0;
+    ApplyTrackIndex();
+}
+
+void DisplayController::ApplyTrackIndex()
+{
+    state_.TrackOrbits = state_.TrackMenuIndex;
+    if (state_.TrackMenuIndex != 4) return;
+    // "24 hours": the selected satellite's whole revolutions per day.
+    const int slot = model_.SelectedSlot;
+    const double revolutions = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].MeanMotion : 0.0;
+    state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(revolutions));
+}
+
+void DisplayController::m_swmap_Click()
+{
+    StationSettings& s = settings_.settings();
+    s.ReliefMap = static_cast<std::int16_t>(1 - s.ReliefMap);
+    settings_.WriteStationSettings();
+    ShowMapPicture();
+    state_.MapUpToDate = 0;
+}
+
+void DisplayController::ShowMapPicture()
+{
+    const int picture = MapPicture(settings().MapCentre, settings().ReliefMap);
+    if (picture != 0) state_.MapPicture = picture;
+}
+
+bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
+{
+    WindowState w;
+    w.WindowLeft = ToTwips(windowLeftPixels);
+    w.WindowTop = ToTwips(windowTopPixels);
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[i] = state_.ButtonShown[i];
+    w.TimeBarLocal = model_.TimeBarLocal;
+    w.AlertsOn = state_.AlertsOn;
+    w.SunShown = state_.SunShown;
+    w.MoonShown = state_.MoonShown;
+    // The menu index is stored, so that "24 hours" comes back as "24 hours".
+    w.TrackOrbits = state_.TrackMenuIndex;
+    return WriteWindowStateFile(WindowStatePath(), w);
+}
+
+}  // namespace app
