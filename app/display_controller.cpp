@@ -15,6 +15,14 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTrackStepsPerOrbit = 50;   // of two minutes: one track "orbit" is 100 minutes
 
+// Characters of a UTF-8 text: every byte that does not continue a character.
+int CharacterCount(const std::string& text)
+{
+    int count = 0;
+    for (const char ch : text) count += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return count;
+}
+
 std::int16_t ToTwips(int pixels)
 {
     return orbit::SaturatingInt16(static_cast<double>(pixels) * kTwipsPerPixel);
@@ -155,7 +163,7 @@ void DisplayController::RedrawDisplay()
     out.Scene.Items.push_back(StationCross{{x, y}});
     out.StationName = settings().StationName;
     out.StationLabelAt = {x + 8, y - 6};
-    out.StationLabelWidth = 6 * static_cast<int>(out.StationName.size()) + 12;
+    out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
 
     state_.LastElevation = model_.satelliteState().Elevation;
     DrawAllObjects(out);
@@ -300,7 +308,8 @@ Path FootprintOutline(int longitude, int latitude, double radiusKm, double earth
     int previousX = 0;
     constexpr int kPoints = 40;   // 41 points; the last closes the outline on the first
     for (int n = 0; n <= kPoints; ++n) {
-        const double t = n * (2.0 * orbit::kPi / kPoints);
+        // The last point is the first again, so the outline closes exactly.
+        const double t = (n % kPoints) * (2.0 * orbit::kPi / kPoints);
         const double x = sinBeta * std::cos(t);
         const double y = sinBeta * std::sin(t);
         const double z = cosBeta;
