@@ -186,6 +186,7 @@ void DisplayController::RedrawDisplay()
         c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + kRunModeMinutes[state_.RunMode]);
     }
     redraw_ = std::move(out);
+    ++redrawCount_;
 }
 
 void DisplayController::ComputeShownState()

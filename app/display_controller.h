@@ -101,6 +101,8 @@ public:
     const std::string& NextAosCaption() const { return nextAos_; }
     const std::string& PcClockText() const { return pcClock_; }
     const RedrawOutput& LastRedraw() const { return redraw_; }
+    // Counts the redraws, so the window repaints the map only when there is a new scene.
+    std::uint64_t RedrawCount() const { return redrawCount_; }
 
     orbit::OrbitalModel& model() { return model_; }
     const orbit::OrbitalModel& model() const { return model_; }
@@ -129,6 +131,7 @@ private:
     elements::ElementLibrary library_;
     DisplayState state_;
     RedrawOutput redraw_;
+    std::uint64_t redrawCount_ = 0;
     std::array<std::string, kSatelliteButtons> captions_;
     std::string nextAos_;
     std::string pcClock_;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs the tracker or its tests.
-#   bash tools/dev.sh run    build and start the tracker
+#   bash tools/dev.sh run    build and start the tracker in the folder run/
 #   bash tools/dev.sh test   build twice (plain, and with address and undefined-behaviour
 #                            sanitizers) and run every test in both builds; then build the
 #                            fuzzers with clang and run each for a short, bounded time
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+          qt6-base-dev fonts-dejavu-core fonts-liberation2)
 
 install_missing() {
     local missing=()
@@ -59,12 +60,12 @@ case "${1:-}" in
 run)
     install_missing
     build build -DBUILD_TESTING=OFF
-    echo "The orbital model is built; the tracker's window is not there yet."
-    example=(build/tools/zenitrak-predict --elements tests/data/elements-2025-12.txt
-             --now "2025-12-28 12:00:00" next)
-    echo "The command-line predictor works already, for example:"
-    echo "  ${example[0]} ${example[1]} ${example[2]} ${example[3]} \"${example[4]}\" ${example[5]}"
-    "${example[@]}"
+    # The tracker keeps its files in the folder it starts in: run/ (ignored by git). A first
+    # start there gets the sample element file of current weather satellites.
+    mkdir -p run
+    [ -e run/Default.kep ] || cp app/sample/Default.kep run/Default.kep
+    cd run
+    exec ../build/app/zenitrak
     ;;
 test)
     install_missing

@@ -1,0 +1,541 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/map_projection.h"
+#include "app/map_view.h"
+#include "app/message_box_notifier.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kTimerMilliseconds = 1000;
+constexpr int kLeftColumnPixels = 150;
+
+const QColor kPanelBackground(8, 160, 255);
+const QColor kSelectedText(255, 0, 0);
+const QColor kButtonText(0, 0, 0);
+const QColor kEmptyButtonText(127, 127, 127);
+
+QString Name(const char* name, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+// The window's face: the small sans-serif of the controls.
+QFont ControlFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A text colour that holds in every state, the disabled one included.
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// An up-down pair of arrow buttons.
+QWidget* MakeSpin(int index)
+{
+    auto* spin = new QWidget;
+    spin->setObjectName(Name("Spin1", index));
+    auto* layout = new QVBoxLayout(spin);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto* button = new QToolButton;
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        layout->addWidget(button);
+    }
+    return spin;
+}
+
+QFrame* MakeFrame(const QString& objectName)
+{
+    auto* frame = new QFrame;
+    frame->setObjectName(objectName);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+// Menu text shows an ampersand only when it is doubled.
+QString MenuText(const std::string& text)
+{
+    return QString::fromStdString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+Display::Display(const orbit::Clock& clock, std::string startupFolder, Notifier* notifier, QWidget* parent)
+    : QMainWindow(parent),
+      ownNotifier_(notifier ? nullptr : std::make_unique<MessageBoxNotifier>(this)),
+      controller_(clock, std::move(startupFolder), notifier ? *notifier : *ownNotifier_)
+{
+    setObjectName(QStringLiteral("Display"));
+    setFont(ControlFont());
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(kTimerMilliseconds);
+    connect(Timer1_, &QTimer::timeout, this, &Display::timer1_timer);
+
+    BuildMenus();
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(BuildTimeBar());
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(4);
+    body->addLayout(BuildLeftColumn());
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    map_ = new MapView;
+    connect(map_, &MapView::mouseDown, this, &Display::Map_MouseDown);
+    right->addWidget(map_);
+    right->addWidget(BuildTrackingPanel());
+    right->addStretch(1);
+    body->addLayout(right);
+    layout->addLayout(body);
+    setCentralWidget(central);
+}
+
+Display::~Display() = default;
+
+void Display::BuildMenus()
+{
+    const auto action = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& key) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        return a;
+    };
+
+    m_file_ = menuBar()->addMenu(QStringLiteral("&File"));
+    m_file_->setObjectName(QStringLiteral("m_file"));
+    connect(m_file_, &QMenu::aboutToShow, this, &Display::clscr);
+    m_swmap_ = action(m_file_, "m_swmap", QStringLiteral("Switch &Maps"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(m_swmap_, &QAction::triggered, this, &Display::m_swmap_Click);
+    m_file_->addSeparator();
+    m_exit_ = action(m_file_, "m_exit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(m_exit_, &QAction::triggered, this, &Display::m_exit_Click);
+
+    m_map_ = menuBar()->addMenu(QStringLiteral("&Map"));
+    m_map_->setObjectName(QStringLiteral("m_map"));
+    connect(m_map_, &QMenu::aboutToShow, this, &Display::m_map_Click);
+    m_sun_ = action(m_map_, "m_sun", QStringLiteral("&Display Sun"), QKeySequence(Qt::Key_F2));
+    m_moon_ = action(m_map_, "m_moon", QStringLiteral("&Display Moon"), QKeySequence(Qt::Key_F3));
+    m_hide_ = action(m_map_, "m_hide", QStringLiteral("&Footprints"), QKeySequence(Qt::Key_F12));
+    for (QAction* a : {m_sun_, m_moon_, m_hide_}) a->setCheckable(true);
+    connect(m_sun_, &QAction::triggered, this, &Display::m_sun_Click);
+    connect(m_moon_, &QAction::triggered, this, &Display::m_moon_Click);
+    connect(m_hide_, &QAction::triggered, this, &Display::m_hide_Click);
+
+    QMenu* tracks = m_map_->addMenu(QStringLiteral("&Ground-tracks"));
+    tracks->setObjectName(QStringLiteral("m_t"));
+    auto* trackGroup = new QActionGroup(this);
+    trackGroup->setExclusive(true);
+    static const char* const kTrackTexts[] = {"no tracks", "1 orbit", "2 orbits", "3 orbits", "24 hours"};
+    const QKeySequence trackKeys[] = {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_F1),
+                                      QKeySequence(Qt::CTRL | Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_F3),
+                                      QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (int i = 0; i < 5; ++i) {
+        QAction* a = tracks->addAction(QLatin1String(kTrackTexts[i]));
+        a->setObjectName(Name("m_orbit", i));
+        a->setShortcut(trackKeys[i]);
+        a->setCheckable(true);
+        trackGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { m_orbit_Click(i); });
+        m_orbit_[static_cast<std::size_t>(i)] = a;
+    }
+    m_orbit_[0]->setChecked(true);
+    QAction* close = m_map_->addAction(QStringLiteral("&Close this menu"));
+    close->setObjectName(QStringLiteral("m_q"));
+
+    // The right-most item is a status line for the next pass; it has no action.
+    next_aos_ = menuBar()->addAction(QString());
+    next_aos_->setObjectName(QStringLiteral("next_aos"));
+}
+
+QHBoxLayout* Display::BuildTimeBar()
+{
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    static const char* const kCaptions[] = {"Year", "Month", "Day", "Hour", "Minute", "Orbit", "UT/GMT"};
+    for (int i = 0; i < 7; ++i)
+        Epoch_n_[static_cast<std::size_t>(i)] = MakeLabel(Name("Epoch_n", i), QLatin1String(kCaptions[i]));
+
+    for (int i = 0; i < 5; ++i) {
+        QFrame* frame = MakeFrame(Name("ToolBar", i));
+        auto* grid = new QGridLayout(frame);
+        grid->setContentsMargins(3, 1, 3, 1);
+        grid->setSpacing(1);
+        QLabel* value = MakeLabel(Name("Ep", i), QString());
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(i == 0 ? 38 : 24);
+        Ep_[static_cast<std::size_t>(i)] = value;
+        QWidget* spin = MakeSpin(i);
+        spin->setEnabled(false);
+        grid->addWidget(Epoch_n_[static_cast<std::size_t>(i)], 0, 0, 1, 2, Qt::AlignHCenter);
+        grid->addWidget(value, 1, 0);
+        grid->addWidget(spin, 1, 1);
+        bar->addWidget(frame);
+    }
+
+    QFrame* zone = MakeFrame(Name("ToolBar", 5));
+    auto* zoneLayout = new QVBoxLayout(zone);
+    zoneLayout->setContentsMargins(3, 1, 3, 1);
+    QLabel* zoneLabel = Epoch_n_[6];
+    zoneLabel->setToolTip(QStringLiteral("Toggles TimeBar between Local Time and U.T."));
+    zoneLabel->setAlignment(Qt::AlignCenter);
+    zoneLabel->setMinimumWidth(48);
+    zoneLabel->setEnabled(false);
+    zoneLayout->addWidget(zoneLabel);
+    bar->addWidget(zone);
+
+    QFrame* orbit = MakeFrame(Name("ToolBar", 6));
+    orbit->setToolTip(QStringLiteral("Advances satellite by \u00B11 orbit"));
+    auto* orbitLayout = new QHBoxLayout(orbit);
+    orbitLayout->setContentsMargins(3, 1, 3, 1);
+    QWidget* orbitSpin = MakeSpin(5);
+    orbitSpin->setEnabled(false);
+    orbitLayout->addWidget(Epoch_n_[5]);
+    orbitLayout->addWidget(orbitSpin);
+    bar->addWidget(orbit);
+
+    bar->addStretch(1);
+    auto* passlist = new QPushButton(QStringLiteral("&Passlist"));
+    passlist->setObjectName(QStringLiteral("toolbar8"));
+    passlist->setEnabled(false);
+    bar->addWidget(passlist);
+    return bar;
+}
+
+QVBoxLayout* Display::BuildLeftColumn()
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+
+    auto* buttons = new QGroupBox(QStringLiteral("Click to Display"));
+    buttons->setFixedWidth(kLeftColumnPixels);
+    auto* list = new QVBoxLayout(buttons);
+    list->setContentsMargins(6, 2, 2, 2);
+    list->setSpacing(1);
+    for (int i = 0; i <= kSatelliteButtons; ++i) {
+        const bool all = i == kSatelliteButtons;
+        const QString caption = all ? QStringLiteral("Show all Satellites") : QLatin1String(kEmptyButtonCaption);
+        QLabel* label = MakeLabel(Name("QuickSat", i), caption);
+        label->setToolTip(QStringLiteral("Toggles footprint on/off"));
+        label->setEnabled(false);
+        SetTextColour(label, all ? kButtonText : kEmptyButtonText);
+        QuickSat_[static_cast<std::size_t>(i)] = label;
+        list->addWidget(label);
+    }
+    column->addWidget(buttons);
+
+    auto* aos = new QGroupBox(QStringLiteral("A.O.S."));
+    auto* aosLayout = new QHBoxLayout(aos);
+    aosLayout->setContentsMargins(6, 2, 6, 2);
+    const struct {
+        Qt::ArrowType Arrow;
+        const char* Tip;
+    } kAos[] = {{Qt::LeftArrow, "Moves back to previous AOS"}, {Qt::RightArrow, "Advances to next AOS"}};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QToolButton;
+        button->setObjectName(Name("getaos", i));
+        button->setArrowType(kAos[i].Arrow);
+        button->setToolTip(QLatin1String(kAos[i].Tip));
+        button->setEnabled(false);
+        aosLayout->addWidget(button);
+    }
+    column->addWidget(aos);
+
+    auto* reset = new QPushButton(QStringLiteral("Reset Time"));
+    reset->setObjectName(QStringLiteral("reset"));
+    reset->setEnabled(false);
+    column->addWidget(reset);
+
+    auto* clock = new QGroupBox(QStringLiteral("PC Clock"));
+    auto* clockLayout = new QHBoxLayout(clock);
+    clockLayout->setContentsMargins(6, 2, 6, 2);
+    Label1_ = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Time"));
+    Label2_ = MakeLabel(QStringLiteral("Label2"), QString());
+    Label2_->setMinimumWidth(QFontMetrics(ControlFont()).horizontalAdvance(QStringLiteral("00:00:00")) + 2);
+    clockLayout->addWidget(Label1_);
+    clockLayout->addWidget(Label2_, 1, Qt::AlignRight);
+    column->addWidget(clock);
+
+    auto* tracking = new QGroupBox(QStringLiteral("Tracking"));
+    auto* trackingLayout = new QHBoxLayout(tracking);
+    trackingLayout->setContentsMargins(4, 2, 4, 2);
+    trackingLayout->setSpacing(1);
+    const struct {
+        const char* Text;
+        const char* Tip;
+    } kModes[] = {{"\u25C0\u25C0", "Fast backward"},
+                  {"\u25C0", "Backward"},
+                  {"\u25A0", "Real time"},
+                  {"\u25B6", "Forward"},
+                  {"\u25B6\u25B6", "Fast forward"}};
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QToolButton;
+        button->setObjectName(Name("onoff", i));
+        button->setText(QString::fromUtf8(kModes[i].Text));
+        button->setToolTip(QLatin1String(kModes[i].Tip));
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setEnabled(false);
+        onoff_[static_cast<std::size_t>(i)] = button;
+        trackingLayout->addWidget(button);
+    }
+    onoff_[kRealTime]->setChecked(true);
+    column->addWidget(tracking);
+    column->addStretch(1);
+    return column;
+}
+
+QWidget* Display::BuildTrackingPanel()
+{
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("TrackingPanel"));
+    panel->setFixedWidth(kMapWidth);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, kPanelBackground);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 2, 0, 2);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(1);
+    static const char* const kCaptions[] = {"Satellite", "Orbit No", "NORAD", "Latitude",
+                                            "Longitude", "Elevation", "Azimuth", "Range"};
+    for (int i = 0; i < 8; ++i) {
+        QLabel* caption = MakeLabel(Name("Label", i), QLatin1String(kCaptions[i]));
+        QLabel* value = MakeLabel(Name("Labelx", i), QString());
+        for (QLabel* label : {caption, value}) label->setAlignment(Qt::AlignCenter);
+        Labelx_[static_cast<std::size_t>(i)] = value;
+        grid->addWidget(caption, 0, i);
+        grid->addWidget(value, 1, i);
+        grid->setColumnStretch(i, 1);
+    }
+    return panel;
+}
+
+void Display::Form_Load()
+{
+    const StartOutput out = controller_.Form_Load();
+    setWindowTitle(QLatin1String(kWindowCaption));
+    if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
+    map_->setPicture(controller_.state().MapPicture);
+    ShowMenuChecks();
+    ShowClockTexts();
+    // A start without element sets leaves the timer off; the element-file loading panel that
+    // switches it on again belongs to element loading.
+    if (controller_.state().TimerOn) Timer1_->start();
+    else Timer1_->stop();
+    loaded_ = true;
+}
+
+void Display::Form_Activate()
+{
+    controller_.Form_Activate();
+    ShowDisplay();
+    map_->setFocus();
+}
+
+void Display::timer1_timer()
+{
+    controller_.timer1_timer();
+    ShowDisplay();
+}
+
+void Display::clscr()
+{
+    // The pop-up panels over the map (pass lists, ephemeris, elements, install and removal
+    // lists, file loading) are hidden here; none exists yet.
+}
+
+void Display::Map_MouseDown()
+{
+    clscr();
+}
+
+void Display::m_swmap_Click()
+{
+    controller_.m_swmap_Click();
+    map_->setPicture(controller_.state().MapPicture);
+}
+
+void Display::m_exit_Click()
+{
+    Form_UnLoad();
+    // Closing the last window ends the program.
+    close();
+}
+
+void Display::m_map_Click()
+{
+    clscr();
+    m_hide_->setChecked(controller_.state().FootprintsShown == 1);
+}
+
+void Display::m_sun_Click()
+{
+    controller_.m_sun_Click();
+    ShowMenuChecks();
+}
+
+void Display::m_moon_Click()
+{
+    controller_.m_moon_Click();
+    ShowMenuChecks();
+}
+
+void Display::m_hide_Click()
+{
+    controller_.m_hide_Click();
+    ShowMenuChecks();
+}
+
+void Display::m_orbit_Click(int index)
+{
+    controller_.m_orbit_Click(index);
+    ShowMenuChecks();
+}
+
+bool Display::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (loaded_ && activationCounts_) Form_Activate();
+        break;
+    case QEvent::WindowDeactivate: {
+        // Activation counts when it comes back from another window of the program; not from
+        // another program, nor from a message box.
+        QWidget* next = QApplication::activeWindow();
+        activationCounts_ = next != nullptr && qobject_cast<QMessageBox*>(next) == nullptr;
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void Display::closeEvent(QCloseEvent* event)
+{
+    Timer1_->stop();
+    Form_UnLoad();
+    event->accept();
+}
+
+void Display::Form_UnLoad()
+{
+    if (stateWritten_) return;
+    stateWritten_ = true;
+    controller_.m_exit_Click(pos().x(), pos().y());
+}
+
+void Display::ShowMenuChecks()
+{
+    const DisplayState& s = controller_.state();
+    m_sun_->setChecked(s.SunShown == 1);
+    m_moon_->setChecked(s.MoonShown == 1);
+    m_hide_->setChecked(s.FootprintsShown == 1);
+    const int track = s.TrackMenuIndex >= 0 && s.TrackMenuIndex <= 4 ? s.TrackMenuIndex : 0;
+    m_orbit_[static_cast<std::size_t>(track)]->setChecked(true);
+}
+
+void Display::ShowClockTexts()
+{
+    const orbit::ClockTexts& texts = controller_.model().clockTexts();
+    for (std::size_t i = 0; i < Ep_.size(); ++i) Ep_[i]->setText(QString::fromStdString(texts.Ep[i]));
+    Epoch_n_[6]->setText(controller_.model().TimeBarLocal == 1 ? QStringLiteral("LOCAL") : QStringLiteral("UT/GMT"));
+    Label1_->setText(QString::fromStdString(texts.Label1));
+    const std::string& now = controller_.PcClockText().empty() ? texts.Label2 : controller_.PcClockText();
+    Label2_->setText(QString::fromStdString(now));
+}
+
+void Display::ShowDisplay()
+{
+    // The clock texts change every second; the map, the panel and the buttons only with a redraw.
+    ShowClockTexts();
+    if (controller_.RedrawCount() == shownRedraw_) return;
+    shownRedraw_ = controller_.RedrawCount();
+
+    const RedrawOutput& redraw = controller_.LastRedraw();
+    map_->setScene(redraw.Scene);
+    map_->setStationLabel(redraw.StationName, redraw.StationLabelAt, redraw.StationLabelWidth);
+    for (std::size_t i = 0; i < Labelx_.size(); ++i) Labelx_[i]->setText(QString::fromStdString(redraw.Labelx[i]));
+
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
+        QLabel* button = QuickSat_[i];
+        button->setText(QString::fromStdString(controller_.ButtonCaption(static_cast<int>(i))));
+        QFont font = button->font();
+        switch (redraw.Buttons[i]) {
+        case ButtonLook::Unchanged: continue;
+        case ButtonLook::Shown:
+            font.setBold(true);
+            SetTextColour(button, kButtonText);
+            break;
+        case ButtonLook::ShownSelected:
+            font.setBold(true);
+            SetTextColour(button, kSelectedText);
+            break;
+        case ButtonLook::Hidden:
+            font.setBold(false);
+            SetTextColour(button, kButtonText);
+            break;
+        case ButtonLook::HiddenEmpty:
+            font.setBold(false);
+            SetTextColour(button, kEmptyButtonText);
+            break;
+        }
+        button->setFont(font);
+    }
+
+    next_aos_->setText(MenuText(controller_.NextAosCaption()));
+}
+
+}  // namespace app

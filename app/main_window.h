@@ -1,0 +1,107 @@
+#pragma once
+// The main window "Display": menu bar, time bar, satellite buttons, map and tracking panel. Its
+// handlers keep their designed names and hand every decision to DisplayController; the
+// window only shows what comes back.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+
+#include "app/display_controller.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace app {
+
+class MapView;
+class MessageBoxNotifier;
+
+// Named "Display" as the window always was; it lives in the namespace because Qt's own headers
+// declare a global X11 type of that name.
+class Display final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // notifier: where messages go; message boxes over this window when null.
+    Display(const orbit::Clock& clock, std::string startupFolder, Notifier* notifier = nullptr,
+            QWidget* parent = nullptr);
+    ~Display() override;
+
+    // Start-up: window state, switches, settings, map picture, clock, element file; then the
+    // one-second timer, unless the element file gave no set.
+    void Form_Load();
+    // The window became active after start-up or after another window of the program.
+    void Form_Activate();
+    // The one-second tick.
+    void timer1_timer();
+    // Hides the pop-up panels over the map.
+    void clscr();
+    void Map_MouseDown();
+
+    // Menu handlers.
+    void m_swmap_Click();
+    void m_exit_Click();
+    void m_map_Click();
+    void m_sun_Click();
+    void m_moon_Click();
+    void m_hide_Click();
+    void m_orbit_Click(int index);
+
+    DisplayController& controller() { return controller_; }
+    const DisplayController& controller() const { return controller_; }
+    MapView* map() const { return map_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    QHBoxLayout* BuildTimeBar();
+    QVBoxLayout* BuildLeftColumn();
+    QWidget* BuildTrackingPanel();
+
+    // Shows the controller's outputs: the last redraw, the clock texts, the captions.
+    void ShowDisplay();
+    void ShowClockTexts();
+    void ShowMenuChecks();
+    // Writes the window state file with the window's position.
+    void Form_UnLoad();
+
+    std::unique_ptr<MessageBoxNotifier> ownNotifier_;
+    DisplayController controller_;
+    bool loaded_ = false;            // Form_Load has run
+    bool activationCounts_ = true;   // the next activation comes from start-up or another form
+    bool stateWritten_ = false;      // the window state file was written on the way out
+    std::uint64_t shownRedraw_ = 0;  // the controller's redraw the widgets show
+
+    MapView* map_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    std::array<QLabel*, 5> Ep_{};
+    std::array<QLabel*, 7> Epoch_n_{};
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    std::array<QLabel*, kSatelliteButtons + 1> QuickSat_{};
+    std::array<QToolButton*, 5> onoff_{};
+    std::array<QLabel*, 8> Labelx_{};
+
+    QMenu* m_file_ = nullptr;
+    QMenu* m_map_ = nullptr;
+    QAction* m_swmap_ = nullptr;
+    QAction* m_exit_ = nullptr;
+    QAction* m_sun_ = nullptr;
+    QAction* m_moon_ = nullptr;
+    QAction* m_hide_ = nullptr;
+    std::array<QAction*, 5> m_orbit_{};
+    QAction* next_aos_ = nullptr;
+};
+
+}  // namespace app

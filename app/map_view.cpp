@@ -1,0 +1,79 @@
+#include "app/map_view.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "app/map_painter.h"
+#include "app/map_projection.h"
+
+// The pictures are compiled into this static library, where nothing refers to their
+// registration and the linker would drop it; the map registers them itself.
+static void RegisterMapPictures()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Q_INIT_RESOURCE(maps);
+}
+
+namespace app {
+
+MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
+{
+    RegisterMapPictures();
+    setObjectName(QStringLiteral("Map"));
+    setFixedSize(kMapWidth, kMapHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The station's name in the map's yellow face, on the picture; clicks go through to the map.
+    snamex_->setObjectName(QStringLiteral("snamex"));
+    snamex_->setFont(MapFont());
+    snamex_->setTextFormat(Qt::PlainText);
+    snamex_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = snamex_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colours::kYellow));
+    snamex_->setPalette(palette);
+    snamex_->hide();
+}
+
+void MapView::setPicture(int picture)
+{
+    if (picture < 1 || picture > 4) return;
+    if (picture == picture_ && !pixmap_.isNull()) return;
+    pixmap_ = QPixmap(QStringLiteral(":/maps/map%1.jpg").arg(picture));
+    picture_ = picture;
+    update();
+}
+
+void MapView::setScene(MapScene scene)
+{
+    scene_ = std::move(scene);
+    update();
+}
+
+void MapView::setStationLabel(const std::string& name, ScenePoint topLeft, int width)
+{
+    snamex_->setText(QString::fromStdString(name));
+    snamex_->setGeometry(topLeft.X, topLeft.Y, width, snamex_->fontMetrics().height());
+    snamex_->setVisible(!name.empty());
+}
+
+void MapView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // A missing picture leaves the surface black rather than showing stale pixels.
+    if (pixmap_.isNull()) painter.fillRect(rect(), Qt::black);
+    else painter.drawPixmap(0, 0, pixmap_);
+    PaintMapScene(painter, scene_);
+}
+
+void MapView::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown();
+    event->accept();
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// What the widget tests share: a recording notifier, a tracker started in a fresh folder at a
+// fixed instant, and pixel helpers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+#include "app/main_window.h"
+#include "app/map_scene.h"
+#include "orbit/clock.h"
+#include "support/temp_folder.h"
+
+namespace ui_test {
+
+class RecordingNotifier final : public app::Notifier {
+public:
+    struct Message {
+        std::string Kind, Title, Text;
+    };
+    void Information(const std::string& title, const std::string& text) override
+    {
+        messages.push_back({"information", title, text});
+    }
+    void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
+
+    std::vector<Message> messages;
+};
+
+// The element file of the tests' sets: NOAA 15 is the first set and so the selected satellite.
+inline constexpr const char* kElements = "elements-2025-12.txt";
+
+// The main window over its own start-up folder, at a fixed computer-clock instant.
+struct Tracker {
+    explicit Tracker(const orbit::LocalDateTime& now, bool withElements = true);
+
+    // Form_Load, then shows the window and waits until it is active (which redraws once).
+    bool Start();
+    // A second window over the same folder, as the next start of the program.
+    std::unique_ptr<app::Display> Restart();
+    QImage MapImage() const;
+
+    test_support::TempFolder folder;
+    orbit::FixedClock clock;
+    RecordingNotifier notifier;
+    std::unique_ptr<app::Display> window;
+};
+
+// Colours within a tolerance per channel (the map pictures are JPEG).
+bool Near(const QColor& actual, const app::Rgb& expected, int tolerance = 24);
+QString Describe(const QColor& colour);
+
+// The map pixel of a whole-degree latitude and east longitude on the 0-degree map.
+QPoint Place(int latitude, int longitudeEast);
+
+}  // namespace ui_test

@@ -1,0 +1,56 @@
+// The widget tests: the map painter on images, the main window on the offscreen platform.
+// Test functions named on the command line run only in the test class that has them.
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QTest>
+
+std::unique_ptr<QObject> NewMapPainterTest();
+std::unique_ptr<QObject> NewDisplayTest();
+
+namespace {
+
+bool HasFunction(const QObject& test, const QByteArray& name)
+{
+    const QMetaObject* meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        if (meta->method(i).name() == name) return true;
+    return false;
+}
+
+// Whether a test class is to run: when the command line names functions of any class, only
+// the classes that have one of them run.
+bool Selected(const QObject& test, const std::vector<std::unique_ptr<QObject>>& all, int argc, char** argv)
+{
+    bool named = false, mine = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray name = QByteArray(argv[i]).split('(').front().split(':').front();
+        for (const auto& other : all)
+            if (HasFunction(*other, name)) {
+                named = true;
+                mine = mine || other.get() == &test;
+            }
+    }
+    return !named || mine;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Without a display the tests run on the offscreen platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // Closing a tracker window in a test must not end the test program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::vector<std::unique_ptr<QObject>> tests;
+    tests.push_back(NewMapPainterTest());
+    tests.push_back(NewDisplayTest());
+    int failed = 0;
+    for (const auto& test : tests)
+        if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);
+    return failed == 0 ? 0 : 1;
+}
