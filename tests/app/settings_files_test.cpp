@@ -17,6 +17,7 @@
 
 #include "app/safe_file.h"
 #include "app/settings_files.h"
+#include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -24,28 +25,8 @@ namespace {
 
 using test_support::TempFolder;
 
-// The files a first start writes.
-constexpr const char* kDefaultSettingsText =
-    "52.4\r\n"
-    "-2.\r\n"
-    "Birmingham\r\n"
-    " 80\r\n"
-    " 0\r\n"
-    " 0  0\r\n"
-    " 1  0  0  0  0  0  0  0  0  0  0  0\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 1\r\n"
-    " 1\r\n";
-constexpr const char* kDefaultWindowText =
-    " 0  0\r\n"
-    " 1  0  0  0  0  0  0  0  0  0  0  0\r\n"
-    " 0\r\n"
-    " 1\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 0\r\n";
+using test_support::kDefaultSettingsText;
+using test_support::kDefaultWindowText;
 
 template <std::size_t N>
 std::string List(const std::array<std::int16_t, N>& values)

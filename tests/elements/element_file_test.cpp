@@ -14,6 +14,7 @@
 #include "app/settings_files.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
+#include "support/recording_notifier.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -69,19 +70,7 @@ std::string ManySets(int count, const std::string& lineEnd)
     return text;
 }
 
-class RecordingNotifier final : public app::Notifier {
-public:
-    struct Message {
-        std::string Kind, Title, Text;
-    };
-    void Information(const std::string& title, const std::string& text) override
-    {
-        messages.push_back({"information", title, text});
-    }
-    void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
-
-    std::vector<Message> messages;
-};
+using test_support::RecordingNotifier;
 
 // A model, its settings file and the element library, all in a fresh start-up folder.
 class ElementFileTest : public ::testing::Test {
