@@ -32,12 +32,15 @@ std::int16_t ToTwips(int pixels)
 
 DisplayController::DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier)
     : clock_(clock),
+      notifier_(notifier),
       startupFolder_(std::move(startupFolder)),
       settings_(JoinPath(startupFolder_, kSettingsFileName)),
       model_(clock, settings_),
       library_(model_, settings_, notifier, startupFolder_)
 {
     captions_.fill(kEmptyButtonCaption);
+    captions_[kShowAllButton] = kShowAllCaption;
+    faces_[kShowAllButton].Colour = colours::kBlack;
 }
 
 std::string DisplayController::WindowStatePath() const
@@ -73,9 +76,7 @@ StartOutput DisplayController::Form_Load()
     state_.ButtonShown[0] = 1;
     ShowMapPicture();
 
-    model_.ResetClock();
-    state_.MapUpToDate = 0;
-    state_.RunMode = kRealTime;
+    Reset_Click();
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
@@ -222,9 +223,12 @@ void DisplayController::DrawAllObjects(RedrawOutput& out)
             model_.SelectSatellite(slot);
             ComputeShownState();
             DrawObject(scene, s.ShownLongitude, s.ShownLatitude, style, false);
-            out.Buttons[i] = slot == model_.SelectedSlot ? ButtonLook::ShownSelected : ButtonLook::Shown;
+            const bool selected = slot == model_.SelectedSlot;
+            out.Buttons[i] = selected ? ButtonLook::ShownSelected : ButtonLook::Shown;
+            faces_[i] = {true, selected ? colours::kRed : colours::kBlack};
         } else if (state_.ButtonShown[i] == 0) {
             out.Buttons[i] = slot == 0 ? ButtonLook::HiddenEmpty : ButtonLook::Hidden;
+            faces_[i] = {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack};
         } else {
             out.Buttons[i] = ButtonLook::Unchanged;
         }
@@ -396,6 +400,265 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     // The menu index is stored, so that "24 hours" comes back as "24 hours".
     w.TrackOrbits = state_.TrackMenuIndex;
     return WriteWindowStateFile(WindowStatePath(), w);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The time bar
+
+std::optional<OrbitStep> OrbitStepOf(double meanMotion)
+{
+    // Halves round away from zero, so 0.5 revolutions a day still make one whole revolution.
+    if (!(meanMotion >= 0.5)) return std::nullopt;
+    const double whole = std::round(meanMotion);
+    const double hours = std::trunc(24.0 / whole);
+    const double minutes = std::round((24.0 / meanMotion - hours) * 60.0);
+    return OrbitStep{static_cast<int>(hours), static_cast<int>(minutes)};
+}
+
+void DisplayController::Spin1_UpClick(int index)
+{
+    Spin(index, 1);
+}
+
+void DisplayController::Spin1_DownClick(int index)
+{
+    Spin(index, -1);
+}
+
+void DisplayController::Spin(int index, int direction)
+{
+    std::optional<OrbitStep> orbitStep;
+    if (index == 5) {
+        const int slot = model_.SelectedSlot;
+        orbitStep = OrbitStepOf(orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].MeanMotion : 0.0);
+        // Without a whole revolution a day (an empty slot among them) there is no orbit step.
+        if (!orbitStep) return;
+    }
+    state_.MapUpToDate = 0;
+
+    orbit::ClockState& c = model_.clockState();
+    const auto add = [direction](std::int16_t& field, int amount) {
+        field = static_cast<std::int16_t>(field + direction * amount);
+    };
+    switch (index) {
+    case 0: add(c.ClockYear, 1); break;
+    case 1: add(c.ClockMonth, 1); break;
+    case 2: add(c.ClockDay, 1); break;
+    case 3: add(c.ClockHour, 1); break;
+    case 4: add(c.ClockMinute, 1); break;
+    case 5:
+        add(c.ClockMinute, orbitStep->Minutes);
+        add(c.ClockHour, orbitStep->Hours);
+        break;
+    default: break;
+    }
+
+    // One carry each, in the direction of the step only.
+    const auto change = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
+    if (direction > 0) {
+        if (c.ClockMinute > 59) {
+            change(c.ClockMinute, -60);
+            change(c.ClockHour, 1);
+        }
+        if (c.ClockHour > 23) {
+            change(c.ClockHour, -24);
+            change(c.ClockDay, 1);
+        }
+        if (c.ClockMonth > 12) {
+            c.ClockMonth = 1;
+            change(c.ClockYear, 1);
+        }
+    } else {
+        if (c.ClockMinute < 0) {
+            change(c.ClockMinute, 60);
+            change(c.ClockHour, -1);
+        }
+        if (c.ClockHour < 0) {
+            change(c.ClockHour, 24);
+            change(c.ClockDay, -1);
+        }
+        if (c.ClockMonth < 1) {
+            c.ClockMonth = 12;
+            change(c.ClockYear, -1);
+        }
+    }
+    // A day 0 or past the month's end goes back on the calendar.
+    c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+    model_.DateFromDayNumber(c.ClockDayNumber);
+    model_.ShowClock();
+}
+
+void DisplayController::Epoch_n_Click(int index)
+{
+    // The clock stays in UT; the next tick shows it in the other zone.
+    if (index != 6) return;
+    model_.TimeBarLocal = model_.TimeBarLocal == 1 ? std::int16_t{0} : std::int16_t{1};
+}
+
+void DisplayController::OnOff_Click(int index)
+{
+    if (index < kFastBackward || index > kFastForward) return;
+    state_.RunButton = static_cast<std::int16_t>(index);
+    state_.RunMode = static_cast<std::int16_t>(index);
+    clscr();
+    if (index == kRealTime) state_.MapUpToDate = 0;
+}
+
+void DisplayController::Reset_Click()
+{
+    model_.ResetClock();
+    state_.MapUpToDate = 0;
+    OnOff_Click(kRealTime);
+}
+
+void DisplayController::getaos_Click(int index)
+{
+    if (index != 0 && index != 1) return;
+    const bool forward = index == 1;
+    int previous = model_.satelliteState().Elevation;
+    const double lastElevation = state_.LastElevation;
+    state_.MapUpToDate = 0;
+    state_.LastElevation = -99;
+    clscr();
+
+    const orbit::ClockState startClock = model_.clockState();
+    const orbit::ComputeInstant startInstant = model_.computeInstant();
+    const orbit::SatelliteState startState = model_.satelliteState();
+    for (int step = 0; step < kAosSearchMinutes; ++step) {
+        if (AosSearchStep(forward, previous)) {
+            const orbit::SatelliteState& s = model_.satelliteState();
+            state_.Shown.ShownLongitude = s.SubLongitude;
+            state_.Shown.ShownLatitude = s.SubLatitude;
+            return;
+        }
+    }
+    // No rise within the bound: everything as it was before the search, so that the pass
+    // alerts do not take the return for a rise either.
+    model_.clockState() = startClock;
+    model_.computeInstant() = startInstant;
+    model_.satelliteState() = startState;
+    state_.LastElevation = lastElevation;
+    notifier_.Information("AOS search",
+                          "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
+}
+
+bool DisplayController::AosSearchStep(bool forward, int& previousElevation)
+{
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    orbit::ClockState& c = model_.clockState();
+    c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + (forward ? 1 : -1));
+    model_.computeInstant().InstantFraction =
+        (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+    model_.Propagate();
+    model_.LookAngles();
+    const int elevation = model_.satelliteState().Elevation;
+    const bool found = sign(elevation) != sign(previousElevation) && (forward ? elevation > 0 : elevation < 0);
+    previousElevation = elevation;
+
+    bool dayChanged = false;
+    if (forward) {
+        if (c.ClockMinute > 59) {
+            c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute - 60);
+            ++c.ClockHour;
+        }
+        if (c.ClockHour > 23) {
+            c.ClockHour = static_cast<std::int16_t>(c.ClockHour - 24);
+            ++c.ClockDay;
+            dayChanged = true;
+        }
+    } else {
+        if (c.ClockMinute < 0) {
+            c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + 60);
+            --c.ClockHour;
+        }
+        if (c.ClockHour < 0) {
+            c.ClockHour = static_cast<std::int16_t>(c.ClockHour + 24);
+            --c.ClockDay;
+            dayChanged = true;
+        }
+    }
+    if (dayChanged) {
+        model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        // The date goes back on the calendar at once (the instant is the same), as in the tick.
+        c.ClockDayNumber = model_.computeInstant().InstantDayNumber;
+        model_.DateFromDayNumber(c.ClockDayNumber);
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The satellite buttons and the map's keys
+
+void DisplayController::clscr()
+{
+    if (panelCloser_) panelCloser_();
+}
+
+void DisplayController::QuickSat_Click(int index)
+{
+    if (index < 0 || index > kShowAllButton) return;
+    clscr();
+    const auto i = static_cast<std::size_t>(index);
+    if (captions_[i] == kEmptyButtonCaption) return;
+    StationSettings& s = settings_.settings();
+    if (index < kSatelliteButtons && s.ButtonSet[i] != 0) {
+        // The selected satellite is always drawn; its button cannot hide it.
+        if (s.ButtonSet[i] == model_.SelectedSlot) {
+            faces_[i].Bold = true;
+        } else {
+            state_.ButtonShown[i] = static_cast<std::int16_t>(1 - state_.ButtonShown[i]);
+            faces_[i].Bold = state_.ButtonShown[i] == 1;
+        }
+    }
+    if (index == kShowAllButton) {
+        for (std::size_t b = 0; b < captions_.size(); ++b)
+            if (captions_[b] != kEmptyButtonCaption) state_.ButtonShown[b] = 1;
+    }
+    state_.MapUpToDate = 0;
+}
+
+void DisplayController::QuickSat_DblClick(int index)
+{
+    if (index < 0 || index > kShowAllButton) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (captions_[i] == kEmptyButtonCaption) return;
+    for (std::size_t b = 0; b < kSatelliteButtons; ++b) {
+        state_.ButtonShown[b] = 0;
+        faces_[b].Bold = false;
+    }
+    const StationSettings& s = settings();
+    if (index < kSatelliteButtons && s.ButtonSet[i] > 0) {
+        model_.SelectedSlot = s.ButtonSet[i];
+        faces_[i] = {true, colours::kRed};
+        state_.ButtonShown[i] = 1;
+    }
+    // The pass list and the elements panel, when they exist, are shown again here for the new
+    // selection.
+    state_.MapUpToDate = 0;
+}
+
+void DisplayController::Map_KeyPress(int keyAscii)
+{
+    constexpr int kEsc = 27;
+    switch (keyAscii) {
+    case kEsc:
+        clscr();
+        state_.PrintView = 0;
+        break;
+    case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
+        QuickSat_Click(keyAscii - '1');
+        break;
+    case '<': case ',': getaos_Click(0); break;
+    case '>': case '.': getaos_Click(1); break;
+    case 'B': case 'b': OnOff_Click(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
+    case 'F': case 'f': OnOff_Click(state_.RunButton == kForward ? kFastForward : kForward); break;
+    case 'H': Spin1_UpClick(3); break;
+    case 'h': Spin1_DownClick(3); break;
+    case 'O': Spin1_UpClick(5); break;
+    case 'o': Spin1_DownClick(5); break;
+    case 'R': case 'r': Reset_Click(); break;
+    default: break;
+    }
 }
 
 }  // namespace app

@@ -1,11 +1,14 @@
 #pragma once
 // The main window's behaviour without its widgets: start-up, activation, the one-second tick,
-// the redraw that builds the map scene and the tracking panel, the display switches and the
-// window state written at exit. The window forwards its events here and shows what comes back.
+// the redraw that builds the map scene and the tracking panel, the time bar, the satellite
+// buttons and the map's keys, the display switches and the window state written at exit. The
+// window forwards its events here and shows what comes back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/map_scene.h"
 #include "app/notifier.h"
@@ -18,6 +21,10 @@ namespace app {
 inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v 2.29";
 inline constexpr const char* kEmptyButtonCaption = "-o-";
 inline constexpr int kSatelliteButtons = 12;
+inline constexpr int kShowAllButton = 12;   // "Show all Satellites", under the twelve
+inline constexpr const char* kShowAllCaption = "Show all Satellites";
+// The AOS search gives up after two days of minute steps.
+inline constexpr int kAosSearchMinutes = 2 * 24 * 60;
 
 // Whole-number copies of the last computed state, for drawing and for the tracking panel.
 struct ShownState {
@@ -38,7 +45,25 @@ enum class ButtonLook {
     HiddenEmpty,    // not bold, grey: an empty button
 };
 
+inline constexpr Rgb kEmptyButtonGrey{127, 127, 127};
+
+// How a satellite button's text is shown now: after a redraw, and after a click changed it.
+struct ButtonFace {
+    bool Bold = false;
+    Rgb Colour = kEmptyButtonGrey;
+    bool operator==(const ButtonFace& o) const { return Bold == o.Bold && Colour == o.Colour; }
+};
+
 enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
+
+// One orbit of the time bar's orbit step: whole hours and minutes (the minutes may be negative).
+struct OrbitStep {
+    int Hours{};
+    int Minutes{};
+};
+// The orbit step for a mean motion in revolutions per day; none below 0.5, where the whole
+// revolutions per day would be 0.
+std::optional<OrbitStep> OrbitStepOf(double meanMotion);
 
 struct DisplayState {
     std::array<std::int16_t, 13> ButtonShown{1};   // entry 12 never stored
@@ -49,6 +74,8 @@ struct DisplayState {
     std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
     std::int16_t AlertsOn = 1;
     std::int16_t RunMode = kRealTime;
+    std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
+    std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
     std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
     std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
     double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
@@ -96,8 +123,34 @@ public:
     void m_orbit_Click(int index);
     void m_swmap_Click();
 
+    // The time bar.
+    // One step up or down of year, month, day, hour, minute (0..4) or one orbit (5).
+    void Spin1_UpClick(int index);
+    void Spin1_DownClick(int index);
+    // The caption labels; only the zone label (6) acts: UT/GMT and LOCAL in turn.
+    void Epoch_n_Click(int index);
+    // Run modes 0..4: fast backward, backward, real time, forward, fast forward.
+    void OnOff_Click(int index);
+    // Back to the computer clock, in real time.
+    void Reset_Click();
+    // The selected satellite's next (1) or previous (0) acquisition of signal, by minute steps.
+    void getaos_Click(int index);
+
+    // The satellite buttons 0..11 and "Show all Satellites" (12).
+    void QuickSat_Click(int index);
+    void QuickSat_DblClick(int index);
+    // A character key pressed on the map (27 is Esc).
+    void Map_KeyPress(int keyAscii);
+
+    // Hides the pop-up panels over the map, by the closer the window hands in.
+    void clscr();
+    void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
+
     // Texts the window shows.
     std::string ButtonCaption(int button) const { return captions_[static_cast<std::size_t>(button)]; }
+    const ButtonFace& Face(int button) const { return faces_[static_cast<std::size_t>(button)]; }
+    // The zone label of the time bar.
+    const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }
     const std::string& PcClockText() const { return pcClock_; }
     const RedrawOutput& LastRedraw() const { return redraw_; }
@@ -123,8 +176,12 @@ private:
     void DrawGroundTrack(MapScene& scene);
     void ShowMapPicture();
     void ApplyTrackIndex();
+    void Spin(int index, int direction);
+    // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
+    bool AosSearchStep(bool forward, int& previousElevation);
 
     const orbit::Clock& clock_;
+    Notifier& notifier_;
     std::string startupFolder_;
     SettingsFile settings_;
     orbit::OrbitalModel model_;
@@ -132,7 +189,9 @@ private:
     DisplayState state_;
     RedrawOutput redraw_;
     std::uint64_t redrawCount_ = 0;
-    std::array<std::string, kSatelliteButtons> captions_;
+    std::array<std::string, kSatelliteButtons + 1> captions_;
+    std::array<ButtonFace, kSatelliteButtons + 1> faces_;
+    std::function<void()> panelCloser_;
     std::string nextAos_;
     std::string pcClock_;
 };

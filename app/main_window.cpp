@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/click_label.h"
+#include "app/map_painter.h"
 #include "app/map_projection.h"
 #include "app/map_view.h"
 #include "app/message_box_notifier.h"
@@ -31,7 +33,6 @@ constexpr int kTimerMilliseconds = 1000;
 constexpr int kLeftColumnPixels = 150;
 
 const QColor kPanelBackground(8, 160, 255);
-const QColor kSelectedText(255, 0, 0);
 const QColor kButtonText(0, 0, 0);
 const QColor kEmptyButtonText(127, 127, 127);
 
@@ -50,9 +51,10 @@ QFont ControlFont()
     return font;
 }
 
-QLabel* MakeLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+template <typename LabelType = QLabel>
+LabelType* MakeLabel(const QString& objectName, const QString& text, QWidget* parent = nullptr)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new LabelType(text, parent);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -66,19 +68,21 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// An up-down pair of arrow buttons.
-QWidget* MakeSpin(int index)
+// An up-down pair of arrow buttons, "Spin1_<index>_up" over "Spin1_<index>_down".
+QWidget* MakeSpin(int index, QToolButton*& up, QToolButton*& down)
 {
     auto* spin = new QWidget;
     spin->setObjectName(Name("Spin1", index));
     auto* layout = new QVBoxLayout(spin);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+    for (const bool isUp : {true, false}) {
         auto* button = new QToolButton;
-        button->setArrowType(arrow);
+        button->setObjectName(Name("Spin1", index) + (isUp ? QLatin1String("_up") : QLatin1String("_down")));
+        button->setArrowType(isUp ? Qt::UpArrow : Qt::DownArrow);
         button->setFixedSize(16, 11);
         layout->addWidget(button);
+        (isUp ? up : down) = button;
     }
     return spin;
 }
@@ -129,65 +133,146 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, Notifier*
     right->setSpacing(0);
     map_ = new MapView;
     connect(map_, &MapView::mouseDown, this, &Display::Map_MouseDown);
+    connect(map_, &MapView::keyPress, this, &Display::Map_KeyPress);
     right->addWidget(map_);
     right->addWidget(BuildTrackingPanel());
     right->addStretch(1);
     body->addLayout(right);
     layout->addLayout(body);
     setCentralWidget(central);
+
+    controller_.setPanelCloser([this] { clscr(); });
 }
 
 Display::~Display() = default;
 
 void Display::BuildMenus()
 {
-    const auto action = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& key) {
+    // An item; one whose command is not built yet is disabled, with its shortcut.
+    const auto action = [](QMenu* menu, const QString& name, const QString& text, const QKeySequence& key = {},
+                           bool enabled = true) {
         QAction* a = menu->addAction(text);
-        a->setObjectName(QLatin1String(name));
+        a->setObjectName(name);
         a->setShortcut(key);
+        a->setEnabled(enabled);
         return a;
     };
+    const auto separator = [](QMenu* menu, const QString& name) { menu->addSeparator()->setObjectName(name); };
+    const auto topMenu = [this](const char* name, const QString& title) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto subMenu = [](QMenu* parent, const char* name, const QString& title) {
+        QMenu* menu = parent->addMenu(title);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    // A control array of items "<name>_0", "<name>_1", ...; a "-" caption is a separator.
+    const auto items = [&](QMenu* menu, const char* name, const QStringList& texts,
+                           const QList<QKeySequence>& keys) {
+        for (int i = 0; i < texts.size(); ++i) {
+            if (texts[i] == QLatin1String("-")) separator(menu, Name(name, i));
+            else action(menu, Name(name, i), texts[i], i < keys.size() ? keys[i] : QKeySequence(), false);
+        }
+    };
+    const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
 
-    m_file_ = menuBar()->addMenu(QStringLiteral("&File"));
-    m_file_->setObjectName(QStringLiteral("m_file"));
-    connect(m_file_, &QMenu::aboutToShow, this, &Display::clscr);
-    m_swmap_ = action(m_file_, "m_swmap", QStringLiteral("Switch &Maps"), QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_file_ = topMenu("m_file", QStringLiteral("&File"));
+    action(m_file_, QStringLiteral("m_default"), QStringLiteral("Set &Defaults"), key(Qt::CTRL | Qt::Key_D), false);
+    separator(m_file_, QStringLiteral("m_b2"));
+    m_swmap_ = action(m_file_, QStringLiteral("m_swmap"), QStringLiteral("Switch &Maps"), key(Qt::CTRL | Qt::Key_M));
     connect(m_swmap_, &QAction::triggered, this, &Display::m_swmap_Click);
-    m_file_->addSeparator();
-    m_exit_ = action(m_file_, "m_exit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    separator(m_file_, QStringLiteral("m_b1"));
+    action(m_file_, QStringLiteral("m_loadf"), QStringLiteral("&Load 2-line file"), key(Qt::CTRL | Qt::Key_W), false);
+    // Shown once a file has been loaded through the loading panel.
+    action(m_file_, QStringLiteral("m_save"), QStringLiteral("&Save default Element set"), key(Qt::CTRL | Qt::Key_S),
+           false)
+        ->setVisible(false);
+    separator(m_file_, QStringLiteral("m_b3"));
+    m_exit_ = action(m_file_, QStringLiteral("m_exit"), QStringLiteral("E&xit"), key(Qt::CTRL | Qt::Key_X));
     connect(m_exit_, &QAction::triggered, this, &Display::m_exit_Click);
 
-    m_map_ = menuBar()->addMenu(QStringLiteral("&Map"));
-    m_map_->setObjectName(QStringLiteral("m_map"));
-    connect(m_map_, &QMenu::aboutToShow, this, &Display::m_map_Click);
-    m_sun_ = action(m_map_, "m_sun", QStringLiteral("&Display Sun"), QKeySequence(Qt::Key_F2));
-    m_moon_ = action(m_map_, "m_moon", QStringLiteral("&Display Moon"), QKeySequence(Qt::Key_F3));
-    m_hide_ = action(m_map_, "m_hide", QStringLiteral("&Footprints"), QKeySequence(Qt::Key_F12));
+    QMenu* satellite = topMenu("m_sat", QStringLiteral("&Satellite"));
+    action(satellite, QStringLiteral("m_addsat"), QStringLiteral("&Add Satellite"), key(Qt::CTRL | Qt::Key_A), false);
+    action(satellite, QStringLiteral("m_remove"), QStringLiteral("&Remove Satellite"), key(Qt::CTRL | Qt::Key_E),
+           false);
+
+    QMenu* predict = topMenu("m_predict", QStringLiteral("&Predictions"));
+    items(subMenu(predict, "m_eph", QStringLiteral("&Day's Ephemeris")), "m_2",
+          {QStringLiteral("Today (&remaining)"), QStringLiteral("Today (&complete)"), QStringLiteral("&Yesterday"),
+           QStringLiteral("&Tomorrow")},
+          {key(Qt::CTRL | Qt::Key_R), key(Qt::CTRL | Qt::Key_C), key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::Key_T)});
+    items(subMenu(predict, "m_month", QStringLiteral("&Monthly Lists")), "m_5",
+          {QStringLiteral("&Screen"), QStringLiteral("&Printer"), QStringLiteral("Save to &File")},
+          {QKeySequence(), key(Qt::CTRL | Qt::Key_P), key(Qt::CTRL | Qt::Key_F)});
+    items(subMenu(predict, "m_ext", QStringLiteral("Extended Printout")), "m_sevenday",
+          {QStringLiteral("7-day listing to printer"), QStringLiteral("14-day listing to printer"), QStringLiteral("-"),
+           QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file")},
+          {});
+
+    QMenu* aos = topMenu("m_aos", QStringLiteral("&AOS/LOS"));
+    const QStringList days{QStringLiteral("&Yesterday"), QStringLiteral("&Today"), QStringLiteral("T&omorrow"),
+                           QStringLiteral("Time-bar &Date")};
+    const auto functionKeys = [&](Qt::KeyboardModifiers modifiers) {
+        QList<QKeySequence> keys;
+        for (const Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+            keys.push_back(key(QKeyCombination(modifiers, k)));
+        return keys;
+    };
+    items(subMenu(aos, "m_selected", QStringLiteral("&Selected Satellite")), "m_1", days, functionKeys({}));
+    separator(aos, QStringLiteral("b2"));
+    items(subMenu(aos, "m_all", QStringLiteral("&All selected satellites")), "m_3", days,
+          functionKeys(Qt::ControlModifier));
+    separator(aos, QStringLiteral("b3"));
+    items(subMenu(aos, "m_time", QStringLiteral("List by &Time")), "m_4", days, functionKeys(Qt::ShiftModifier));
+    separator(aos, QStringLiteral("b4"));
+    m_alert_ = action(aos, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"), QKeySequence(), false);
+    m_alert_->setCheckable(true);
+
+    QAction* keplers = menuBar()->addAction(QStringLiteral("Show &Keplers"));
+    keplers->setObjectName(QStringLiteral("m_showkeps"));
+    keplers->setEnabled(false);
+
+    m_map_ = topMenu("m_map", QStringLiteral("&Map"));
+    m_sun_ = action(m_map_, QStringLiteral("m_sun"), QStringLiteral("&Display Sun"), key(Qt::Key_F2));
+    m_moon_ = action(m_map_, QStringLiteral("m_moon"), QStringLiteral("&Display Moon"), key(Qt::Key_F3));
+    m_hide_ = action(m_map_, QStringLiteral("m_hide"), QStringLiteral("&Footprints"), key(Qt::Key_F12));
     for (QAction* a : {m_sun_, m_moon_, m_hide_}) a->setCheckable(true);
     connect(m_sun_, &QAction::triggered, this, &Display::m_sun_Click);
     connect(m_moon_, &QAction::triggered, this, &Display::m_moon_Click);
     connect(m_hide_, &QAction::triggered, this, &Display::m_hide_Click);
 
-    QMenu* tracks = m_map_->addMenu(QStringLiteral("&Ground-tracks"));
-    tracks->setObjectName(QStringLiteral("m_t"));
+    QMenu* tracks = subMenu(m_map_, "m_t", QStringLiteral("&Ground-tracks"));
     auto* trackGroup = new QActionGroup(this);
     trackGroup->setExclusive(true);
     static const char* const kTrackTexts[] = {"no tracks", "1 orbit", "2 orbits", "3 orbits", "24 hours"};
-    const QKeySequence trackKeys[] = {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_F1),
-                                      QKeySequence(Qt::CTRL | Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_F3),
-                                      QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    const QKeySequence trackKeys[] = {key(Qt::Key_Delete), key(Qt::CTRL | Qt::Key_F1), key(Qt::CTRL | Qt::Key_F2),
+                                      key(Qt::CTRL | Qt::Key_F3), key(Qt::CTRL | Qt::Key_F4)};
     for (int i = 0; i < 5; ++i) {
-        QAction* a = tracks->addAction(QLatin1String(kTrackTexts[i]));
-        a->setObjectName(Name("m_orbit", i));
-        a->setShortcut(trackKeys[i]);
+        QAction* a = action(tracks, Name("m_orbit", i), QLatin1String(kTrackTexts[i]), trackKeys[i]);
         a->setCheckable(true);
         trackGroup->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] { m_orbit_Click(i); });
         m_orbit_[static_cast<std::size_t>(i)] = a;
     }
     m_orbit_[0]->setChecked(true);
-    QAction* close = m_map_->addAction(QStringLiteral("&Close this menu"));
-    close->setObjectName(QStringLiteral("m_q"));
+    action(m_map_, QStringLiteral("m_q"), QStringLiteral("&Close this menu"));
+
+    m_print_ = menuBar()->addAction(QStringLiteral("P&rint"));
+    m_print_->setObjectName(QStringLiteral("m_print"));
+    m_print_->setEnabled(false);
+
+    // The caption ends in eight blanks.
+    QMenu* help = topMenu("m_help", QStringLiteral("&Help        "));
+    action(help, QStringLiteral("m_hlp"), QStringLiteral("Helpfile"), key(Qt::Key_F1), false);
+    action(help, QStringLiteral("m_about"), QStringLiteral("&Version details"), key(Qt::CTRL | Qt::Key_V), false);
+    action(help, QStringLiteral("m_keybd"), QStringLiteral("Key&board Shortcuts"), key(Qt::CTRL | Qt::Key_K), false);
+
+    // Opening a menu of the menu bar hides the pop-up panels; the "&Map" menu also shows its checks.
+    for (QMenu* menu : {m_file_, satellite, predict, aos, help})
+        connect(menu, &QMenu::aboutToShow, this, &Display::clscr);
+    connect(m_map_, &QMenu::aboutToShow, this, &Display::m_map_Click);
 
     // The right-most item is a status line for the next pass; it has no action.
     next_aos_ = menuBar()->addAction(QString());
@@ -199,8 +284,19 @@ QHBoxLayout* Display::BuildTimeBar()
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     static const char* const kCaptions[] = {"Year", "Month", "Day", "Hour", "Minute", "Orbit", "UT/GMT"};
-    for (int i = 0; i < 7; ++i)
-        Epoch_n_[static_cast<std::size_t>(i)] = MakeLabel(Name("Epoch_n", i), QLatin1String(kCaptions[i]));
+    for (int i = 0; i < 7; ++i) {
+        ClickLabel* caption = MakeLabel<ClickLabel>(Name("Epoch_n", i), QLatin1String(kCaptions[i]));
+        connect(caption, &ClickLabel::clicked, this, [this, i] { Epoch_n_Click(i); });
+        Epoch_n_[static_cast<std::size_t>(i)] = caption;
+    }
+    const auto makeSpin = [this](int index) {
+        QToolButton* up = nullptr;
+        QToolButton* down = nullptr;
+        QWidget* spin = MakeSpin(index, up, down);
+        connect(up, &QToolButton::clicked, this, [this, index] { Spin1_UpClick(index); });
+        connect(down, &QToolButton::clicked, this, [this, index] { Spin1_DownClick(index); });
+        return spin;
+    };
 
     for (int i = 0; i < 5; ++i) {
         QFrame* frame = MakeFrame(Name("ToolBar", i));
@@ -213,8 +309,7 @@ QHBoxLayout* Display::BuildTimeBar()
         value->setAlignment(Qt::AlignCenter);
         value->setMinimumWidth(i == 0 ? 38 : 24);
         Ep_[static_cast<std::size_t>(i)] = value;
-        QWidget* spin = MakeSpin(i);
-        spin->setEnabled(false);
+        QWidget* spin = makeSpin(i);
         grid->addWidget(Epoch_n_[static_cast<std::size_t>(i)], 0, 0, 1, 2, Qt::AlignHCenter);
         grid->addWidget(value, 1, 0);
         grid->addWidget(spin, 1, 1);
@@ -228,7 +323,6 @@ QHBoxLayout* Display::BuildTimeBar()
     zoneLabel->setToolTip(QStringLiteral("Toggles TimeBar between Local Time and U.T."));
     zoneLabel->setAlignment(Qt::AlignCenter);
     zoneLabel->setMinimumWidth(48);
-    zoneLabel->setEnabled(false);
     zoneLayout->addWidget(zoneLabel);
     bar->addWidget(zone);
 
@@ -236,8 +330,7 @@ QHBoxLayout* Display::BuildTimeBar()
     orbit->setToolTip(QStringLiteral("Advances satellite by \u00B11 orbit"));
     auto* orbitLayout = new QHBoxLayout(orbit);
     orbitLayout->setContentsMargins(3, 1, 3, 1);
-    QWidget* orbitSpin = MakeSpin(5);
-    orbitSpin->setEnabled(false);
+    QWidget* orbitSpin = makeSpin(5);
     orbitLayout->addWidget(Epoch_n_[5]);
     orbitLayout->addWidget(orbitSpin);
     bar->addWidget(orbit);
@@ -263,10 +356,11 @@ QVBoxLayout* Display::BuildLeftColumn()
     for (int i = 0; i <= kSatelliteButtons; ++i) {
         const bool all = i == kSatelliteButtons;
         const QString caption = all ? QStringLiteral("Show all Satellites") : QLatin1String(kEmptyButtonCaption);
-        QLabel* label = MakeLabel(Name("QuickSat", i), caption);
+        ClickLabel* label = MakeLabel<ClickLabel>(Name("QuickSat", i), caption);
         label->setToolTip(QStringLiteral("Toggles footprint on/off"));
-        label->setEnabled(false);
         SetTextColour(label, all ? kButtonText : kEmptyButtonText);
+        connect(label, &ClickLabel::clicked, this, [this, i] { QuickSat_Click(i); });
+        connect(label, &ClickLabel::doubleClicked, this, [this, i] { QuickSat_DblClick(i); });
         QuickSat_[static_cast<std::size_t>(i)] = label;
         list->addWidget(label);
     }
@@ -284,14 +378,14 @@ QVBoxLayout* Display::BuildLeftColumn()
         button->setObjectName(Name("getaos", i));
         button->setArrowType(kAos[i].Arrow);
         button->setToolTip(QLatin1String(kAos[i].Tip));
-        button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this, [this, i] { getaos_Click(i); });
         aosLayout->addWidget(button);
     }
     column->addWidget(aos);
 
     auto* reset = new QPushButton(QStringLiteral("Reset Time"));
     reset->setObjectName(QStringLiteral("reset"));
-    reset->setEnabled(false);
+    connect(reset, &QPushButton::clicked, this, &Display::Reset_Click);
     column->addWidget(reset);
 
     auto* clock = new QGroupBox(QStringLiteral("PC Clock"));
@@ -323,7 +417,7 @@ QVBoxLayout* Display::BuildLeftColumn()
         button->setToolTip(QLatin1String(kModes[i].Tip));
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this, [this, i] { OnOff_Click(i); });
         onoff_[static_cast<std::size_t>(i)] = button;
         trackingLayout->addWidget(button);
     }
@@ -394,11 +488,66 @@ void Display::clscr()
 {
     // The pop-up panels over the map (pass lists, ephemeris, elements, install and removal
     // lists, file loading) are hidden here; none exists yet.
+    emit panelsClosed();
 }
 
 void Display::Map_MouseDown()
 {
     clscr();
+}
+
+void Display::Map_KeyPress(int keyAscii)
+{
+    controller_.Map_KeyPress(keyAscii);
+    ShowControls();
+}
+
+void Display::Spin1_UpClick(int index)
+{
+    controller_.Spin1_UpClick(index);
+    ShowControls();
+}
+
+void Display::Spin1_DownClick(int index)
+{
+    controller_.Spin1_DownClick(index);
+    ShowControls();
+}
+
+void Display::Epoch_n_Click(int index)
+{
+    controller_.Epoch_n_Click(index);
+    ShowControls();
+}
+
+void Display::OnOff_Click(int index)
+{
+    controller_.OnOff_Click(index);
+    ShowControls();
+}
+
+void Display::Reset_Click()
+{
+    controller_.Reset_Click();
+    ShowControls();
+}
+
+void Display::getaos_Click(int index)
+{
+    controller_.getaos_Click(index);
+    ShowControls();
+}
+
+void Display::QuickSat_Click(int index)
+{
+    controller_.QuickSat_Click(index);
+    ShowControls();
+}
+
+void Display::QuickSat_DblClick(int index)
+{
+    controller_.QuickSat_DblClick(index);
+    ShowControls();
 }
 
 void Display::m_swmap_Click()
@@ -485,13 +634,40 @@ void Display::ShowMenuChecks()
     m_hide_->setChecked(s.FootprintsShown == 1);
     const int track = s.TrackMenuIndex >= 0 && s.TrackMenuIndex <= 4 ? s.TrackMenuIndex : 0;
     m_orbit_[static_cast<std::size_t>(track)]->setChecked(true);
+    m_alert_->setChecked(s.AlertsOn != 0);
+}
+
+void Display::ShowControls()
+{
+    ShowDisplay();
+    const DisplayState& s = controller_.state();
+    if (s.RunButton >= 0 && s.RunButton < static_cast<int>(onoff_.size()))
+        onoff_[static_cast<std::size_t>(s.RunButton)]->setChecked(true);
+    m_print_->setEnabled(s.PrintView != 0);
+}
+
+void Display::ShowButtons()
+{
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
+        QLabel* button = QuickSat_[i];
+        const QString caption = QString::fromStdString(controller_.ButtonCaption(static_cast<int>(i)));
+        if (button->text() != caption) button->setText(caption);
+        const ButtonFace& face = controller_.Face(static_cast<int>(i));
+        if (button->font().bold() != face.Bold) {
+            QFont font = button->font();
+            font.setBold(face.Bold);
+            button->setFont(font);
+        }
+        const QColor colour = ToQColor(face.Colour);
+        if (button->palette().color(QPalette::WindowText) != colour) SetTextColour(button, colour);
+    }
 }
 
 void Display::ShowClockTexts()
 {
     const orbit::ClockTexts& texts = controller_.model().clockTexts();
     for (std::size_t i = 0; i < Ep_.size(); ++i) Ep_[i]->setText(QString::fromStdString(texts.Ep[i]));
-    Epoch_n_[6]->setText(controller_.model().TimeBarLocal == 1 ? QStringLiteral("LOCAL") : QStringLiteral("UT/GMT"));
+    Epoch_n_[6]->setText(QLatin1String(controller_.ZoneLabelText()));
     Label1_->setText(QString::fromStdString(texts.Label1));
     const std::string& now = controller_.PcClockText().empty() ? texts.Label2 : controller_.PcClockText();
     Label2_->setText(QString::fromStdString(now));
@@ -499,8 +675,10 @@ void Display::ShowClockTexts()
 
 void Display::ShowDisplay()
 {
-    // The clock texts change every second; the map, the panel and the buttons only with a redraw.
+    // The clock texts change every second and the buttons with a click; the map and the panel
+    // only with a redraw.
     ShowClockTexts();
+    ShowButtons();
     if (controller_.RedrawCount() == shownRedraw_) return;
     shownRedraw_ = controller_.RedrawCount();
 
@@ -508,33 +686,6 @@ void Display::ShowDisplay()
     map_->setScene(redraw.Scene);
     map_->setStationLabel(redraw.StationName, redraw.StationLabelAt, redraw.StationLabelWidth);
     for (std::size_t i = 0; i < Labelx_.size(); ++i) Labelx_[i]->setText(QString::fromStdString(redraw.Labelx[i]));
-
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
-        QLabel* button = QuickSat_[i];
-        button->setText(QString::fromStdString(controller_.ButtonCaption(static_cast<int>(i))));
-        QFont font = button->font();
-        switch (redraw.Buttons[i]) {
-        case ButtonLook::Unchanged: continue;
-        case ButtonLook::Shown:
-            font.setBold(true);
-            SetTextColour(button, kButtonText);
-            break;
-        case ButtonLook::ShownSelected:
-            font.setBold(true);
-            SetTextColour(button, kSelectedText);
-            break;
-        case ButtonLook::Hidden:
-            font.setBold(false);
-            SetTextColour(button, kButtonText);
-            break;
-        case ButtonLook::HiddenEmpty:
-            font.setBold(false);
-            SetTextColour(button, kEmptyButtonText);
-            break;
-        }
-        button->setFont(font);
-    }
-
     next_aos_->setText(MenuText(controller_.NextAosCaption()));
 }
 

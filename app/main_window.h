@@ -21,6 +21,7 @@ class QHBoxLayout;
 
 namespace app {
 
+class ClickLabel;
 class MapView;
 class MessageBoxNotifier;
 
@@ -45,6 +46,19 @@ public:
     // Hides the pop-up panels over the map.
     void clscr();
     void Map_MouseDown();
+    void Map_KeyPress(int keyAscii);
+
+    // The time bar.
+    void Spin1_UpClick(int index);
+    void Spin1_DownClick(int index);
+    void Epoch_n_Click(int index);
+    void OnOff_Click(int index);
+    void Reset_Click();
+    void getaos_Click(int index);
+
+    // The satellite buttons.
+    void QuickSat_Click(int index);
+    void QuickSat_DblClick(int index);
 
     // Menu handlers.
     void m_swmap_Click();
@@ -58,6 +72,10 @@ public:
     DisplayController& controller() { return controller_; }
     const DisplayController& controller() const { return controller_; }
     MapView* map() const { return map_; }
+
+signals:
+    // The pop-up panels over the map were hidden.
+    void panelsClosed();
 
 protected:
     bool event(QEvent* event) override;
@@ -73,6 +91,9 @@ private:
     void ShowDisplay();
     void ShowClockTexts();
     void ShowMenuChecks();
+    // Shows the controls a handler may change: clock texts, buttons, run mode, Print.
+    void ShowControls();
+    void ShowButtons();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -86,15 +107,17 @@ private:
     MapView* map_ = nullptr;
     QTimer* Timer1_ = nullptr;
     std::array<QLabel*, 5> Ep_{};
-    std::array<QLabel*, 7> Epoch_n_{};
+    std::array<ClickLabel*, 7> Epoch_n_{};
     QLabel* Label1_ = nullptr;
     QLabel* Label2_ = nullptr;
-    std::array<QLabel*, kSatelliteButtons + 1> QuickSat_{};
+    std::array<ClickLabel*, kSatelliteButtons + 1> QuickSat_{};
     std::array<QToolButton*, 5> onoff_{};
     std::array<QLabel*, 8> Labelx_{};
 
     QMenu* m_file_ = nullptr;
     QMenu* m_map_ = nullptr;
+    QAction* m_alert_ = nullptr;
+    QAction* m_print_ = nullptr;
     QAction* m_swmap_ = nullptr;
     QAction* m_exit_ = nullptr;
     QAction* m_sun_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/map_view.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,21 @@ void MapView::mousePressEvent(QMouseEvent* event)
 {
     emit mouseDown();
     event->accept();
+}
+
+void MapView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that make one character of the ASCII range; Esc makes character 27.
+    const QString text = event->text();
+    int keyAscii = -1;
+    if (event->key() == Qt::Key_Escape) keyAscii = 27;
+    else if (text.size() == 1 && text[0].unicode() < 128) keyAscii = text[0].unicode();
+    if (keyAscii < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit keyPress(keyAscii);
 }
 
 }  // namespace app

@@ -34,10 +34,13 @@ public:
 signals:
     // Any mouse button pressed on the map.
     void mouseDown();
+    // A character key pressed while the map has the focus: its character code, 27 for Esc.
+    void keyPress(int keyAscii);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap pixmap_;

@@ -1,6 +1,6 @@
 // The main window's behaviour without widgets: start-up, the one-second tick, the redraw and
-// the scene it builds, the footprint outline, and the display switches with the window state
-// written at exit.
+// the scene it builds, the footprint outline, the display switches with the window state
+// written at exit, the time bar, the satellite buttons and the map's keys.
 #include "app/display_controller.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,10 @@ public:
 // A start-up folder with a clock and a controller on them. The folder is empty until a test
 // writes into it; Start runs the start-up and the first activation.
 struct Harness {
-    explicit Harness(const orbit::LocalDateTime& now = kNoon) : clock(now) {}
+    explicit Harness(const orbit::LocalDateTime& now = kNoon) : clock(now)
+    {
+        controller.setPanelCloser([this] { ++panelsClosed; });
+    }
 
     void WriteElements() const { folder.Write("Default.kep", TestData(kRealFile)); }
     void WriteSettings(const StationSettings& s) const { folder.Write(kSettingsFileName, FormatStationSettings(s)); }
@@ -119,7 +122,35 @@ struct Harness {
     orbit::FixedClock clock;
     RecordingNotifier notifier;
     DisplayController controller{clock, folder.path(), notifier};
+    int panelsClosed = 0;   // calls of the panel closer
 };
+
+// The time-bar clock's date and time.
+struct ClockValue {
+    int Year, Month, Day, Hour, Minute;
+    bool operator==(const ClockValue& o) const
+    {
+        return Year == o.Year && Month == o.Month && Day == o.Day && Hour == o.Hour && Minute == o.Minute;
+    }
+};
+
+void PrintTo(const ClockValue& v, std::ostream* os)
+{
+    *os << v.Year << "-" << v.Month << "-" << v.Day << " " << v.Hour << ":" << v.Minute;
+}
+
+ClockValue ClockOf(const DisplayController& c)
+{
+    const orbit::ClockState& k = c.model().clockState();
+    return {k.ClockYear, k.ClockMonth, k.ClockDay, k.ClockHour, k.ClockMinute};
+}
+
+void SetClock(Harness& h, const ClockValue& v)
+{
+    h.SetTimeBarDate(v.Year, v.Month, v.Day);
+    h.SetTimeBar(v.Hour, v.Minute);
+    h.controller.model().clockState().ClockDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
+}
 
 // Map position of a sub-point found by the model for a slot at a day count and UT fraction.
 ScenePoint SubPointAt(DisplayController& c, int slot, std::int32_t dayNumber, double fraction)
@@ -1081,6 +1112,597 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     EXPECT_EQ(second.model().TimeBarLocal, 1);
     EXPECT_EQ(second.model().setTable()[orbit::kSunSlot].Name, "SUN");
     EXPECT_EQ(second.model().setTable()[orbit::kMoonSlot].Name, "MOON");
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The time bar
+
+std::array<std::string, 5> ShownInUt(const ClockValue& v)
+{
+    return {std::to_string(v.Year), TwoDigits(v.Month), TwoDigits(v.Day), TwoDigits(v.Hour), TwoDigits(v.Minute)};
+}
+
+TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
+{
+    struct Case {
+        const char* name;
+        ClockValue from;
+        int index;
+        bool up;
+        ClockValue to;
+    };
+    const Case cases[] = {
+        {"minute 59 up: the next hour", {2025, 12, 28, 10, 59}, 4, true, {2025, 12, 28, 11, 0}},
+        {"23:59 up on the last day of a month", {2025, 11, 30, 23, 59}, 4, true, {2025, 12, 1, 0, 0}},
+        {"23:59 up on 31 December", {2025, 12, 31, 23, 59}, 4, true, {2026, 1, 1, 0, 0}},
+        {"minute 0 down", {2025, 12, 28, 11, 0}, 4, false, {2025, 12, 28, 10, 59}},
+        {"00:00 down on 1 March of a leap year", {2024, 3, 1, 0, 0}, 4, false, {2024, 2, 29, 23, 59}},
+        {"hour 23 up", {2025, 12, 28, 23, 10}, 3, true, {2025, 12, 29, 0, 10}},
+        {"hour 0 down", {2025, 12, 28, 0, 10}, 3, false, {2025, 12, 27, 23, 10}},
+        {"day up past the month's end", {2025, 11, 30, 8, 0}, 2, true, {2025, 12, 1, 8, 0}},
+        {"day 1 down: the last day of the month before", {2025, 3, 1, 8, 0}, 2, false, {2025, 2, 28, 8, 0}},
+        {"day 1 January down", {2026, 1, 1, 8, 0}, 2, false, {2025, 12, 31, 8, 0}},
+        {"month 12 up: January of the next year", {2025, 12, 15, 8, 0}, 1, true, {2026, 1, 15, 8, 0}},
+        {"month 1 down: December of the year before", {2026, 1, 15, 8, 0}, 1, false, {2025, 12, 15, 8, 0}},
+        {"month up from 31 January runs on into March", {2025, 1, 31, 8, 0}, 1, true, {2025, 3, 3, 8, 0}},
+        {"year up", {2025, 12, 28, 8, 0}, 0, true, {2026, 12, 28, 8, 0}},
+        {"year down from 29 February", {2024, 2, 29, 8, 0}, 0, false, {2023, 3, 1, 8, 0}},
+    };
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetClock(h, k.from);
+        c.state().MapUpToDate = 1;
+        if (k.up) c.Spin1_UpClick(k.index);
+        else c.Spin1_DownClick(k.index);
+        EXPECT_EQ(ClockOf(c), k.to);
+        EXPECT_EQ(c.model().clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
+        EXPECT_EQ(c.state().MapUpToDate, 0);
+        EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt(k.to));
+    }
+}
+
+TEST(TimeBar, OrbitStepIsTheWholeHoursAndMinutesOfOnePeriod)
+{
+    struct Case {
+        const char* name;
+        double meanMotion;
+        std::optional<OrbitStep> step;
+    };
+    const Case cases[] = {
+        {"14.2 per day: 1 h 41 min", 14.2, OrbitStep{1, 41}},
+        {"12.4 per day: 2 h -4 min", 12.4, OrbitStep{2, -4}},
+        {"the ISS, 15.49864323 per day: 1 h 33 min", 15.49864323, OrbitStep{1, 33}},
+        {"one per day", 1.0, OrbitStep{24, 0}},
+        {"0.5 per day rounds to one whole revolution", 0.5, OrbitStep{24, 1440}},
+        {"below 0.5 per day: none", 0.49, std::nullopt},
+        {"an empty slot: none", 0.0, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::optional<OrbitStep> step = OrbitStepOf(k.meanMotion);
+        ASSERT_EQ(step.has_value(), k.step.has_value());
+        if (!step) continue;
+        EXPECT_EQ(step->Hours, k.step->Hours);
+        EXPECT_EQ(step->Minutes, k.step->Minutes);
+    }
+}
+
+TEST(TimeBar, OrbitSpinMovesTheClockByThePeriodOfTheSelectedSatellite)
+{
+    struct Case {
+        const char* name;
+        double meanMotion;
+        bool up;
+        ClockValue from, to;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"14.2 up", 14.2, true, {2025, 12, 28, 10, 0}, {2025, 12, 28, 11, 41}, true},
+        {"14.2 down", 14.2, false, {2025, 12, 28, 10, 0}, {2025, 12, 28, 8, 19}, true},
+        {"14.2 up past midnight", 14.2, true, {2025, 12, 31, 23, 30}, {2026, 1, 1, 1, 11}, true},
+        {"12.4 up", 12.4, true, {2025, 12, 28, 10, 30}, {2025, 12, 28, 12, 26}, true},
+        // An up step carries only upwards: the negative minute waits for the tick.
+        {"12.4 up from minute 2 leaves minute -2", 12.4, true, {2025, 12, 28, 10, 2}, {2025, 12, 28, 12, -2}, true},
+        {"below 0.5 per day: nothing", 0.4, true, {2025, 12, 28, 10, 0}, {2025, 12, 28, 10, 0}, false},
+        {"an empty selected slot: nothing", 0.0, false, {2025, 12, 28, 10, 0}, {2025, 12, 28, 10, 0}, false},
+    };
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.model().setTable()[c.model().SelectedSlot].MeanMotion = k.meanMotion;
+        SetClock(h, k.from);
+        c.state().MapUpToDate = 1;
+        if (k.up) c.Spin1_UpClick(5);
+        else c.Spin1_DownClick(5);
+        EXPECT_EQ(ClockOf(c), k.to);
+        EXPECT_EQ(c.state().MapUpToDate, k.moved ? 0 : 1);
+    }
+}
+
+TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
+{
+    Harness h;
+    h.WriteElements();
+    StationSettings s;
+    s.LongitudeText = "30";   // two hours ahead of UT
+    h.WriteSettings(s);
+    h.Start();
+    DisplayController& c = h.controller;
+    h.SetTimeBar(10, 15);
+
+    for (int index = 0; index <= 5; ++index) c.Epoch_n_Click(index);
+    EXPECT_EQ(c.model().TimeBarLocal, 0);
+
+    struct Step {
+        const char* name;
+        std::int16_t local;
+        const char* label;
+        const char* hourShown;
+    };
+    const Step steps[] = {{"first click", 1, "LOCAL", "12"}, {"second click", 0, "UT/GMT", "10"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        c.Epoch_n_Click(6);
+        EXPECT_EQ(c.model().TimeBarLocal, step.local);
+        EXPECT_STREQ(c.ZoneLabelText(), step.label);
+        EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 15}));
+        h.TickAt(12, 0, 30);
+        EXPECT_EQ(c.model().clockTexts().Ep[3], step.hourShown);
+    }
+}
+
+TEST(TimeBar, RunModeButtonsSelectTheModeAndCloseThePanels)
+{
+    struct Case {
+        const char* name;
+        int index;
+        std::int16_t mapUpToDate;
+    };
+    const Case cases[] = {
+        {"fast backward", 0, 1}, {"backward", 1, 1}, {"real time marks the map", 2, 0},
+        {"forward", 3, 1},       {"fast forward", 4, 1},
+    };
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        c.state().MapUpToDate = 1;
+        h.panelsClosed = 0;
+        c.OnOff_Click(k.index);
+        EXPECT_EQ(c.state().RunMode, k.index);
+        EXPECT_EQ(c.state().RunButton, k.index);
+        EXPECT_EQ(c.state().MapUpToDate, k.mapUpToDate);
+        EXPECT_EQ(h.panelsClosed, 1);
+    }
+}
+
+TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    c.OnOff_Click(kFastForward);
+    h.TickAt(12, 0, 30);
+    h.TickAt(12, 0, 31);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 10}));
+
+    c.OnOff_Click(kRealTime);
+    h.TickAt(12, 0, 32);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 10}));
+
+    c.OnOff_Click(kBackward);
+    h.clock.Set({2025, 12, 28, 12, 3, 40});
+    h.panelsClosed = 0;
+    c.state().MapUpToDate = 1;
+    c.Reset_Click();
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
+    EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
+    EXPECT_EQ(c.state().RunMode, kRealTime);
+    EXPECT_EQ(c.state().RunButton, kRealTime);
+    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(h.panelsClosed, 1);
+}
+
+// The state the model computes for a slot at a UT date and time, independently of the clock.
+orbit::SatelliteState LookAt(DisplayController& c, int slot, const ClockValue& v)
+{
+    orbit::OrbitalModel& m = c.model();
+    m.SelectSatellite(slot);
+    m.computeInstant().InstantDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
+    m.computeInstant().InstantFraction =
+        (static_cast<float>(v.Minute) / 60.0f + static_cast<float>(v.Hour)) / 24.0f;
+    m.Propagate();
+    m.LookAngles();
+    return m.satelliteState();
+}
+
+ClockValue MinuteBefore(const ClockValue& v)
+{
+    const orbit::CalendarDate day = orbit::DateOfDayNumber(orbit::DayNumber(v.Year, v.Month, v.Day) - 1);
+    if (v.Hour == 0 && v.Minute == 0) return {day.Year, day.Month, day.Day, 23, 59};
+    if (v.Minute == 0) return {v.Year, v.Month, v.Day, v.Hour - 1, 59};
+    return {v.Year, v.Month, v.Day, v.Hour, v.Minute - 1};
+}
+
+ClockValue MinuteAfter(const ClockValue& v)
+{
+    const orbit::CalendarDate day = orbit::DateOfDayNumber(orbit::DayNumber(v.Year, v.Month, v.Day) + 1);
+    if (v.Hour == 23 && v.Minute == 59) return {day.Year, day.Month, day.Day, 0, 0};
+    if (v.Minute == 59) return {v.Year, v.Month, v.Day, v.Hour + 1, 0};
+    return {v.Year, v.Month, v.Day, v.Hour, v.Minute + 1};
+}
+
+// NOAA 15 over Birmingham; the day's pass lists give AOS 08:15, 09:56 and 11:38 on 28 December,
+// 20:04 on 31 December and 06:31 on 1 January.
+TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
+{
+    struct Case {
+        const char* name;
+        int index;
+        ClockValue from, to;
+    };
+    const Case cases[] = {
+        {"forward from before a pass: its AOS", 1, {2025, 12, 28, 9, 30}, {2025, 12, 28, 9, 56}},
+        {"forward from inside a pass: the next pass's AOS", 1, {2025, 12, 28, 10, 0}, {2025, 12, 28, 11, 38}},
+        {"backward from inside a pass: the minute before its AOS", 0, {2025, 12, 28, 8, 20}, {2025, 12, 28, 8, 14}},
+        // 09:55 is at 0 degrees, neither above nor below the horizon.
+        {"backward past a minute at 0 degrees", 0, {2025, 12, 28, 10, 0}, {2025, 12, 28, 9, 54}},
+        {"forward past midnight into the new year", 1, {2025, 12, 31, 20, 10}, {2026, 1, 1, 6, 31}},
+        {"backward past midnight into the old year", 0, {2026, 1, 1, 4, 0}, {2025, 12, 31, 20, 3}},
+        // From 04:54 to 04:56 on 1 January it grazes the horizon at 0 degrees: the forward search
+        // passes over it, the backward search stops before it.
+        {"forward over a graze at 0 degrees", 1, {2026, 1, 1, 4, 30}, {2026, 1, 1, 6, 31}},
+        {"backward stops before a graze at 0 degrees", 0, {2026, 1, 1, 5, 0}, {2026, 1, 1, 4, 53}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Harness h;
+        h.WriteElements();
+        h.Start();
+        DisplayController& c = h.controller;
+        SetClock(h, k.from);
+        c.RedrawDisplay();   // the satellite set up at the starting minute
+        c.state().MapUpToDate = 1;
+        c.state().LastElevation = 12;
+        h.panelsClosed = 0;
+
+        c.getaos_Click(k.index);
+        EXPECT_EQ(ClockOf(c), k.to);
+        const std::int32_t day = orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day);
+        EXPECT_EQ(c.model().computeInstant().InstantDayNumber, day);
+        EXPECT_EQ(c.state().MapUpToDate, 0);
+        EXPECT_EQ(c.state().LastElevation, -99);
+        EXPECT_EQ(h.panelsClosed, 1);
+        EXPECT_TRUE(h.notifier.messages.empty());
+
+        const orbit::SatelliteState there = LookAt(c, 1, k.to);
+        EXPECT_EQ(c.state().Shown.ShownLongitude, there.SubLongitude);
+        EXPECT_EQ(c.state().Shown.ShownLatitude, there.SubLatitude);
+        if (k.index == 1) {
+            EXPECT_GE(there.Elevation, 1);
+            EXPECT_LE(LookAt(c, 1, MinuteBefore(k.to)).Elevation, 0);
+        } else {
+            EXPECT_LE(there.Elevation, -1);
+            EXPECT_GE(LookAt(c, 1, MinuteAfter(k.to)).Elevation, 0);
+        }
+
+        // The next tick draws and shows the minute found.
+        c.model().SelectSatellite(1);
+        h.TickAt(12, 0, 30);
+        EXPECT_EQ(ClockOf(c), k.to);
+        EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt(k.to));
+    }
+}
+
+TEST(AosSearch, GivesUpAfterTwoDaysAndPutsTheClockBack)
+{
+    Harness h;
+    h.WriteElements();
+    StationSettings s;
+    s.LatitudeText = "-89";     // beyond the reach of the ISS's 51.6 degree orbit
+    s.ButtonSet[0] = 6;         // ISS (ZARYA)
+    h.WriteSettings(s);
+    h.Start();
+    DisplayController& c = h.controller;
+    SetClock(h, {2025, 12, 31, 22, 0});
+    c.RedrawDisplay();
+    const orbit::SatelliteState before = c.model().satelliteState();
+    const std::int32_t dayBefore = c.model().computeInstant().InstantDayNumber;
+
+    for (const int index : {1, 0}) {
+        SCOPED_TRACE(index);
+        h.notifier.messages.clear();
+        c.state().LastElevation = -40;
+        c.getaos_Click(index);
+        EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 31, 22, 0}));
+        EXPECT_EQ(c.state().LastElevation, -40);
+        EXPECT_EQ(c.model().computeInstant().InstantDayNumber, dayBefore);
+        EXPECT_EQ(c.model().satelliteState().Elevation, before.Elevation);
+        EXPECT_EQ(c.model().satelliteState().SubLongitude, before.SubLongitude);
+        ASSERT_EQ(h.notifier.messages.size(), 1u);
+        EXPECT_EQ(h.notifier.messages[0].Kind, "information");
+        EXPECT_EQ(h.notifier.messages[0].Title, "AOS search");
+        EXPECT_EQ(h.notifier.messages[0].Text, "No pass of ISS (ZARYA) was found within two days.");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The satellite buttons
+
+// Buttons 0..2 and 9..11 hold NOAA 15, 18, 19 and METOP-B, METOP-C, the ISS; 3..8 are empty.
+// Only button 0, the selected NOAA 15, is shown.
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h.WriteElements();
+        StationSettings s;
+        s.ButtonSet = {1, 2, 3, 0, 0, 0, 0, 0, 0, 4, 5, 6};
+        h.WriteSettings(s);
+        h.Start();
+        c.state().MapUpToDate = 1;
+        h.panelsClosed = 0;
+    }
+    std::vector<std::string> Drawn()
+    {
+        c.RedrawDisplay();
+        return LabelTexts(h.Scene());
+    }
+    Harness h;
+    DisplayController& c = h.controller;
+};
+
+TEST_F(Buttons, CaptionsAndFacesAfterActivation)
+{
+    const char* const captions[] = {"NOAA 15", "NOAA 18", "NOAA 19", "-o-", "-o-", "-o-", "-o-",
+                                    "-o-",     "-o-",     "METOP-B", "METOP-C", "ISS (ZARYA)", "Show all Satellites"};
+    for (int i = 0; i <= kShowAllButton; ++i) EXPECT_EQ(c.ButtonCaption(i), captions[i]) << i;
+    EXPECT_EQ(c.Face(0), (ButtonFace{true, colours::kRed}));
+    EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
+    EXPECT_EQ(c.Face(3), (ButtonFace{false, kEmptyButtonGrey}));
+    EXPECT_EQ(c.Face(kShowAllButton), (ButtonFace{false, colours::kBlack}));
+}
+
+TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
+{
+    struct Step {
+        const char* name;
+        int index;
+        std::int16_t shown;      // the button's ButtonShown afterwards
+        bool bold;
+        std::int16_t upToDate;   // MapUpToDate afterwards
+        std::vector<std::string> drawn;
+    };
+    const Step steps[] = {
+        {"a hidden button shows its satellite", 1, 1, true, 0, {"NOAA 15", "NOAA 18", "NOAA 15"}},
+        {"a second click hides it again", 1, 0, false, 0, {"NOAA 15", "NOAA 15"}},
+        {"the selected satellite's button keeps it", 0, 1, true, 0, {"NOAA 15", "NOAA 15"}},
+        {"an empty button changes nothing", 4, 0, false, 1, {"NOAA 15", "NOAA 15"}},
+        {"a hidden button of those below the frame", 11, 1, true, 0, {"NOAA 15", "ISS (ZARYA)", "NOAA 15"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        c.state().MapUpToDate = 1;
+        h.panelsClosed = 0;
+        c.QuickSat_Click(step.index);
+        EXPECT_EQ(c.state().ButtonShown[static_cast<std::size_t>(step.index)], step.shown);
+        EXPECT_EQ(c.Face(step.index).Bold, step.bold);
+        EXPECT_EQ(c.state().MapUpToDate, step.upToDate);
+        EXPECT_EQ(h.panelsClosed, 1);
+        EXPECT_EQ(Drawn(), step.drawn);
+    }
+
+    // The selected satellite's button, even when hidden by a file, only turns bold.
+    c.state().ButtonShown[0] = 0;
+    c.QuickSat_Click(0);
+    EXPECT_EQ(c.state().ButtonShown[0], 0);
+    EXPECT_TRUE(c.Face(0).Bold);
+    EXPECT_EQ(c.model().SelectedSlot, 1);
+}
+
+TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
+{
+    c.QuickSat_Click(kShowAllButton);
+    const std::array<std::int16_t, 13> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    EXPECT_EQ(c.state().ButtonShown, shown);
+    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(h.panelsClosed, 1);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "NOAA 19", "METOP-B", "METOP-C",
+                                                 "ISS (ZARYA)", "NOAA 15"}));
+    for (const int i : {0, 1, 2, 9, 10, 11}) EXPECT_TRUE(c.Face(i).Bold) << i;
+}
+
+TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
+{
+    c.QuickSat_Click(kShowAllButton);
+    c.RedrawDisplay();
+    c.state().MapUpToDate = 1;
+
+    c.QuickSat_DblClick(10);
+    EXPECT_EQ(c.model().SelectedSlot, 5);
+    const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
+    EXPECT_EQ(c.state().ButtonShown, onlyTen);
+    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(c.Face(10), (ButtonFace{true, colours::kRed}));
+    for (const int i : {0, 1, 2, 9, 11}) EXPECT_FALSE(c.Face(i).Bold) << i;
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C", "METOP-C"}));
+    EXPECT_EQ(c.LastRedraw().Labelx[0], "METOP-C");
+    EXPECT_EQ(c.Face(0), (ButtonFace{false, colours::kBlack}));   // red until that redraw
+
+    // On "Show all Satellites": everything hidden but the selected satellite, still drawn.
+    c.QuickSat_DblClick(kShowAllButton);
+    EXPECT_EQ(c.model().SelectedSlot, 5);
+    const std::array<std::int16_t, 13> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(c.state().ButtonShown, none);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
+
+    // On an empty button: nothing at all.
+    c.state().MapUpToDate = 1;
+    c.QuickSat_DblClick(5);
+    EXPECT_EQ(c.state().ButtonShown, none);
+    EXPECT_EQ(c.state().MapUpToDate, 1);
+    EXPECT_EQ(c.model().SelectedSlot, 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The map's keys
+
+// What a key or a handler leaves behind.
+struct Outcome {
+    ClockValue Clock;
+    std::int16_t RunMode, RunButton, MapUpToDate, PrintView;
+    std::array<std::int16_t, 13> ButtonShown;
+    int SelectedSlot;
+    double LastElevation;
+    int PanelsClosed;
+    bool operator==(const Outcome& o) const
+    {
+        return Clock == o.Clock && RunMode == o.RunMode && RunButton == o.RunButton && MapUpToDate == o.MapUpToDate &&
+               PrintView == o.PrintView && ButtonShown == o.ButtonShown && SelectedSlot == o.SelectedSlot &&
+               LastElevation == o.LastElevation && PanelsClosed == o.PanelsClosed;
+    }
+};
+
+void PrintTo(const Outcome& o, std::ostream* os)
+{
+    PrintTo(o.Clock, os);
+    *os << " mode " << o.RunMode << " button " << o.RunButton << " upToDate " << o.MapUpToDate << " print "
+        << o.PrintView << " shown";
+    for (const std::int16_t b : o.ButtonShown) *os << " " << b;
+    *os << " selected " << o.SelectedSlot << " last " << o.LastElevation << " closed " << o.PanelsClosed;
+}
+
+TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
+{
+    using Action = std::function<void(DisplayController&)>;
+    struct Case {
+        const char* name;
+        char key;
+        Action control;   // the control the key stands for; empty for none
+    };
+    const auto click = [](int i) { return [i](DisplayController& c) { c.QuickSat_Click(i); }; };
+    const auto aos = [](int i) { return [i](DisplayController& c) { c.getaos_Click(i); }; };
+    const auto mode = [](int i) { return [i](DisplayController& c) { c.OnOff_Click(i); }; };
+    const auto up = [](int i) { return [i](DisplayController& c) { c.Spin1_UpClick(i); }; };
+    const auto down = [](int i) { return [i](DisplayController& c) { c.Spin1_DownClick(i); }; };
+    const Action reset = [](DisplayController& c) { c.Reset_Click(); };
+    const Action esc = [](DisplayController& c) {
+        c.clscr();
+        c.state().PrintView = 0;
+    };
+    const Case cases[] = {
+        {"Esc", 27, esc},
+        {"1: button 0", '1', click(0)},
+        {"2: button 1", '2', click(1)},
+        {"8: button 7", '8', click(7)},
+        {"9: nothing", '9', {}},
+        {"0: nothing", '0', {}},
+        {"<: previous AOS", '<', aos(0)},
+        {",: previous AOS", ',', aos(0)},
+        {">: next AOS", '>', aos(1)},
+        {".: next AOS", '.', aos(1)},
+        {"B: backward", 'B', mode(kBackward)},
+        {"b: backward", 'b', mode(kBackward)},
+        {"F: forward", 'F', mode(kForward)},
+        {"f: forward", 'f', mode(kForward)},
+        {"H: hour up", 'H', up(3)},
+        {"h: hour down", 'h', down(3)},
+        {"O: orbit up", 'O', up(5)},
+        {"o: orbit down", 'o', down(5)},
+        {"R: reset", 'R', reset},
+        {"r: reset", 'r', reset},
+        {"x: nothing", 'x', {}},
+        {"blank: nothing", ' ', {}},
+    };
+    // Two trackers in the same state: one gets the key, the other the control.
+    const auto prepare = [](Harness& h) {
+        h.WriteElements();
+        StationSettings s;
+        s.ButtonSet[1] = 2;
+        s.ButtonSet[7] = 8;
+        h.WriteSettings(s);
+        h.Start();
+        SetClock(h, {2025, 12, 28, 10, 0});
+        h.controller.RedrawDisplay();
+        h.controller.state().MapUpToDate = 1;
+        h.controller.state().PrintView = 3;
+        h.clock.Set({2025, 12, 28, 12, 7, 0});   // where Reset goes
+        h.panelsClosed = 0;
+    };
+    const auto outcome = [](Harness& h) {
+        const DisplayState& s = h.controller.state();
+        return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate, s.PrintView,
+                       s.ButtonShown,          h.controller.model().SelectedSlot, s.LastElevation, h.panelsClosed};
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Harness byKey, byControl;
+        prepare(byKey);
+        prepare(byControl);
+        const Outcome before = outcome(byKey);
+        byKey.controller.Map_KeyPress(k.key);
+        if (k.control) {
+            k.control(byControl.controller);
+            EXPECT_FALSE(outcome(byControl) == before) << "the control must change something";
+        }
+        EXPECT_EQ(outcome(byKey), outcome(byControl));
+    }
+}
+
+TEST(MapKeys, RepeatedDirectionKeysAlternateSlowAndFast)
+{
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::vector<std::int16_t> modes;   // after each key
+    };
+    const Case cases[] = {
+        {"F from real time", "FFf", {kForward, kFastForward, kForward}},
+        {"B from real time", "bBb", {kBackward, kFastBackward, kBackward}},
+        {"B after F, F after B", "FbF", {kForward, kBackward, kForward}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Harness h;
+        h.WriteElements();
+        h.Start();
+        for (std::size_t i = 0; i < k.keys.size(); ++i) {
+            h.controller.Map_KeyPress(k.keys[i]);
+            EXPECT_EQ(h.controller.state().RunMode, k.modes[i]) << i;
+            EXPECT_EQ(h.controller.state().RunButton, k.modes[i]) << i;
+        }
+    }
+}
+
+TEST(MapKeys, FastForwardByKeysStepsFiveMinutesATick)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    c.Map_KeyPress('F');
+    c.Map_KeyPress('F');
+    h.SetTimeBar(10, 20);
+    h.TickAt(12, 0, 30);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 25}));
+
+    // Activation returns to real time but leaves the button: F goes on from fast forward.
+    c.Form_Activate();
+    EXPECT_EQ(c.state().RunMode, kRealTime);
+    EXPECT_EQ(c.state().RunButton, kFastForward);
+    c.Map_KeyPress('F');
+    EXPECT_EQ(c.state().RunMode, kForward);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The widget tests: the map painter on images, the main window on the offscreen platform.
+// The widget tests: the map painter on images, the main window and its controls on the
+// offscreen platform.
 // Test functions named on the command line run only in the test class that has them.
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 
 std::unique_ptr<QObject> NewMapPainterTest();
 std::unique_ptr<QObject> NewDisplayTest();
+std::unique_ptr<QObject> NewControlsTest();
 
 namespace {
 
@@ -49,6 +51,7 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QObject>> tests;
     tests.push_back(NewMapPainterTest());
     tests.push_back(NewDisplayTest());
+    tests.push_back(NewControlsTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

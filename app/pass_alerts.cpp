@@ -1,0 +1,28 @@
+#include "app/pass_alerts.h"
+
+#include "app/sound_player.h"
+
+namespace app {
+
+PassSound PassTest(std::int16_t alertsOn, int elevation, double lastElevation)
+{
+    if (alertsOn != 1) return PassSound::None;
+    if (elevation >= 0 && lastElevation < 0) return PassSound::Rise;
+    if (elevation < 0 && lastElevation > 0) return PassSound::End;
+    return PassSound::None;
+}
+
+std::string PassSoundFile(PassSound sound)
+{
+    switch (sound) {
+    case PassSound::Rise:
+        return kRiseSoundFile;
+    case PassSound::End:
+        return kEndSoundFile;
+    case PassSound::None:
+        break;
+    }
+    return {};
+}
+
+}  // namespace app

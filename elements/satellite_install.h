@@ -1,0 +1,60 @@
+#pragma once
+// Putting loaded sets on the satellite buttons and taking them off again, and the button reset
+// that goes with saving the default element file. Plain functions over the buttons' slots and
+// captions; the window shows the lists and applies the results.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "orbit/element_set.h"
+
+namespace elements {
+
+inline constexpr int kButtonCount = 12;              // satellite buttons 0..11
+inline constexpr const char* kEmptyCaption = "-o-";  // the caption of an empty button
+
+// The satellite buttons: the slot on each (the settings' ButtonSet, 0 = empty; entry 12 belongs
+// to "Show all Satellites" and is left alone) and the captions of buttons 0..11.
+struct Buttons {
+    std::array<std::int16_t, 13>& Slots;
+    std::array<std::string, kButtonCount>& Captions;
+};
+
+struct InstallResult {
+    int Button = -1;             // the button the set went on; -1 when nothing was installed
+    bool WriteSettings = false;  // a set was installed: write the settings file
+    bool HideList = false;       // hide the install list
+};
+
+// A click on line `line` (1 for the top line) of the install list, whose line k shows the set in
+// slot setOrder[k]. That slot becomes the selected slot. The set then goes on the first button
+// from 1 on that is empty (slot 0) or is button 11, unless a button before that one (button 0
+// included) already carries a caption equal to the set's name. The button is not selected. A
+// line outside the list changes nothing.
+InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& setOrder, int line,
+                         Buttons buttons, int& selectedSlot);
+
+// The lines of the removal list: the captions of buttons 0..11, in order, that are not "-o-".
+std::vector<std::string> RemovalList(const std::array<std::string, kButtonCount>& captions);
+
+struct RemoveResult {
+    // Buttons `line`..11 moved down by one. The caller then shows those buttons not bold in
+    // black, writes the settings file, selects button 0 as a double-click on it does, and hides
+    // the removal list. When false nothing changed and the list stays open.
+    bool Removed = false;
+};
+
+// A click on line `line` (0 for the top line) of the removal list, which stands for button
+// `line`. With fewer than two lines in the list (see RemovalList) the last satellite stays.
+// Otherwise every button from `line` to 10 takes the caption and slot of the next one, and
+// button 11 becomes empty ("-o-", slot 0).
+RemoveResult RemoveSatellite(int line, Buttons buttons);
+
+// The buttons after saving the default element file: every button empty ("-o-", slot 0), then
+// button 0 gets slot 1 and the caption of the set in slot 1; the selected slot becomes 0. The
+// caller shows buttons 1..11 not bold in grey and button 0 bold in red, and writes the
+// settings file after the element file.
+void ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons, int& selectedSlot);
+
+}  // namespace elements
