@@ -1,8 +1,10 @@
 #include "app/display_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/map_projection.h"
+#include "app/pass_alerts.h"
 #include "app/safe_file.h"
 #include "listings/next_pass.h"
 #include "orbit/calendar.h"
@@ -30,9 +32,11 @@ std::int16_t ToTwips(int pixels)
 
 }  // namespace
 
-DisplayController::DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier)
+DisplayController::DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier,
+                                     SoundPlayer& sound)
     : clock_(clock),
       notifier_(notifier),
+      sound_(sound),
       startupFolder_(std::move(startupFolder)),
       settings_(JoinPath(startupFolder_, kSettingsFileName)),
       model_(clock, settings_),
@@ -166,7 +170,12 @@ void DisplayController::RedrawDisplay()
     out.StationLabelAt = {x + 8, y - 6};
     out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
 
-    state_.LastElevation = model_.satelliteState().Elevation;
+    // The pass test compares the elevation of the previous redraw's computation with the one
+    // before it.
+    const int elevation = model_.satelliteState().Elevation;
+    const PassSound sound = PassTest(state_.AlertsOn, elevation, state_.LastElevation);
+    if (sound != PassSound::None) sound_.Play(PassSoundFile(sound));
+    state_.LastElevation = elevation;
     DrawAllObjects(out);
 
     const ShownState& s = state_.Shown;
@@ -659,6 +668,86 @@ void DisplayController::Map_KeyPress(int keyAscii)
     case 'R': case 'r': Reset_Click(); break;
     default: break;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound alerts, element files and the buttons' satellites
+
+void DisplayController::m_alert_Click()
+{
+    state_.AlertsOn = static_cast<std::int16_t>(1 - state_.AlertsOn);
+}
+
+void DisplayController::Filexx_Click(const std::string& folder, const std::string& fileName)
+{
+    state_.TimerOn = true;
+    library_.ElementFilePath = JoinPath(folder, fileName);
+    orbit::SetTable& sets = model_.setTable();
+    for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
+    sets.Count = 0;
+    const elements::LoadResult loaded = library_.LoadElementFile();
+    if (loaded.TimerOff) state_.TimerOn = false;
+    // The loader may have used slot 0 as scratch; the Sun goes back there.
+    if (state_.SunShown == 1) model_.SetUpSun();
+    library_.FillSetList();
+    if (sets.Count > 0) state_.SaveItemShown = true;
+    model_.SelectSatellite(1);
+    state_.MapUpToDate = 0;
+}
+
+template <typename Rule>
+auto DisplayController::WithButtons(Rule rule)
+{
+    std::array<std::string, elements::kButtonCount> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = captions_[i];
+    auto result = rule(elements::Buttons{settings_.settings().ButtonSet, captions});
+    for (std::size_t i = 0; i < captions.size(); ++i) captions_[i] = captions[i];
+    return result;
+}
+
+elements::InstallResult DisplayController::KepList_Click(int line)
+{
+    const elements::InstallResult result = WithButtons([&](elements::Buttons buttons) {
+        return elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons, model_.SelectedSlot);
+    });
+    if (result.WriteSettings) settings_.WriteStationSettings();
+    state_.MapUpToDate = 0;
+    return result;
+}
+
+std::vector<std::string> DisplayController::RemovalNames() const
+{
+    std::array<std::string, elements::kButtonCount> captions;
+    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = captions_[i];
+    return elements::RemovalList(captions);
+}
+
+bool DisplayController::deltlist_Click(int line)
+{
+    const elements::RemoveResult result =
+        WithButtons([&](elements::Buttons buttons) { return elements::RemoveSatellite(line, buttons); });
+    if (!result.Removed) return false;
+    for (int j = std::max(line, 0); j < kSatelliteButtons; ++j)
+        faces_[static_cast<std::size_t>(j)] = {false, colours::kBlack};
+    settings_.WriteStationSettings();
+    QuickSat_DblClick(0);
+    return true;
+}
+
+void DisplayController::m_save_Click()
+{
+    WithButtons([&](elements::Buttons buttons) {
+        elements::ResetButtonsForSave(model_.setTable(), buttons, model_.SelectedSlot);
+        return 0;
+    });
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) faces_[i] = {false, kEmptyButtonGrey};
+    faces_[0] = {true, colours::kRed};
+    if (!library_.SaveDefaultElementFile())
+        notifier_.Information("Save default Element set",
+                              "The default element file could not be written; the old one is kept.");
+    settings_.WriteStationSettings();
+    state_.SaveItemShown = false;
+    state_.MapUpToDate = 0;
 }
 
 }  // namespace app

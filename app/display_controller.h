@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/map_scene.h"
 #include "app/notifier.h"
 #include "app/settings_files.h"
+#include "app/sound_player.h"
 #include "elements/element_file.h"
+#include "elements/satellite_install.h"
 #include "orbit/orbital_model.h"
 
 namespace app {
@@ -81,6 +84,7 @@ struct DisplayState {
     double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
     ShownState Shown;
     bool TimerOn = true;
+    bool SaveItemShown = false;        // "&Save default Element set": from a panel load to a save
     int MapPicture = 0;                // 1..4: the picture on the map; 0 before the first
 };
 
@@ -102,7 +106,8 @@ struct StartOutput {
 
 class DisplayController {
 public:
-    DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier);
+    // sound: where the pass alerts are played.
+    DisplayController(const orbit::Clock& clock, std::string startupFolder, Notifier& notifier, SoundPlayer& sound);
 
     // Start-up after the single-instance check, in order: window state, its switches, the
     // model and settings, the map picture, the clock, the element file, the zone names.
@@ -142,6 +147,26 @@ public:
     // A character key pressed on the map (27 is Esc).
     void Map_KeyPress(int keyAscii);
 
+    // "&Audio Alerts": the pass sounds on and off.
+    void m_alert_Click();
+
+    // Element files and the buttons' satellites.
+    // A file chosen in the loading panel (or dropped on the map): the timer on, the file
+    // loaded, the install list filled, the save item shown, slot 1 selected.
+    void Filexx_Click(const std::string& folder, const std::string& fileName);
+    // The install list: the loaded sets' names in name order.
+    std::vector<std::string> KepListNames() const { return library_.SetListNames(); }
+    // A click on line `line` (1 for the top) of the install list.
+    elements::InstallResult KepList_Click(int line);
+    // The removal list: the captions of the installed buttons.
+    std::vector<std::string> RemovalNames() const;
+    // A click on line `line` (0 for the top) of the removal list; true when a satellite was
+    // removed (the list then closes).
+    bool deltlist_Click(int line);
+    // "&Save default Element set": the buttons reset, the default element file and the
+    // settings written, the item hidden.
+    void m_save_Click();
+
     // Hides the pop-up panels over the map, by the closer the window hands in.
     void clscr();
     void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
@@ -179,9 +204,13 @@ private:
     void Spin(int index, int direction);
     // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
     bool AosSearchStep(bool forward, int& previousElevation);
+    // Runs an install, removal or save rule on buttons 0..11.
+    template <typename Rule>
+    auto WithButtons(Rule rule);
 
     const orbit::Clock& clock_;
     Notifier& notifier_;
+    SoundPlayer& sound_;
     std::string startupFolder_;
     SettingsFile settings_;
     orbit::OrbitalModel model_;

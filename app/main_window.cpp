@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,10 +23,12 @@
 #include <QVBoxLayout>
 
 #include "app/click_label.h"
+#include "app/loading_panel.h"
 #include "app/map_painter.h"
 #include "app/map_projection.h"
 #include "app/map_view.h"
 #include "app/message_box_notifier.h"
+#include "app/qt_sound_player.h"
 
 namespace app {
 
@@ -35,6 +40,25 @@ constexpr int kLeftColumnPixels = 150;
 const QColor kPanelBackground(8, 160, 255);
 const QColor kButtonText(0, 0, 0);
 const QColor kEmptyButtonText(127, 127, 127);
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kListRowTwips = 200;
+constexpr int kListRows = 30;
+const char* const kListTip = "Click Satellite once then double-click a button to install";
+
+// The install and removal lists: blue text over the map, hidden until asked for.
+QListWidget* MakeSatelliteList(const QString& objectName, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(objectName);
+    list->setToolTip(QLatin1String(kListTip));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    list->setPalette(palette);
+    list->setGeometry(1980 / kTwipsPerPixel, 600 / kTwipsPerPixel, 2295 / kTwipsPerPixel, kListRowTwips / kTwipsPerPixel);
+    list->hide();
+    return list;
+}
 
 QString Name(const char* name, int index)
 {
@@ -104,10 +128,14 @@ QString MenuText(const std::string& text)
 
 }  // namespace
 
-Display::Display(const orbit::Clock& clock, std::string startupFolder, Notifier* notifier, QWidget* parent)
+Display::Display(const orbit::Clock& clock, std::string startupFolder, Notifier* notifier, SoundPlayer* sound,
+                 QWidget* parent)
     : QMainWindow(parent),
       ownNotifier_(notifier ? nullptr : std::make_unique<MessageBoxNotifier>(this)),
-      controller_(clock, std::move(startupFolder), notifier ? *notifier : *ownNotifier_)
+      notifier_(notifier ? *notifier : *ownNotifier_),
+      ownSound_(sound ? nullptr : std::make_unique<QtSoundPlayer>(startupFolder)),
+      sound_(sound ? *sound : *ownSound_),
+      controller_(clock, std::move(startupFolder), notifier_, alerts_)
 {
     setObjectName(QStringLiteral("Display"));
     setFont(ControlFont());
@@ -134,6 +162,22 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, Notifier*
     map_ = new MapView;
     connect(map_, &MapView::mouseDown, this, &Display::Map_MouseDown);
     connect(map_, &MapView::keyPress, this, &Display::Map_KeyPress);
+    connect(map_, &MapView::fileDropped, this, [this](const QString& path) {
+        const QFileInfo file(path);
+        Filexx_Click(file.absolutePath(), file.fileName());
+    });
+    DialogFrame_ = new LoadingPanel(map_);
+    connect(DialogFrame_, &LoadingPanel::fileChosen, this, &Display::Filexx_Click);
+    connect(DialogFrame_, &LoadingPanel::folderUnreadable, this, [this](const QString& folder) {
+        notifier_.Information("Load 2-line file",
+                              "The folder " + QDir::toNativeSeparators(folder).toStdString() + " cannot be read.");
+    });
+    KepList_ = MakeSatelliteList(QStringLiteral("KepList"), map_);
+    connect(KepList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { KepList_Click(KepList_->row(item) + 1); });
+    deltlist_ = MakeSatelliteList(QStringLiteral("deltlist"), map_);
+    connect(deltlist_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { deltlist_Click(deltlist_->row(item)); });
     right->addWidget(map_);
     right->addWidget(BuildTrackingPanel());
     right->addStretch(1);
@@ -184,19 +228,23 @@ void Display::BuildMenus()
     m_swmap_ = action(m_file_, QStringLiteral("m_swmap"), QStringLiteral("Switch &Maps"), key(Qt::CTRL | Qt::Key_M));
     connect(m_swmap_, &QAction::triggered, this, &Display::m_swmap_Click);
     separator(m_file_, QStringLiteral("m_b1"));
-    action(m_file_, QStringLiteral("m_loadf"), QStringLiteral("&Load 2-line file"), key(Qt::CTRL | Qt::Key_W), false);
+    m_loadf_ = action(m_file_, QStringLiteral("m_loadf"), QStringLiteral("&Load 2-line file"), key(Qt::CTRL | Qt::Key_W));
+    connect(m_loadf_, &QAction::triggered, this, &Display::m_loadf_click);
     // Shown once a file has been loaded through the loading panel.
-    action(m_file_, QStringLiteral("m_save"), QStringLiteral("&Save default Element set"), key(Qt::CTRL | Qt::Key_S),
-           false)
-        ->setVisible(false);
+    m_save_ = action(m_file_, QStringLiteral("m_save"), QStringLiteral("&Save default Element set"),
+                     key(Qt::CTRL | Qt::Key_S), false);
+    m_save_->setVisible(false);
+    connect(m_save_, &QAction::triggered, this, &Display::m_save_Click);
     separator(m_file_, QStringLiteral("m_b3"));
     m_exit_ = action(m_file_, QStringLiteral("m_exit"), QStringLiteral("E&xit"), key(Qt::CTRL | Qt::Key_X));
     connect(m_exit_, &QAction::triggered, this, &Display::m_exit_Click);
 
     QMenu* satellite = topMenu("m_sat", QStringLiteral("&Satellite"));
-    action(satellite, QStringLiteral("m_addsat"), QStringLiteral("&Add Satellite"), key(Qt::CTRL | Qt::Key_A), false);
-    action(satellite, QStringLiteral("m_remove"), QStringLiteral("&Remove Satellite"), key(Qt::CTRL | Qt::Key_E),
-           false);
+    m_addsat_ = action(satellite, QStringLiteral("m_addsat"), QStringLiteral("&Add Satellite"), key(Qt::CTRL | Qt::Key_A));
+    connect(m_addsat_, &QAction::triggered, this, &Display::m_addsat_Click);
+    m_remove_ = action(satellite, QStringLiteral("m_remove"), QStringLiteral("&Remove Satellite"),
+                       key(Qt::CTRL | Qt::Key_E));
+    connect(m_remove_, &QAction::triggered, this, &Display::m_remove_Click);
 
     QMenu* predict = topMenu("m_predict", QStringLiteral("&Predictions"));
     items(subMenu(predict, "m_eph", QStringLiteral("&Day's Ephemeris")), "m_2",
@@ -227,8 +275,9 @@ void Display::BuildMenus()
     separator(aos, QStringLiteral("b3"));
     items(subMenu(aos, "m_time", QStringLiteral("List by &Time")), "m_4", days, functionKeys(Qt::ShiftModifier));
     separator(aos, QStringLiteral("b4"));
-    m_alert_ = action(aos, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"), QKeySequence(), false);
+    m_alert_ = action(aos, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
     m_alert_->setCheckable(true);
+    connect(m_alert_, &QAction::triggered, this, &Display::m_alert_Click);
 
     QAction* keplers = menuBar()->addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));
@@ -464,10 +513,11 @@ void Display::Form_Load()
     map_->setPicture(controller_.state().MapPicture);
     ShowMenuChecks();
     ShowClockTexts();
-    // A start without element sets leaves the timer off; the element-file loading panel that
-    // switches it on again belongs to element loading.
+    // A start without element sets leaves the timer off until a file is loaded through the
+    // loading panel, which opens now.
     if (controller_.state().TimerOn) Timer1_->start();
     else Timer1_->stop();
+    if (out.OpenLoadingPanel) m_loadf_click();
     loaded_ = true;
 }
 
@@ -476,6 +526,8 @@ void Display::Form_Activate()
     controller_.Form_Activate();
     ShowDisplay();
     map_->setFocus();
+    // The panel's drive and folder go back to the user's home folder (there is no drive "C:").
+    DialogFrame_->reset();
 }
 
 void Display::timer1_timer()
@@ -486,8 +538,11 @@ void Display::timer1_timer()
 
 void Display::clscr()
 {
-    // The pop-up panels over the map (pass lists, ephemeris, elements, install and removal
-    // lists, file loading) are hidden here; none exists yet.
+    // The pop-up panels over the map; the pass lists, the ephemeris and the elements panel
+    // join them when they exist.
+    KepList_->hide();
+    deltlist_->hide();
+    DialogFrame_->hide();
     emit panelsClosed();
 }
 
@@ -591,6 +646,98 @@ void Display::m_orbit_Click(int index)
 {
     controller_.m_orbit_Click(index);
     ShowMenuChecks();
+}
+
+void Display::m_alert_Click()
+{
+    controller_.m_alert_Click();
+    ShowMenuChecks();
+}
+
+void Display::AlertForwarder::Play(const std::string& file)
+{
+    if (file == kRiseSoundFile) window_.xalert();
+    else if (file == kEndSoundFile) window_.passended();
+}
+
+void Display::xalert()
+{
+    sound_.Play(kRiseSoundFile);
+}
+
+void Display::passended()
+{
+    sound_.Play(kEndSoundFile);
+}
+
+void Display::m_loadf_click()
+{
+    DialogFrame_->show();
+    DialogFrame_->raise();
+}
+
+void Display::Filexx_Click(const QString& folder, const QString& name)
+{
+    DialogFrame_->hide();
+    controller_.Filexx_Click(folder.toStdString(), name.toStdString());
+    if (controller_.state().TimerOn) Timer1_->start();
+    else Timer1_->stop();
+    ShowList(KepList_, controller_.KepListNames(), -1);
+    KepList_->hide();
+    ShowSaveItem();
+    ShowControls();
+}
+
+void Display::m_addsat_Click()
+{
+    ShowList(KepList_, controller_.KepListNames(), -1);
+}
+
+void Display::KepList_Click(int line)
+{
+    const elements::InstallResult result = controller_.KepList_Click(line);
+    if (result.HideList) KepList_->hide();
+    ShowControls();
+}
+
+void Display::m_remove_Click()
+{
+    const std::vector<std::string> names = controller_.RemovalNames();
+    ShowList(deltlist_, names, static_cast<int>(names.size()) * kListRowTwips);
+}
+
+void Display::deltlist_Click(int line)
+{
+    if (controller_.deltlist_Click(line)) deltlist_->hide();
+    ShowControls();
+}
+
+void Display::m_save_Click()
+{
+    controller_.m_save_Click();
+    ShowSaveItem();
+    ShowControls();
+}
+
+void Display::ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips)
+{
+    list->clear();
+    for (const std::string& name : names) list->addItem(QString::fromStdString(name));
+    // The install list (-1): one row per set up to 30, else 30 rows that scroll.
+    if (heightTwips < 0) {
+        const int count = static_cast<int>(names.size());
+        heightTwips = (count >= 1 && count <= kListRows ? count : kListRows) * kListRowTwips;
+    }
+    list->resize(list->width(), heightTwips / kTwipsPerPixel);
+    list->show();
+    list->raise();
+}
+
+void Display::ShowSaveItem()
+{
+    const bool shown = controller_.state().SaveItemShown;
+    m_save_->setVisible(shown);
+    m_save_->setEnabled(shown);
 }
 
 bool Display::event(QEvent* event)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -18,10 +19,12 @@ class QTimer;
 class QToolButton;
 class QVBoxLayout;
 class QHBoxLayout;
+class QListWidget;
 
 namespace app {
 
 class ClickLabel;
+class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
 
@@ -31,9 +34,10 @@ class Display final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // notifier: where messages go; message boxes over this window when null.
+    // notifier: where messages go; message boxes over this window when null. sound: where the
+    // pass alerts play; the sound files of the start-up folder through Qt Multimedia when null.
     Display(const orbit::Clock& clock, std::string startupFolder, Notifier* notifier = nullptr,
-            QWidget* parent = nullptr);
+            SoundPlayer* sound = nullptr, QWidget* parent = nullptr);
     ~Display() override;
 
     // Start-up: window state, switches, settings, map picture, clock, element file; then the
@@ -68,6 +72,21 @@ public:
     void m_moon_Click();
     void m_hide_Click();
     void m_orbit_Click(int index);
+    void m_alert_Click();
+
+    // The pass sounds: the rise ("alert.wav") and the end of a pass ("fin.wav").
+    void xalert();
+    void passended();
+
+    // Element files and the buttons' satellites.
+    void m_loadf_click();
+    // A file chosen in the loading panel, or dropped on the map.
+    void Filexx_Click(const QString& folder, const QString& name);
+    void m_addsat_Click();
+    void KepList_Click(int line);   // 1 for the top line
+    void m_remove_Click();
+    void deltlist_Click(int line);  // 0 for the top line
+    void m_save_Click();
 
     DisplayController& controller() { return controller_; }
     const DisplayController& controller() const { return controller_; }
@@ -94,10 +113,27 @@ private:
     // Shows the controls a handler may change: clock texts, buttons, run mode, Print.
     void ShowControls();
     void ShowButtons();
+    // Shows the install or removal list with its lines and height (-1: the install list's rule).
+    void ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips);
+    void ShowSaveItem();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
+    // The sound player handed to the controller forwards to xalert and passended.
+    class AlertForwarder final : public SoundPlayer {
+    public:
+        explicit AlertForwarder(Display& window) : window_(window) {}
+        void Play(const std::string& file) override;
+
+    private:
+        Display& window_;
+    };
+
     std::unique_ptr<MessageBoxNotifier> ownNotifier_;
+    Notifier& notifier_;
+    std::unique_ptr<SoundPlayer> ownSound_;
+    SoundPlayer& sound_;
+    AlertForwarder alerts_{*this};
     DisplayController controller_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
@@ -105,6 +141,9 @@ private:
     std::uint64_t shownRedraw_ = 0;  // the controller's redraw the widgets show
 
     MapView* map_ = nullptr;
+    LoadingPanel* DialogFrame_ = nullptr;
+    QListWidget* KepList_ = nullptr;
+    QListWidget* deltlist_ = nullptr;
     QTimer* Timer1_ = nullptr;
     std::array<QLabel*, 5> Ep_{};
     std::array<ClickLabel*, 7> Epoch_n_{};
@@ -117,6 +156,10 @@ private:
     QMenu* m_file_ = nullptr;
     QMenu* m_map_ = nullptr;
     QAction* m_alert_ = nullptr;
+    QAction* m_loadf_ = nullptr;
+    QAction* m_save_ = nullptr;
+    QAction* m_addsat_ = nullptr;
+    QAction* m_remove_ = nullptr;
     QAction* m_print_ = nullptr;
     QAction* m_swmap_ = nullptr;
     QAction* m_exit_ = nullptr;

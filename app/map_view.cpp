@@ -1,6 +1,10 @@
 #include "app/map_view.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +25,18 @@ static void RegisterMapPictures()
 
 namespace app {
 
+namespace {
+
+// The one local file a drag carries; empty for anything else.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
 MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
 {
     RegisterMapPictures();
@@ -28,6 +44,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
     setFixedSize(kMapWidth, kMapHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 
     // The station's name in the map's yellow face, on the picture; clicks go through to the map.
     snamex_->setObjectName(QStringLiteral("snamex"));
@@ -90,6 +107,23 @@ void MapView::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     emit keyPress(keyAscii);
+}
+
+void MapView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFile(event->mimeData()).isEmpty()) event->ignore();
+    else event->acceptProposedAction();
+}
+
+void MapView::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit fileDropped(path);
 }
 
 }  // namespace app

@@ -36,11 +36,15 @@ signals:
     void mouseDown();
     // A character key pressed while the map has the focus: its character code, 27 for Esc.
     void keyPress(int keyAscii);
+    // One local file dropped on the map: its full path.
+    void fileDropped(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QPixmap pixmap_;

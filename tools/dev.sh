@@ -61,9 +61,13 @@ run)
     install_missing
     build build -DBUILD_TESTING=OFF
     # The tracker keeps its files in the folder it starts in: run/ (ignored by git). A first
-    # start there gets the sample element file of current weather satellites.
+    # start there gets the sample element file of current weather satellites and the sounds.
     mkdir -p run
     [ -e run/Default.kep ] || cp app/sample/Default.kep run/Default.kep
+    # The pass sounds are looked for in the start-up folder.
+    for sound in app/sounds/*.wav; do
+        [ -e "run/$(basename "$sound")" ] || cp "$sound" run/
+    done
     cd run
     exec ../build/app/zenitrak
     ;;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 
 #include "app/map_projection.h"
 #include "app/notifier.h"
+#include "app/safe_file.h"
 #include "app/settings_files.h"
 #include "orbit/calendar.h"
 #include "orbit/clock.h"
@@ -79,6 +81,13 @@ public:
     std::vector<Message> messages;
 };
 
+// The sounds the controller asks for, by file name.
+class RecordingSoundPlayer final : public SoundPlayer {
+public:
+    void Play(const std::string& file) override { played.push_back(file); }
+    std::vector<std::string> played;
+};
+
 // A start-up folder with a clock and a controller on them. The folder is empty until a test
 // writes into it; Start runs the start-up and the first activation.
 struct Harness {
@@ -121,7 +130,8 @@ struct Harness {
     TempFolder folder;
     orbit::FixedClock clock;
     RecordingNotifier notifier;
-    DisplayController controller{clock, folder.path(), notifier};
+    RecordingSoundPlayer sound;
+    DisplayController controller{clock, folder.path(), notifier, sound};
     int panelsClosed = 0;   // calls of the panel closer
 };
 
@@ -1086,8 +1096,9 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     shared.Write("Default.kep", TestData(kRealFile));
     orbit::FixedClock clock(kNoon);
     RecordingNotifier notifier;
+    RecordingSoundPlayer sound;
     {
-        DisplayController first(clock, shared.path(), notifier);
+        DisplayController first(clock, shared.path(), notifier, sound);
         first.Form_Load();
         first.Form_Activate();
         first.state().ButtonShown = {1, 1, 0, 1};
@@ -1098,7 +1109,7 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
         first.model().TimeBarLocal = 1;
         ASSERT_TRUE(first.m_exit_Click(100, 200));
     }
-    DisplayController second(clock, shared.path(), notifier);
+    DisplayController second(clock, shared.path(), notifier, sound);
     const StartOutput out = second.Form_Load();
 
     ASSERT_TRUE(out.WindowPosition.has_value());
@@ -1703,6 +1714,269 @@ TEST(MapKeys, FastForwardByKeysStepsFiveMinutesATick)
     EXPECT_EQ(c.state().RunButton, kFastForward);
     c.Map_KeyPress('F');
     EXPECT_EQ(c.state().RunMode, kForward);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Sound alerts
+
+// Redraws in steps of `step` minutes through NOAA 15's low pass of 14:50 (whole-degree
+// elevations -1, 0, 1, 2, 2, 1, 0, -1 from 14:48) and notes, for each redraw, the sounds asked
+// for and the elevation the redraw computed.
+struct AlertSweep {
+    std::vector<int> elevations;
+    std::vector<std::vector<std::string>> sounds;
+};
+
+AlertSweep SweepThePass(Harness& h, int step)
+{
+    AlertSweep sweep;
+    for (int minute = 14 * 60 + 40; minute <= 15 * 60 + 10; minute += step) {
+        h.SetTimeBar(minute / 60, minute % 60);
+        h.sound.played.clear();
+        h.controller.RedrawDisplay();
+        sweep.elevations.push_back(h.controller.state().Shown.ShownElevation);
+        sweep.sounds.push_back(h.sound.played);
+    }
+    return sweep;
+}
+
+TEST(Alerts, RiseAndEndSoundAtTheRedrawAfterTheyWereComputed)
+{
+    // Minute steps pass through 0 on the way down and five-minute steps jump from 1 to -1: the
+    // end sounds once either way.
+    const struct {
+        const char* name;
+        int step;
+        int ends;
+    } cases[] = {{"real-time minutes", 1, 1}, {"fast-forward steps", 5, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.WriteElements();
+        h.Start();
+        h.SetTimeBar(14, 39);
+        h.controller.RedrawDisplay();   // below the horizon: the sweep starts from a negative elevation
+        const AlertSweep sweep = SweepThePass(h, c.step);
+
+        int rises = 0, ends = 0;
+        for (std::size_t i = 1; i < sweep.sounds.size(); ++i) {
+            SCOPED_TRACE("redraw " + std::to_string(i));
+            const int previous = sweep.elevations[i - 1];
+            const int before = i >= 2 ? sweep.elevations[i - 2] : -1;
+            std::vector<std::string> expected;
+            if (previous >= 0 && before < 0) expected.push_back("alert.wav");
+            if (previous < 0 && before >= 0) expected.push_back("fin.wav");
+            EXPECT_EQ(sweep.sounds[i], expected);
+            rises += previous >= 0 && before < 0;
+            ends += previous < 0 && before >= 0;
+        }
+        EXPECT_EQ(rises, 1);
+        EXPECT_EQ(ends, c.ends);
+        std::size_t sounds = 0;
+        for (const auto& played : sweep.sounds) sounds += played.size();
+        EXPECT_EQ(sounds, static_cast<std::size_t>(1 + c.ends));
+    }
+}
+
+TEST(Alerts, OnlyExactlyOneSoundsAndTheMenuTogglesIt)
+{
+    const struct {
+        const char* name;
+        std::int16_t alertsOn;
+        std::size_t sounds;
+    } cases[] = {{"on", 1, 2}, {"off", 0, 0}, {"two from a hand-edited file", 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.WriteElements();
+        h.Start();
+        h.controller.state().AlertsOn = c.alertsOn;
+        h.SetTimeBar(14, 39);
+        h.controller.RedrawDisplay();
+        std::size_t sounds = 0;
+        for (const auto& played : SweepThePass(h, 5).sounds) sounds += played.size();
+        EXPECT_EQ(sounds, c.sounds);
+    }
+
+    Harness h;
+    h.Start();
+    h.controller.m_alert_Click();
+    EXPECT_EQ(h.controller.state().AlertsOn, 0);
+    h.controller.m_alert_Click();
+    EXPECT_EQ(h.controller.state().AlertsOn, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Element files, installing, removing and saving
+
+// Line 7 of the settings file: the buttons' slots.
+std::string ButtonLine(const Harness& h)
+{
+    const std::string text = h.folder.Read(kSettingsFileName);
+    std::size_t start = 0;
+    for (int line = 1; line < 7; ++line) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+}
+
+std::vector<std::string> Captions(const DisplayController& c)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < kSatelliteButtons; ++i) captions.push_back(c.ButtonCaption(i));
+    return captions;
+}
+
+std::vector<std::string> WithEmpties(std::vector<std::string> captions)
+{
+    captions.resize(kSatelliteButtons, kEmptyButtonCaption);
+    return captions;
+}
+
+// The test sets in reverse order with blank lines between them, LF-ended.
+std::string ReversedWithBlankLines(std::string* crlfWithoutBlanks)
+{
+    std::vector<std::string> lines;
+    const std::string text = TestData(kRealFile);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    std::string spaced;
+    crlfWithoutBlanks->clear();
+    for (std::size_t set = lines.size() / 3; set-- > 0;) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            spaced += lines[set * 3 + k] + "\n";
+            *crlfWithoutBlanks += lines[set * 3 + k] + "\r\n";
+        }
+        spaced += "\n";
+    }
+    return spaced;
+}
+
+const std::vector<std::string> kNameOrder{"ISS (ZARYA)", "METEOR-M2 3", "METEOR-M2 4",      "METOP-B",
+                                          "METOP-C",     "NOAA 15",     "NOAA 18",          "NOAA 19",
+                                          "NOAA 20 (JPSS-1)", "NOAA 21 (JPSS-2)"};
+
+TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithoutBlankLines)
+{
+    Harness h;
+    ASSERT_TRUE(h.Start().OpenLoadingPanel);
+    ASSERT_FALSE(h.controller.state().TimerOn);
+    EXPECT_FALSE(h.controller.state().SaveItemShown);
+
+    TempFolder elsewhere;
+    std::string expectedDefault;
+    elsewhere.Write("weather.tle", ReversedWithBlankLines(&expectedDefault));
+    h.controller.Filexx_Click(elsewhere.path(), "weather.tle");
+
+    EXPECT_TRUE(h.controller.state().TimerOn);
+    EXPECT_TRUE(h.controller.state().SaveItemShown);
+    EXPECT_EQ(h.controller.state().MapUpToDate, 0);
+    EXPECT_EQ(h.controller.library().ElementFilePath, JoinPath(elsewhere.path(), "weather.tle"));
+    EXPECT_EQ(h.controller.model().setTable().Count, 10);
+    EXPECT_EQ(h.controller.KepListNames(), kNameOrder);
+    EXPECT_EQ(h.controller.model().currentSatellite().SatName, "NOAA 21 (JPSS-2)");   // slot 1
+    EXPECT_EQ(h.notifier.messages.size(), 1u);   // only the start's no-elements message
+
+    h.controller.m_save_Click();
+    EXPECT_EQ(h.folder.Read("Default.kep"), expectedDefault);
+    EXPECT_FALSE(h.controller.state().SaveItemShown);
+    EXPECT_EQ(h.controller.model().SelectedSlot, 0);
+    EXPECT_EQ(Captions(h.controller), WithEmpties({"NOAA 21 (JPSS-2)"}));
+    EXPECT_EQ(h.controller.Face(0), (ButtonFace{true, colours::kRed}));
+    for (int i = 1; i < kSatelliteButtons; ++i) EXPECT_EQ(h.controller.Face(i), (ButtonFace{false, kEmptyButtonGrey})) << i;
+    EXPECT_EQ(ButtonLine(h), " 1  0  0  0  0  0  0  0  0  0  0  0");
+    EXPECT_EQ(h.notifier.messages.size(), 1u);
+}
+
+TEST(ElementPanels, PanelLoadOfAFileWithoutSetsKeepsTheTimerOff)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    TempFolder elsewhere;
+    elsewhere.Write("notes.txt", "nothing here\n");
+    h.controller.Filexx_Click(elsewhere.path(), "notes.txt");
+
+    EXPECT_FALSE(h.controller.state().TimerOn);
+    ASSERT_EQ(h.notifier.messages.size(), 1u);
+    EXPECT_EQ(h.notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
+    EXPECT_EQ(h.controller.KepListNames(), std::vector<std::string>{"NOAA 17"});
+}
+
+TEST(ElementPanels, SaveThatCannotReadItsSourceKeepsTheOldDefaultAndSaysSo)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    TempFolder elsewhere;
+    std::string unused;
+    const std::string source = elsewhere.Write("weather.tle", ReversedWithBlankLines(&unused));
+    h.controller.Filexx_Click(elsewhere.path(), "weather.tle");
+    ASSERT_EQ(std::remove(source.c_str()), 0);
+
+    h.controller.m_save_Click();
+    EXPECT_EQ(h.folder.Read("Default.kep"), TestData(kRealFile));
+    ASSERT_EQ(h.notifier.messages.size(), 1u);
+    EXPECT_EQ(h.notifier.messages[0].Text, "The default element file could not be written; the old one is kept.");
+    EXPECT_FALSE(h.controller.state().SaveItemShown);
+    EXPECT_EQ(ButtonLine(h), " 1  0  0  0  0  0  0  0  0  0  0  0");
+}
+
+TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    ASSERT_EQ(c.KepListNames(), kNameOrder);
+
+    const struct {
+        const char* name;
+        int line;   // of the install list, 1 for the top
+        int button;
+        int selected;
+        const char* buttonLine;
+    } installs[] = {
+        {"NOAA 18 goes on button 1", 7, 1, 2, " 1  2  0  0  0  0  0  0  0  0  0  0"},
+        {"METOP-B goes on button 2", 4, 2, 4, " 1  2  4  0  0  0  0  0  0  0  0  0"},
+        {"NOAA 15 is on button 0 already", 6, -1, 1, " 1  2  4  0  0  0  0  0  0  0  0  0"},
+        {"NOAA 18 is on button 1 already", 7, -1, 2, " 1  2  4  0  0  0  0  0  0  0  0  0"},
+    };
+    for (const auto& step : installs) {
+        SCOPED_TRACE(step.name);
+        c.state().MapUpToDate = 1;
+        const elements::InstallResult result = c.KepList_Click(step.line);
+        EXPECT_EQ(result.Button, step.button);
+        EXPECT_TRUE(result.HideList);
+        EXPECT_EQ(c.model().SelectedSlot, step.selected);
+        EXPECT_EQ(c.state().MapUpToDate, 0);
+        EXPECT_EQ(ButtonLine(h), step.buttonLine);
+    }
+    EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "NOAA 18", "METOP-B"}));
+    EXPECT_EQ(c.RemovalNames(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "METOP-B"}));
+
+    // Removing line 1 moves METOP-B down to button 1 and selects button 0.
+    ASSERT_TRUE(c.deltlist_Click(1));
+    EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "METOP-B"}));
+    EXPECT_EQ(ButtonLine(h), " 1  4  0  0  0  0  0  0  0  0  0  0");
+    EXPECT_EQ(c.model().SelectedSlot, 1);
+    EXPECT_EQ(c.Face(0), (ButtonFace{true, colours::kRed}));
+    EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
+    EXPECT_EQ(c.state().ButtonShown[1], 0);
+
+    ASSERT_TRUE(c.deltlist_Click(0));
+    EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
+    EXPECT_EQ(c.model().SelectedSlot, 4);
+    // The last satellite stays, and the settings file is not written again.
+    h.folder.Write(kSettingsFileName, "untouched");
+    EXPECT_FALSE(c.deltlist_Click(0));
+    EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
+    EXPECT_EQ(h.folder.Read(kSettingsFileName), "untouched");
 }
 
 }  // namespace

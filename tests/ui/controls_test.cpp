@@ -369,14 +369,14 @@ private slots:
                {"m_b2", "-", "", true},
                {"m_swmap", "Switch &Maps", "Ctrl+M", true},
                {"m_b1", "-", "", true},
-               {"m_loadf", "&Load 2-line file", "Ctrl+W", false},
+               {"m_loadf", "&Load 2-line file", "Ctrl+W", true},
                {"m_save", "&Save default Element set", "Ctrl+S", false},
                {"m_b3", "-", "", true},
                {"m_exit", "E&xit", "Ctrl+X", true}},
               QStringLiteral("m_file"));
         QVERIFY(!Child<QAction>(*t.window, QStringLiteral("m_save"))->isVisible());
         check(menu("m_sat")->actions(),
-              {{"m_addsat", "&Add Satellite", "Ctrl+A", false}, {"m_remove", "&Remove Satellite", "Ctrl+E", false}},
+              {{"m_addsat", "&Add Satellite", "Ctrl+A", true}, {"m_remove", "&Remove Satellite", "Ctrl+E", true}},
               QStringLiteral("m_sat"));
         check(menu("m_predict")->actions(),
               {{"m_eph", "&Day's Ephemeris", "", true},
@@ -408,7 +408,7 @@ private slots:
                {"b3", "-", "", true},
                {"m_time", "List by &Time", "", true},
                {"b4", "-", "", true},
-               {"m_alert", "&Audio Alerts", "", false}},
+               {"m_alert", "&Audio Alerts", "", true}},
               QStringLiteral("m_aos"));
         const struct {
             const char* menu;

@@ -104,6 +104,11 @@ private slots:
         QCOMPARE(t.window->windowTitle(), QStringLiteral("ZENITRAK Satellite Tracker v 2.29"));
         QCOMPARE(t.window->pos(), before);
         QCOMPARE(t.window->map()->picture(), 3);
+        // No element file: the loading panel opens over the map; the picture is looked at without it.
+        QWidget* panel = Child<QWidget>(*t.window, "DialogFrame");
+        QVERIFY(panel && !panel->isHidden());
+        t.window->clscr();
+        QVERIFY(panel->isHidden());
 
         struct Point {
             const char* name;

@@ -10,7 +10,7 @@ namespace ui_test {
 Tracker::Tracker(const orbit::LocalDateTime& now, bool withElements) : clock(now)
 {
     if (withElements) folder.Write("Default.kep", test_support::TestData(kElements));
-    window = std::make_unique<app::Display>(clock, folder.path(), &notifier);
+    window = std::make_unique<app::Display>(clock, folder.path(), &notifier, &sound);
 }
 
 bool Tracker::Start()
@@ -23,7 +23,7 @@ bool Tracker::Start()
 
 std::unique_ptr<app::Display> Tracker::Restart()
 {
-    auto next = std::make_unique<app::Display>(clock, folder.path(), &notifier);
+    auto next = std::make_unique<app::Display>(clock, folder.path(), &notifier, &sound);
     next->Form_Load();
     return next;
 }

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/map_scene.h"
+#include "app/sound_player.h"
 #include "orbit/clock.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +31,13 @@ public:
     std::vector<Message> messages;
 };
 
+// The sounds the window plays, by file name.
+class RecordingSoundPlayer final : public app::SoundPlayer {
+public:
+    void Play(const std::string& file) override { played.push_back(file); }
+    std::vector<std::string> played;
+};
+
 // The element file of the tests' sets: NOAA 15 is the first set and so the selected satellite.
 inline constexpr const char* kElements = "elements-2025-12.txt";
 
@@ -46,6 +54,7 @@ struct Tracker {
     test_support::TempFolder folder;
     orbit::FixedClock clock;
     RecordingNotifier notifier;
+    RecordingSoundPlayer sound;
     std::unique_ptr<app::Display> window;
 };
 

@@ -1,0 +1,226 @@
+// The element panels on the offscreen window: installing and removing through the two lists,
+// loading a file through the loading panel and by dropping it on the map, saving the default
+// element file, and the alert switch and sounds.
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/loading_panel.h"
+#include "app/map_view.h"
+#include "ui_support.h"
+
+namespace {
+
+using ui_test::Tracker;
+
+constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+
+template <typename T>
+T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (!child) qWarning("no child named %s", name);
+    return child;
+}
+
+QStringList Items(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    return items;
+}
+
+QStringList Captions(QWidget& window, int count)
+{
+    QStringList captions;
+    for (int i = 0; i < count; ++i) captions << Child<QLabel>(window, qPrintable(QStringLiteral("QuickSat_%1").arg(i)))->text();
+    return captions;
+}
+
+void ClickRow(QListWidget& list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+// The tests' sets in reverse order with blank lines between them; `saved` gets them as the
+// default element file holds them (CR LF, no blank lines).
+std::string Reversed(std::string& saved)
+{
+    const QStringList lines = QString::fromStdString(test_support::TestData(ui_test::kElements))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    std::string spaced;
+    saved.clear();
+    for (qsizetype set = lines.size() / 3; set-- > 0;) {
+        for (qsizetype k = 0; k < 3; ++k) {
+            const std::string line = lines[set * 3 + k].trimmed().toStdString();
+            spaced += line + "\n";
+            saved += line + "\r\n";
+        }
+        spaced += "\n";
+    }
+    return spaced;
+}
+
+const QStringList kNameOrder{"ISS (ZARYA)", "METEOR-M2 3", "METEOR-M2 4",      "METOP-B",         "METOP-C",
+                             "NOAA 15",     "NOAA 18",     "NOAA 19",          "NOAA 20 (JPSS-1)", "NOAA 21 (JPSS-2)"};
+
+}  // namespace
+
+class ElementPanelsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ctrl+A lists the sets in name order; a click installs on the first empty button. Ctrl+E
+    // lists the installed ones; a click removes and the rest move up.
+    void installingFillsTheFirstEmptyButtonAndRemovingClosesTheGap()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QListWidget* kepList = Child<QListWidget>(*t.window, "KepList");
+        QListWidget* deltlist = Child<QListWidget>(*t.window, "deltlist");
+        QVERIFY(kepList->isHidden() && deltlist->isHidden());
+
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(kepList->isVisible());
+        QCOMPARE(Items(*kepList), kNameOrder);
+        QCOMPARE(kepList->toolTip(), QStringLiteral("Click Satellite once then double-click a button to install"));
+        QCOMPARE(kepList->height(), 10 * 200 / 15);
+        ClickRow(*kepList, 6);   // NOAA 18
+        QVERIFY(kepList->isHidden());
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        ClickRow(*kepList, 3);   // METOP-B
+        QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 15", "NOAA 18", "METOP-B", "-o-"}));
+
+        QTest::keyClick(t.window.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(deltlist->isVisible());
+        QCOMPARE(Items(*deltlist), (QStringList{"NOAA 15", "NOAA 18", "METOP-B"}));
+        QCOMPARE(deltlist->height(), 3 * 200 / 15);
+        ClickRow(*deltlist, 0);
+        QVERIFY(deltlist->isHidden());
+        QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 18", "METOP-B", "-o-", "-o-"}));
+        QCOMPARE(t.window->controller().model().SelectedSlot, 2);
+
+        // Clicking the map closes a list left open.
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(600, 400));
+        QVERIFY(kepList->isHidden());
+    }
+
+    // A start without elements stops the timer and opens the panel; a file clicked in it is
+    // loaded, the timer runs again and Ctrl+S saves it as the default element file.
+    void panelLoadRestartsTheTimerAndCtrlSSaves()
+    {
+        Tracker t(kNoon, false);
+        QVERIFY(t.Start());
+        auto* timer = t.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* panel = t.window->findChild<app::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        QAction* save = Child<QAction>(*t.window, "m_save");
+        QVERIFY(!timer->isActive());
+        // Activation put the panel on the home folder; it opened at start-up and stays open.
+        QVERIFY(!panel->isHidden());
+        QVERIFY(!save->isVisible());
+
+        test_support::TempFolder elsewhere;
+        std::string saved;
+        elsewhere.Write("weather.tle", Reversed(saved));
+        elsewhere.Write("readme.doc", "not listed");
+        QVERIFY(panel->setFolder(QString::fromStdString(elsewhere.path())));
+        QListWidget* files = Child<QListWidget>(*panel, "Filexx");
+        QCOMPARE(Items(*files), QStringList{"weather.tle"});
+        ClickRow(*files, 0);
+
+        QVERIFY(panel->isHidden());
+        QVERIFY(timer->isActive());
+        QVERIFY(save->isVisible() && save->isEnabled());
+        QListWidget* kepList = Child<QListWidget>(*t.window, "KepList");
+        QCOMPARE(Items(*kepList), kNameOrder);
+
+        QTest::keyClick(t.window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(t.folder.Read("Default.kep"), saved);
+        QVERIFY(!save->isVisible());
+        QCOMPARE(Captions(*t.window, 2), (QStringList{"NOAA 21 (JPSS-2)", "-o-"}));
+    }
+
+    // An unreadable folder leaves the lists where they were and says so.
+    void unreadableFolderKeepsTheLists()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto* panel = t.window->findChild<app::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        const QString before = panel->folder();
+        QVERIFY(!panel->setFolder(QString::fromStdString(t.folder.path()) + QStringLiteral("/missing")));
+        QCOMPARE(panel->folder(), before);
+        QCOMPARE(t.notifier.messages.size(), std::size_t{1});
+        QCOMPARE(t.notifier.messages[0].Title, std::string("Load 2-line file"));
+    }
+
+    // One local file dropped on the map loads as a click in the panel would; other drops are
+    // refused.
+    void droppedFileLoads()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        test_support::TempFolder elsewhere;
+        std::string saved;
+        const std::string path = elsewhere.Write("weather.tle", Reversed(saved));
+
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("https://example.org/weather.tle"))});
+        QDragEnterEvent refused(QPoint(100, 100), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &drop);
+
+        const orbit::SetTable& sets = t.window->controller().model().setTable();
+        QCOMPARE(sets.Count, 10);
+        QCOMPARE(sets[1].Name, std::string("NOAA 21 (JPSS-2)"));
+        QVERIFY(Child<QAction>(*t.window, "m_save")->isVisible());
+    }
+
+    // The menu item switches the alerts; the window's two sound methods play their files.
+    void alertSwitchAndSounds()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QAction* alerts = Child<QAction>(*t.window, "m_alert");
+        QVERIFY(alerts->isChecked());
+        alerts->trigger();
+        QVERIFY(!alerts->isChecked());
+        QCOMPARE(t.window->controller().state().AlertsOn, std::int16_t{0});
+        alerts->trigger();
+        QCOMPARE(t.window->controller().state().AlertsOn, std::int16_t{1});
+
+        // A rise at the next redraw after activation: NOAA 15 is up at 14:52.
+        t.sound.played.clear();
+        orbit::ClockState& c = t.window->controller().model().clockState();
+        c.ClockHour = 14;
+        c.ClockMinute = 52;
+        t.window->controller().RedrawDisplay();   // computes the satellite above the horizon
+        t.window->controller().RedrawDisplay();   // the test sees it rise
+        QCOMPARE(t.sound.played, (std::vector<std::string>{"alert.wav"}));
+        t.window->passended();
+        QCOMPARE(t.sound.played.back(), std::string("fin.wav"));
+    }
+};
+
+std::unique_ptr<QObject> NewElementPanelsTest()
+{
+    return std::make_unique<ElementPanelsTest>();
+}
+
+#include "element_panels_test.moc"
