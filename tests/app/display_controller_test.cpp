@@ -25,6 +25,7 @@
 #include "app/settings_files.h"
 #include "orbit/calendar.h"
 #include "orbit/clock.h"
+#include "support/recorders.h"
 #include "support/temp_folder.h"
 
 namespace app {
@@ -42,51 +43,15 @@ using test_support::TestData;
 
 const char* const kRealFile = "elements-2025-12.txt";   // NOAA 15 in slot 1 .. NOAA 21 in slot 10
 
-// The files a first start writes.
-constexpr const char* kDefaultSettingsText =
-    "52.4\r\n"
-    "-2.\r\n"
-    "Birmingham\r\n"
-    " 80\r\n"
-    " 0\r\n"
-    " 0  0\r\n"
-    " 1  0  0  0  0  0  0  0  0  0  0  0\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 1\r\n"
-    " 1\r\n";
-constexpr const char* kDefaultWindowText =
-    " 0  0\r\n"
-    " 1  0  0  0  0  0  0  0  0  0  0  0\r\n"
-    " 0\r\n"
-    " 1\r\n"
-    " 0\r\n"
-    " 0\r\n"
-    " 0\r\n";
+using test_support::kDefaultSettingsText;
+using test_support::kDefaultWindowText;
+using test_support::RecordingNotifier;
+using test_support::RecordingSoundPlayer;
 
 // Sunday 28 December 2025, 12:00:30 at Birmingham, where local time is UT.
 constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
 
-class RecordingNotifier final : public Notifier {
-public:
-    struct Message {
-        std::string Kind, Title, Text;
-    };
-    void Information(const std::string& title, const std::string& text) override
-    {
-        messages.push_back({"information", title, text});
-    }
-    void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
-    std::vector<Message> messages;
-};
 
-// The sounds the controller asks for, by file name.
-class RecordingSoundPlayer final : public SoundPlayer {
-public:
-    void Play(const std::string& file) override { played.push_back(file); }
-    std::vector<std::string> played;
-};
 
 // A start-up folder with a clock and a controller on them. The folder is empty until a test
 // writes into it; Start runs the start-up and the first activation.

@@ -17,7 +17,7 @@
 
 #include "app/safe_file.h"
 #include "app/settings_files.h"
-#include "support/recording_notifier.h"
+#include "support/recorders.h"
 #include "support/temp_folder.h"
 
 namespace app {

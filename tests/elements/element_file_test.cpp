@@ -14,7 +14,7 @@
 #include "app/settings_files.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
-#include "support/recording_notifier.h"
+#include "support/recorders.h"
 #include "support/temp_folder.h"
 
 namespace {

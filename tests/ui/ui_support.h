@@ -13,30 +13,13 @@
 #include "app/map_scene.h"
 #include "app/sound_player.h"
 #include "orbit/clock.h"
+#include "support/recorders.h"
 #include "support/temp_folder.h"
 
 namespace ui_test {
 
-class RecordingNotifier final : public app::Notifier {
-public:
-    struct Message {
-        std::string Kind, Title, Text;
-    };
-    void Information(const std::string& title, const std::string& text) override
-    {
-        messages.push_back({"information", title, text});
-    }
-    void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
-
-    std::vector<Message> messages;
-};
-
-// The sounds the window plays, by file name.
-class RecordingSoundPlayer final : public app::SoundPlayer {
-public:
-    void Play(const std::string& file) override { played.push_back(file); }
-    std::vector<std::string> played;
-};
+using test_support::RecordingNotifier;
+using test_support::RecordingSoundPlayer;
 
 // The element file of the tests' sets: NOAA 15 is the first set and so the selected satellite.
 inline constexpr const char* kElements = "elements-2025-12.txt";

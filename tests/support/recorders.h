@@ -1,9 +1,11 @@
 #pragma once
-// A Notifier that keeps every message instead of showing it, so no message box blocks a test.
+// Stand-ins that record what the tracker asks for instead of doing it, so no message box blocks a
+// test and no speaker is needed; and the files a first start writes.
 #include <string>
 #include <vector>
 
 #include "app/notifier.h"
+#include "app/sound_player.h"
 
 namespace test_support {
 
@@ -19,6 +21,13 @@ public:
     void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
 
     std::vector<Message> messages;
+};
+
+// The sounds asked for, by file name.
+class RecordingSoundPlayer final : public app::SoundPlayer {
+public:
+    void Play(const std::string& file) override { played.push_back(file); }
+    std::vector<std::string> played;
 };
 
 // The files a first start writes, to the byte.
