@@ -18,6 +18,7 @@
 #include "app/map_painter.h"
 #include "app/map_projection.h"
 #include "app/settings_files.h"
+#include "app/sound_player.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ class SilentNotifier final : public app::Notifier {
 public:
     void Information(const std::string&, const std::string&) override {}
     void Stop(const std::string&, const std::string&) override {}
+};
+
+class SilentPlayer final : public app::SoundPlayer {
+public:
+    void Play(const std::string&) override {}
 };
 
 std::string ReadFile(const std::string& path)
@@ -67,7 +73,8 @@ void BM_FullRedraw(benchmark::State& state)
     const std::string folder = MakeFolder();
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
     SilentNotifier notifier;
-    app::DisplayController display(clock, folder, notifier);
+    SilentPlayer player;
+    app::DisplayController display(clock, folder, notifier, player);
     display.Form_Load();
     const QImage picture(":/maps/map3.jpg");
     if (picture.isNull()) {
