@@ -17,17 +17,9 @@ namespace orbit {
 namespace {
 
 using test::ModelFixture;
+using test::StationInZone;
 
 constexpr double kTwoPi = 2.0 * kPi;
-
-StationValues StationInZone(int zoneIndex, int daylightSaving, int localTimeMode = 0)
-{
-    StationValues values;
-    values.ZoneIndex = static_cast<std::int16_t>(zoneIndex);
-    values.DaylightSaving = static_cast<std::int16_t>(daylightSaving);
-    values.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
-    return values;
-}
 
 // Days since 1 January 1970 in the proleptic Gregorian calendar, as an independent reference.
 long CivilDays(long y, long m, long d)

@@ -26,6 +26,15 @@ std::vector<ThreeLines> ReadElementFile(const std::string& fileName)
     return sets;
 }
 
+StationValues StationInZone(int zoneIndex, int daylightSaving, int localTimeMode)
+{
+    StationValues values;
+    values.ZoneIndex = static_cast<std::int16_t>(zoneIndex);
+    values.DaylightSaving = static_cast<std::int16_t>(daylightSaving);
+    values.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
+    return values;
+}
+
 ModelFixture::ModelFixture(const LocalDateTime& now, const StationValues& station)
     : Clock(now), Settings(station), Model(Clock, Settings)
 {

@@ -28,6 +28,9 @@ struct ModelFixture {
     OrbitalModel Model;
 };
 
+// The default station (Birmingham) in a given zone.
+StationValues StationInZone(int zoneIndex, int daylightSaving, int localTimeMode = 0);
+
 // The NOAA 17 set of June 2003 used in many tests.
 extern const ThreeLines kNoaa17;
 

@@ -15,15 +15,7 @@ namespace orbit {
 namespace {
 
 using test::ModelFixture;
-
-StationValues StationInZone(int zoneIndex, int daylightSaving, int localTimeMode)
-{
-    StationValues values;
-    values.ZoneIndex = static_cast<std::int16_t>(zoneIndex);
-    values.DaylightSaving = static_cast<std::int16_t>(daylightSaving);
-    values.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
-    return values;
-}
+using test::StationInZone;
 
 ZoneSettings Zone(int zoneIndex, int daylightSaving, int localTimeMode)
 {
