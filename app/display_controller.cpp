@@ -25,6 +25,42 @@ int CharacterCount(const std::string& text)
     return count;
 }
 
+// The time-bar instant as a day fraction, computed and kept in single precision.
+float ClockFraction(const orbit::ClockState& c)
+{
+    return (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+}
+
+// One carry each of the minute into the hour and of the hour into the day, in the direction of
+// a step: forward past 59 and 23, backward below 0. True when the day changed.
+bool CarryMinuteAndHour(orbit::ClockState& c, bool forward)
+{
+    const auto change = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
+    bool dayChanged = false;
+    if (forward) {
+        if (c.ClockMinute > 59) {
+            change(c.ClockMinute, -60);
+            change(c.ClockHour, 1);
+        }
+        if (c.ClockHour > 23) {
+            change(c.ClockHour, -24);
+            change(c.ClockDay, 1);
+            dayChanged = true;
+        }
+    } else {
+        if (c.ClockMinute < 0) {
+            change(c.ClockMinute, 60);
+            change(c.ClockHour, -1);
+        }
+        if (c.ClockHour < 0) {
+            change(c.ClockHour, 24);
+            change(c.ClockDay, -1);
+            dayChanged = true;
+        }
+    }
+    return dayChanged;
+}
+
 std::int16_t ToTwips(int pixels)
 {
     return orbit::SaturatingInt16(static_cast<double>(pixels) * kTwipsPerPixel);
@@ -152,10 +188,7 @@ void DisplayController::timer1_timer()
     }
     // Past a month's end the date is put back on the calendar at once, so the time bar never
     // shows a day 32 or a day 0.
-    if (dayChanged) {
-        c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-        model_.DateFromDayNumber(c.ClockDayNumber);
-    }
+    if (dayChanged) PutClockDateOnCalendar();
     model_.ShowClock();
 }
 
@@ -199,11 +232,16 @@ void DisplayController::RedrawDisplay()
     ++redrawCount_;
 }
 
+void DisplayController::PutClockDateOnCalendar()
+{
+    orbit::ClockState& c = model_.clockState();
+    c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+    model_.DateFromDayNumber(c.ClockDayNumber);
+}
+
 void DisplayController::ComputeShownState()
 {
-    const orbit::ClockState& c = model_.clockState();
-    model_.computeInstant().InstantFraction =
-        (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+    model_.computeInstant().InstantFraction = ClockFraction(model_.clockState());
     model_.Propagate();
     model_.LookAngles();
     const orbit::SatelliteState& s = model_.satelliteState();
@@ -463,37 +501,17 @@ void DisplayController::Spin(int index, int direction)
     }
 
     // One carry each, in the direction of the step only.
-    const auto change = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
-    if (direction > 0) {
-        if (c.ClockMinute > 59) {
-            change(c.ClockMinute, -60);
-            change(c.ClockHour, 1);
-        }
-        if (c.ClockHour > 23) {
-            change(c.ClockHour, -24);
-            change(c.ClockDay, 1);
-        }
-        if (c.ClockMonth > 12) {
-            c.ClockMonth = 1;
-            change(c.ClockYear, 1);
-        }
-    } else {
-        if (c.ClockMinute < 0) {
-            change(c.ClockMinute, 60);
-            change(c.ClockHour, -1);
-        }
-        if (c.ClockHour < 0) {
-            change(c.ClockHour, 24);
-            change(c.ClockDay, -1);
-        }
-        if (c.ClockMonth < 1) {
-            c.ClockMonth = 12;
-            change(c.ClockYear, -1);
-        }
+    CarryMinuteAndHour(c, direction > 0);
+    if (direction > 0 && c.ClockMonth > 12) {
+        c.ClockMonth = 1;
+        add(c.ClockYear, 1);   // one year up
+    }
+    if (direction < 0 && c.ClockMonth < 1) {
+        c.ClockMonth = 12;
+        add(c.ClockYear, 1);   // one year down: the step's direction is negative
     }
     // A day 0 or past the month's end goes back on the calendar.
-    c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-    model_.DateFromDayNumber(c.ClockDayNumber);
+    PutClockDateOnCalendar();
     model_.ShowClock();
 }
 
@@ -556,41 +574,17 @@ bool DisplayController::AosSearchStep(bool forward, int& previousElevation)
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
     orbit::ClockState& c = model_.clockState();
     c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + (forward ? 1 : -1));
-    model_.computeInstant().InstantFraction =
-        (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+    model_.computeInstant().InstantFraction = ClockFraction(c);
     model_.Propagate();
     model_.LookAngles();
     const int elevation = model_.satelliteState().Elevation;
     const bool found = sign(elevation) != sign(previousElevation) && (forward ? elevation > 0 : elevation < 0);
     previousElevation = elevation;
 
-    bool dayChanged = false;
-    if (forward) {
-        if (c.ClockMinute > 59) {
-            c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute - 60);
-            ++c.ClockHour;
-        }
-        if (c.ClockHour > 23) {
-            c.ClockHour = static_cast<std::int16_t>(c.ClockHour - 24);
-            ++c.ClockDay;
-            dayChanged = true;
-        }
-    } else {
-        if (c.ClockMinute < 0) {
-            c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + 60);
-            --c.ClockHour;
-        }
-        if (c.ClockHour < 0) {
-            c.ClockHour = static_cast<std::int16_t>(c.ClockHour + 24);
-            --c.ClockDay;
-            dayChanged = true;
-        }
-    }
-    if (dayChanged) {
+    if (CarryMinuteAndHour(c, forward)) {
         model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
         // The date goes back on the calendar at once (the instant is the same), as in the tick.
-        c.ClockDayNumber = model_.computeInstant().InstantDayNumber;
-        model_.DateFromDayNumber(c.ClockDayNumber);
+        PutClockDateOnCalendar();
     }
     return found;
 }

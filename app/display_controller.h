@@ -204,6 +204,9 @@ private:
     void Spin(int index, int direction);
     // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
     bool AosSearchStep(bool forward, int& previousElevation);
+    // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes the
+    // first of the next month, day 0 the last of the month before).
+    void PutClockDateOnCalendar();
     // Runs an install, removal or save rule on buttons 0..11.
     template <typename Rule>
     auto WithButtons(Rule rule);
