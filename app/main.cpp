@@ -4,7 +4,7 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-#include "app/main_window.h"
+#include "widgets/main_window.h"
 #include "orbit/clock.h"
 
 int main(int argc, char* argv[])
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     if (!instance.tryLock(0)) return 0;
 
     orbit::SystemClock clock;
-    app::Display window(clock, QDir::currentPath().toStdString());
+    widgets::Display window(clock, QDir::currentPath().toStdString());
     window.Form_Load();
     window.show();
     window.activateWindow();

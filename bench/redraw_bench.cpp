@@ -14,21 +14,21 @@
 #include <sstream>
 #include <string>
 
-#include "app/display_controller.h"
-#include "app/map_painter.h"
-#include "app/map_projection.h"
-#include "app/settings_files.h"
-#include "app/sound_player.h"
+#include "display/display_controller.h"
+#include "widgets/map_painter.h"
+#include "display/map_projection.h"
+#include "settings/settings_files.h"
+#include "display/sound_player.h"
 
 namespace {
 
-class SilentNotifier final : public app::Notifier {
+class SilentNotifier final : public settings::Notifier {
 public:
     void Information(const std::string&, const std::string&) override {}
     void Stop(const std::string&, const std::string&) override {}
 };
 
-class SilentPlayer final : public app::SoundPlayer {
+class SilentPlayer final : public display::SoundPlayer {
 public:
     void Play(const std::string&) override {}
 };
@@ -55,16 +55,16 @@ std::string MakeFolder()
     const std::string data = ZENITRAK_TEST_DATA;
     WriteFile(folder + "/Default.kep",
               ReadFile(data + "/elements-2025-12.txt") + ReadFile(data + "/elements-2026-08.txt"));
-    app::StationSettings settings;
+    settings::StationSettings settings;
     for (int i = 0; i < 12; ++i) settings.ButtonSet[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
-    WriteFile(folder + "/" + app::kSettingsFileName, app::FormatStationSettings(settings));
-    app::WindowState window;
+    WriteFile(folder + "/" + settings::kSettingsFileName, settings::FormatStationSettings(settings));
+    settings::WindowState window;
     window.ButtonShown.fill(1);
     window.ButtonShown[12] = 0;
     window.SunShown = 1;
     window.MoonShown = 1;
     window.TrackOrbits = 4;
-    WriteFile(folder + "/" + app::kWindowStateFileName, app::FormatWindowState(window));
+    WriteFile(folder + "/" + settings::kWindowStateFileName, settings::FormatWindowState(window));
     return folder;
 }
 
@@ -74,21 +74,21 @@ void BM_FullRedraw(benchmark::State& state)
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
     SilentNotifier notifier;
     SilentPlayer player;
-    app::DisplayController display(clock, folder, notifier, player);
+    display::DisplayController display(clock, folder, notifier, player);
     display.Form_Load();
     const QImage picture(":/maps/map3.jpg");
     if (picture.isNull()) {
         state.SkipWithError("the map pictures are not in the program's resources");
         return;
     }
-    QImage canvas(app::kMapWidth, app::kMapHeight, QImage::Format_RGB32);
+    QImage canvas(display::kMapWidth, display::kMapHeight, QImage::Format_RGB32);
 
     for (auto _ : state) {
-        display.state().RunMode = app::kRealTime;
+        display.state().RunMode = display::kRealTime;
         display.RedrawDisplay();
         QPainter painter(&canvas);
         painter.drawImage(0, 0, picture);
-        app::PaintMapScene(painter, display.LastRedraw().Scene);
+        widgets::PaintMapScene(painter, display.LastRedraw().Scene);
         painter.end();
         benchmark::DoNotOptimize(canvas.constBits());
     }

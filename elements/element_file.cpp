@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "app/safe_file.h"
+#include "settings/safe_file.h"
 #include "orbit/element_set.h"
 
 namespace elements {
@@ -129,12 +129,12 @@ const SetLines kBuiltInSet{
     "2 27453  98.7412 226.9776 0012616  51.8552 308.3759 14.23358604 49166",
 };
 
-ElementLibrary::ElementLibrary(orbit::OrbitalModel& model, app::SettingsFile& settings, app::Notifier& notifier,
+ElementLibrary::ElementLibrary(orbit::OrbitalModel& model, settings::SettingsFile& settings, settings::Notifier& notifier,
                                std::string startupFolder, std::string elementsAddress)
     : model_(model),
       settings_(settings),
       notifier_(notifier),
-      defaultPath_(app::JoinPath(startupFolder, kDefaultElementFileName)),
+      defaultPath_(settings::JoinPath(startupFolder, kDefaultElementFileName)),
       elementsAddress_(std::move(elementsAddress))
 {
     ElementFilePath = defaultPath_;
@@ -144,11 +144,11 @@ LoadResult ElementLibrary::LoadElementFile()
 {
     LoadResult result;
     orbit::SetTable& table = model_.setTable();
-    app::StationSettings& settings = settings_.settings();
+    settings::StationSettings& settings = settings_.settings();
 
     // A file that cannot be opened or read ends the load before anything is read: the count
     // stays as the caller left it.
-    if (const std::optional<std::string> text = app::ReadWholeFile(ElementFilePath)) {
+    if (const std::optional<std::string> text = settings::ReadWholeFile(ElementFilePath)) {
         table.Count = 0;
         const int filter = settings.SetFilter;
         SetLines lastRead;
@@ -218,7 +218,7 @@ bool ElementLibrary::SaveDefaultElementFile()
 {
     if (SameExistingFile(ElementFilePath, defaultPath_)) return true;
 
-    const std::optional<std::string> source = app::ReadWholeFile(ElementFilePath);
+    const std::optional<std::string> source = settings::ReadWholeFile(ElementFilePath);
     if (!source) return false;
 
     // A source that breaks off still gives the sets copied before the break.
@@ -231,7 +231,7 @@ bool ElementLibrary::SaveDefaultElementFile()
                 contents += "\r\n";
             }
         });
-    return app::WriteFileSafely(defaultPath_, contents);
+    return settings::WriteFileSafely(defaultPath_, contents);
 }
 
 }  // namespace elements

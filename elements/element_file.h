@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/notifier.h"
-#include "app/settings_files.h"
+#include "settings/notifier.h"
+#include "settings/settings_files.h"
 #include "orbit/orbital_model.h"
 
 namespace elements {
@@ -75,7 +75,7 @@ struct LoadResult {
 // The loaded sets and the files they come from.
 class ElementLibrary {
 public:
-    ElementLibrary(orbit::OrbitalModel& model, app::SettingsFile& settings, app::Notifier& notifier,
+    ElementLibrary(orbit::OrbitalModel& model, settings::SettingsFile& settings, settings::Notifier& notifier,
                    std::string startupFolder, std::string elementsAddress = kDefaultElementsAddress);
 
     // Reads ElementFilePath into the set table through the set filter (at most 500 sets),
@@ -100,8 +100,8 @@ public:
 
 private:
     orbit::OrbitalModel& model_;
-    app::SettingsFile& settings_;
-    app::Notifier& notifier_;
+    settings::SettingsFile& settings_;
+    settings::Notifier& notifier_;
     std::string defaultPath_;
     std::string elementsAddress_;
     std::vector<int> setOrder_{0};

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/notifier.h"
-#include "app/settings_files.h"
+#include "settings/notifier.h"
+#include "settings/settings_files.h"
 #include "elements/element_file.h"
 #include "listings/next_pass.h"
 #include "orbit/calendar.h"
@@ -29,7 +29,7 @@ int Fail(const std::string& message)
 }
 
 // Keeps the loader's messages instead of showing them.
-class RecordingNotifier final : public app::Notifier {
+class RecordingNotifier final : public settings::Notifier {
 public:
     void Information(const std::string& title, const std::string&) override { Titles.push_back(title); }
     void Stop(const std::string& title, const std::string&) override { Titles.push_back(title); }
@@ -139,7 +139,7 @@ int Run(const predict::Options& o)
     const orbit::Clock& clock = o.Now ? static_cast<const orbit::Clock&>(fixedClock) : systemClock;
 
     // The tracker's start-up order; the settings file is only read.
-    app::SettingsFile settings(o.SettingsPath, /*writable=*/false);
+    settings::SettingsFile settings(o.SettingsPath, /*writable=*/false);
     orbit::OrbitalModel model(clock, settings);
     model.InitModel();
     if (o.AllSets) settings.settings().SetFilter = 1;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/notifier.h"
-#include "app/settings_files.h"
+#include "settings/notifier.h"
+#include "settings/settings_files.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
 #include "support/recorders.h"
@@ -102,14 +102,14 @@ protected:
 
     std::array<std::int16_t, 13> ButtonsOnDisk() const
     {
-        const auto read = app::ParseStationSettings(folder.Read(app::kSettingsFileName));
+        const auto read = settings::ParseStationSettings(folder.Read(settings::kSettingsFileName));
         EXPECT_TRUE(read.has_value());
         return read ? read->ButtonSet : std::array<std::int16_t, 13>{};
     }
 
     TempFolder folder;
     orbit::FixedClock clock{{2025, 12, 28, 12, 0, 0}};
-    app::SettingsFile settings{folder.File(app::kSettingsFileName)};
+    settings::SettingsFile settings{folder.File(settings::kSettingsFileName)};
     orbit::OrbitalModel model{clock, settings};
     RecordingNotifier notifier;
     ElementLibrary library{model, settings, notifier, folder.path(), kAddress};

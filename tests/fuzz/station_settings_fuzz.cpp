@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_files.h"
+#include "settings/settings_files.h"
 #include "fuzz_check.h"
 #include "orbit/orbital_model.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using fuzz::Require;
 
-bool Same(const app::StationSettings& a, const app::StationSettings& b)
+bool Same(const settings::StationSettings& a, const settings::StationSettings& b)
 {
     return a.LatitudeText == b.LatitudeText && a.LongitudeText == b.LongitudeText && a.StationName == b.StationName &&
            a.AltitudeMetres == b.AltitudeMetres && a.MarkerStyle == b.MarkerStyle &&
@@ -28,16 +28,16 @@ bool Same(const app::StationSettings& a, const app::StationSettings& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<app::StationSettings> read = app::ParseStationSettings(text);
+    const std::optional<settings::StationSettings> read = settings::ParseStationSettings(text);
     if (!read) return 0;
     Require(read->ButtonSet[12] == 0, "the thirteenth button slot was not left at 0");
 
-    const std::string written = app::FormatStationSettings(*read);
-    const std::optional<app::StationSettings> again = app::ParseStationSettings(written);
+    const std::string written = settings::FormatStationSettings(*read);
+    const std::optional<settings::StationSettings> again = settings::ParseStationSettings(written);
     Require(again.has_value(), "the writer's text of a record that read does not read");
     Require(Same(*again, *read), "the writer's text reads back to another record");
 
-    const orbit::StationValues values = app::StationValuesFrom(*read);
+    const orbit::StationValues values = settings::StationValuesFrom(*read);
     Require(values.StationHeight == read->AltitudeMetres, "station height differs from the altitude");
 
     // The model on that station, its clock shown in local time in that zone.

@@ -5,20 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings_files.h"
+#include "settings/settings_files.h"
 #include "fuzz_check.h"
 
 namespace {
 
 using fuzz::Require;
 
-bool SameSwitches(const app::WindowState& a, const app::WindowState& b)
+bool SameSwitches(const settings::WindowState& a, const settings::WindowState& b)
 {
     return a.TimeBarLocal == b.TimeBarLocal && a.AlertsOn == b.AlertsOn && a.SunShown == b.SunShown &&
            a.MoonShown == b.MoonShown && a.TrackOrbits == b.TrackOrbits;
 }
 
-bool Same(const app::WindowState& a, const app::WindowState& b)
+bool Same(const settings::WindowState& a, const settings::WindowState& b)
 {
     return a.WindowLeft == b.WindowLeft && a.WindowTop == b.WindowTop && a.ButtonShown == b.ButtonShown &&
            SameSwitches(a, b);
@@ -29,8 +29,8 @@ bool Same(const app::WindowState& a, const app::WindowState& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const app::WindowStateRead read = app::ParseWindowState(text);
-    const app::WindowState defaults;
+    const settings::WindowStateRead read = settings::ParseWindowState(text);
+    const settings::WindowState defaults;
     Require(read.State.ButtonShown[12] == defaults.ButtonShown[12], "the thirteenth button entry changed");
 
     if (!read.PositionRead) {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(SameSwitches(read.State, defaults), "a switch was taken from a text that failed");
         return 0;
     }
-    const app::WindowStateRead again = app::ParseWindowState(app::FormatWindowState(read.State));
+    const settings::WindowStateRead again = settings::ParseWindowState(settings::FormatWindowState(read.State));
     Require(again.Complete, "the writer's text of a complete state does not read");
     Require(Same(again.State, read.State), "the writer's text reads back to another state");
     return 0;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/notifier.h"
-#include "app/sound_player.h"
+#include "settings/notifier.h"
+#include "display/sound_player.h"
 
 namespace test_support {
 
-class RecordingNotifier final : public app::Notifier {
+class RecordingNotifier final : public settings::Notifier {
 public:
     struct Message {
         std::string Kind, Title, Text;   // Kind: "information" or "stop"
@@ -24,7 +24,7 @@ public:
 };
 
 // The sounds asked for, by file name.
-class RecordingSoundPlayer final : public app::SoundPlayer {
+class RecordingSoundPlayer final : public display::SoundPlayer {
 public:
     void Play(const std::string& file) override { played.push_back(file); }
     std::vector<std::string> played;

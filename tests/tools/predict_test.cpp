@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_files.h"
+#include "settings/settings_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -289,9 +289,9 @@ TEST_F(PredictTest, AllAcceptsWhatTheWeatherFilterRefuses)
     EXPECT_EQ(names({"--elements", "other.txt", "--all"}), std::vector<std::string>{"HUBBLE"});
 
     // The settings file's "all satellites" choice does the same.
-    app::StationSettings every;
+    settings::StationSettings every;
     every.SetFilter = 1;
-    folder_.Write("ZeniTrak.cfg", app::FormatStationSettings(every));
+    folder_.Write("ZeniTrak.cfg", settings::FormatStationSettings(every));
     EXPECT_EQ(names({"--elements", "mixed.txt"}), withOther);
 }
 
@@ -308,14 +308,14 @@ TEST_F(PredictTest, NoSettingsFileIsEverCreated)
 
 TEST_F(PredictTest, TheSettingsFileIsReadButNeverWritten)
 {
-    app::StationSettings bst;   // Birmingham, local time with daylight saving
+    settings::StationSettings bst;   // Birmingham, local time with daylight saving
     bst.LocalTimeMode = 1;
     bst.DaylightSavingOption = 1;
-    app::StationSettings east;   // a generic zone three hours ahead of UT
+    settings::StationSettings east;   // a generic zone three hours ahead of UT
     east.LongitudeText = "45";
     east.LocalTimeMode = 1;
-    const std::string east_file = folder_.Write("east.cfg", app::FormatStationSettings(east));
-    const std::string bst_file = folder_.Write("ZeniTrak.cfg", app::FormatStationSettings(bst));
+    const std::string east_file = folder_.Write("east.cfg", settings::FormatStationSettings(east));
+    const std::string bst_file = folder_.Write("ZeniTrak.cfg", settings::FormatStationSettings(bst));
     const auto bst_time = std::filesystem::last_write_time(bst_file);
     const auto east_time = std::filesystem::last_write_time(east_file);
 
@@ -325,8 +325,8 @@ TEST_F(PredictTest, TheSettingsFileIsReadButNeverWritten)
     Output({"passes"});
     Output({"--all", "ephemeris"});
 
-    EXPECT_EQ(folder_.Read("ZeniTrak.cfg"), app::FormatStationSettings(bst));
-    EXPECT_EQ(folder_.Read("east.cfg"), app::FormatStationSettings(east));
+    EXPECT_EQ(folder_.Read("ZeniTrak.cfg"), settings::FormatStationSettings(bst));
+    EXPECT_EQ(folder_.Read("east.cfg"), settings::FormatStationSettings(east));
     EXPECT_EQ(std::filesystem::last_write_time(bst_file), bst_time);
     EXPECT_EQ(std::filesystem::last_write_time(east_file), east_time);
     EXPECT_EQ(FolderContents(), (std::vector<std::string>{"ZeniTrak.cfg", "east.cfg", "elements.txt"}));

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/click_label.h"
-#include "app/map_view.h"
-#include "app/settings_files.h"
+#include "widgets/click_label.h"
+#include "widgets/map_view.h"
+#include "settings/settings_files.h"
 #include "ui_support.h"
 
 namespace {
@@ -52,11 +52,11 @@ int CheckedRunButton(QWidget& window)
     return -1;
 }
 
-std::vector<std::string> MapLabels(const app::Display& window)
+std::vector<std::string> MapLabels(const widgets::Display& window)
 {
     std::vector<std::string> texts;
-    for (const app::SceneItem& item : window.map()->scene().Items)
-        if (const auto* label = std::get_if<app::Label>(&item)) texts.push_back(label->Text);
+    for (const display::SceneItem& item : window.map()->scene().Items)
+        if (const auto* label = std::get_if<display::Label>(&item)) texts.push_back(label->Text);
     return texts;
 }
 
@@ -106,9 +106,9 @@ private slots:
     void zoneLabelSwitchesTheZone()
     {
         Tracker t(kNoon);
-        app::StationSettings s;
+        settings::StationSettings s;
         s.LongitudeText = "30";
-        t.folder.Write(app::kSettingsFileName, app::FormatStationSettings(s));
+        t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
         QVERIFY(t.Start());
         QLabel* zone = Child<QLabel>(*t.window, QStringLiteral("Epoch_n_6"));
         QCOMPARE(zone->toolTip(), QStringLiteral("Toggles TimeBar between Local Time and U.T."));
@@ -136,7 +136,7 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        QSignalSpy closed(t.window.get(), &app::Display::panelsClosed);
+        QSignalSpy closed(t.window.get(), &widgets::Display::panelsClosed);
         QCOMPARE(CheckedRunButton(*t.window), 2);
 
         const struct {
@@ -225,7 +225,7 @@ private slots:
 
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        QSignalSpy closed(t.window.get(), &app::Display::panelsClosed);
+        QSignalSpy closed(t.window.get(), &widgets::Display::panelsClosed);
         QTest::keyClicks(t.window->map(), keys);
         if (tick) t.window->timer1_timer();
         QCOMPARE(TimeBar(*t.window), timeBar);
@@ -239,7 +239,7 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        QSignalSpy closed(t.window.get(), &app::Display::panelsClosed);
+        QSignalSpy closed(t.window.get(), &widgets::Display::panelsClosed);
         QTest::keyClick(t.window->map(), Qt::Key_Escape);
         QCOMPARE(closed.count(), 1);
         QVERIFY(!Child<QAction>(*t.window, QStringLiteral("m_print"))->isEnabled());
@@ -261,9 +261,9 @@ private slots:
     void satelliteButtons()
     {
         Tracker t(kNoon);
-        app::StationSettings s;
+        settings::StationSettings s;
         s.ButtonSet = {1, 2, 0, 0, 0, 0, 0, 0, 0, 4, 5, 6};
-        t.folder.Write(app::kSettingsFileName, app::FormatStationSettings(s));
+        t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
         QVERIFY(t.Start());
         const auto button = [&](int i) { return Child<QLabel>(*t.window, QStringLiteral("QuickSat_%1").arg(i)); };
         const auto colour = [&](int i) { return button(i)->palette().color(QPalette::WindowText); };
@@ -275,7 +275,7 @@ private slots:
             QCOMPARE(button(i)->toolTip(), QStringLiteral("Toggles footprint on/off"));
         }
 
-        QSignalSpy closed(t.window.get(), &app::Display::panelsClosed);
+        QSignalSpy closed(t.window.get(), &widgets::Display::panelsClosed);
         QTest::mouseClick(button(1), Qt::LeftButton);
         QVERIFY(button(1)->font().bold());
         t.window->timer1_timer();

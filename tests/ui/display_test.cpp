@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/map_projection.h"
-#include "app/map_view.h"
-#include "app/settings_files.h"
+#include "display/map_projection.h"
+#include "widgets/map_view.h"
+#include "settings/settings_files.h"
 #include "ui_support.h"
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 using ui_test::Near;
 using ui_test::Place;
 using ui_test::Tracker;
-namespace colours = app::colours;
+namespace colours = display::colours;
 
 // Mid-day near the sets' epoch: NOAA 15 is over the South Atlantic, far from the station.
 constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
@@ -50,31 +50,31 @@ bool IsHighRelief(const QColor& c)   // brown: only the relief pictures shade by
 }
 
 template <typename T>
-std::vector<T> ItemsOf(const app::MapScene& scene)
+std::vector<T> ItemsOf(const display::MapScene& scene)
 {
     std::vector<T> items;
-    for (const app::SceneItem& item : scene.Items)
+    for (const display::SceneItem& item : scene.Items)
         if (const T* it = std::get_if<T>(&item)) items.push_back(*it);
     return items;
 }
 
-bool IsFootprint(const app::Path& p)
+bool IsFootprint(const display::Path& p)
 {
     return p.Colour == colours::kSelectedFootprint || p.Colour == colours::kFootprint ||
            p.Colour == colours::kSunFootprint || p.Colour == colours::kMoonFootprint;
 }
 
-std::size_t PointCount(const app::Path& p)
+std::size_t PointCount(const display::Path& p)
 {
     std::size_t n = 0;
     for (const auto& piece : p.Pieces) n += piece.size();
     return n;
 }
 
-int Count(const std::vector<app::Marker>& markers, app::MarkerStyle style)
+int Count(const std::vector<display::Marker>& markers, display::MarkerStyle style)
 {
     return static_cast<int>(std::count_if(markers.begin(), markers.end(),
-                                          [&](const app::Marker& m) { return m.Style == style; }));
+                                          [&](const display::Marker& m) { return m.Style == style; }));
 }
 
 template <typename T>
@@ -99,8 +99,8 @@ private slots:
         const QPoint before = t.window->pos();
         t.window->Form_Load();
 
-        QCOMPARE(t.folder.Read(app::kSettingsFileName), app::FormatStationSettings(app::StationSettings{}));
-        QCOMPARE(t.folder.Read(app::kWindowStateFileName), app::FormatWindowState(app::WindowState{}));
+        QCOMPARE(t.folder.Read(settings::kSettingsFileName), settings::FormatStationSettings(settings::StationSettings{}));
+        QCOMPARE(t.folder.Read(settings::kWindowStateFileName), settings::FormatWindowState(settings::WindowState{}));
         QCOMPARE(t.window->windowTitle(), QStringLiteral("ZENITRAK Satellite Tracker v 2.29"));
         QCOMPARE(t.window->pos(), before);
         QCOMPARE(t.window->map()->picture(), 3);
@@ -164,15 +164,15 @@ private slots:
         QVERIFY(t.window->map()->hasFocus());
 
         t.window->timer1_timer();
-        const app::MapScene& scene = t.window->map()->scene();
-        const std::vector<app::StationCross> crosses = ItemsOf<app::StationCross>(scene);
+        const display::MapScene& scene = t.window->map()->scene();
+        const std::vector<display::StationCross> crosses = ItemsOf<display::StationCross>(scene);
         QCOMPARE(crosses.size(), std::size_t{1});
         QCOMPARE(QPoint(crosses[0].At.X, crosses[0].At.Y), kStation);
 
-        const app::ShownState& shown = t.window->controller().state().Shown;
+        const display::ShownState& shown = t.window->controller().state().Shown;
         const QPoint sat = Place(shown.ShownLatitude, shown.ShownLongitude);
         QVERIFY2((sat - kStation).manhattanLength() > 60, "the fixture needs the satellite away from the station");
-        const std::vector<app::Marker> markers = ItemsOf<app::Marker>(scene);
+        const std::vector<display::Marker> markers = ItemsOf<display::Marker>(scene);
         QVERIFY(!markers.empty());
         QCOMPARE(QPoint(markers.back().At.X, markers.back().At.Y), sat);
         QVERIFY(markers.back().Selected);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(snamex->pos(), kStation + QPoint(8, -6));
         QCOMPARE(snamex->width(), 6 * 10 + 12);
 
-        const app::RedrawOutput& redraw = t.window->controller().LastRedraw();
+        const display::RedrawOutput& redraw = t.window->controller().LastRedraw();
         for (int i = 0; i < 8; ++i) {
             QLabel* value = Child<QLabel>(*t.window, qPrintable(QStringLiteral("Labelx_%1").arg(i)));
             QVERIFY(value);
@@ -231,18 +231,18 @@ private slots:
         Tracker t(kOverTheDateLine);
         QVERIFY(t.Start());
         t.window->timer1_timer();
-        const app::ShownState& shown = t.window->controller().state().Shown;
+        const display::ShownState& shown = t.window->controller().state().Shown;
         QVERIFY2(shown.ShownLongitude > 175 && shown.ShownLongitude < 190 && std::abs(shown.ShownLatitude) < 10,
                  "the fixture needs the satellite over the equator near 180 degrees");
 
-        std::vector<app::Path> selected;
-        for (const app::Path& p : ItemsOf<app::Path>(t.window->map()->scene()))
+        std::vector<display::Path> selected;
+        for (const display::Path& p : ItemsOf<display::Path>(t.window->map()->scene()))
             if (p.Colour == colours::kSelectedFootprint) selected.push_back(p);
         QCOMPARE(selected.size(), std::size_t{1});
-        int westEdge = 0, eastEdge = app::kMapWidth, top = app::kMapHeight, bottom = 0;
+        int westEdge = 0, eastEdge = display::kMapWidth, top = display::kMapHeight, bottom = 0;
         for (const auto& piece : selected[0].Pieces)
-            for (const app::ScenePoint& p : piece) {
-                if (p.X < app::kMapWidth / 2) westEdge = std::max(westEdge, p.X);
+            for (const display::ScenePoint& p : piece) {
+                if (p.X < display::kMapWidth / 2) westEdge = std::max(westEdge, p.X);
                 else eastEdge = std::min(eastEdge, p.X);
                 top = std::min(top, p.Y);
                 bottom = std::max(bottom, p.Y);
@@ -252,8 +252,8 @@ private slots:
 
         const QImage map = t.MapImage();
         int west = 0, east = 0, between = 0;
-        for (int y = std::max(top, 0); y <= std::min(bottom, app::kMapHeight - 1); ++y)
-            for (int x = 0; x < app::kMapWidth; ++x) {
+        for (int y = std::max(top, 0); y <= std::min(bottom, display::kMapHeight - 1); ++y)
+            for (int x = 0; x < display::kMapWidth; ++x) {
                 if (!Near(map.pixelColor(x, y), colours::kSelectedFootprint, 30)) continue;
                 if (x <= westEdge) ++west;
                 else if (x >= eastEdge) ++east;
@@ -308,16 +308,16 @@ private slots:
         QCOMPARE(t.window->map()->scene().Items.size(), itemsBefore);
         t.window->timer1_timer();
 
-        const app::MapScene& scene = t.window->map()->scene();
-        const std::vector<app::Marker> markers = ItemsOf<app::Marker>(scene);
-        QCOMPARE(Count(markers, app::MarkerStyle::Sun), suns);
-        QCOMPARE(Count(markers, app::MarkerStyle::Moon), moons);
-        QCOMPARE(Count(markers, app::MarkerStyle::Circle), 2);   // button 0, then the selection over it
-        const std::vector<app::Path> paths = ItemsOf<app::Path>(scene);
+        const display::MapScene& scene = t.window->map()->scene();
+        const std::vector<display::Marker> markers = ItemsOf<display::Marker>(scene);
+        QCOMPARE(Count(markers, display::MarkerStyle::Sun), suns);
+        QCOMPARE(Count(markers, display::MarkerStyle::Moon), moons);
+        QCOMPARE(Count(markers, display::MarkerStyle::Circle), 2);   // button 0, then the selection over it
+        const std::vector<display::Path> paths = ItemsOf<display::Path>(scene);
         const auto footprintCount = std::count_if(paths.begin(), paths.end(), IsFootprint);
         QCOMPARE(footprintCount > 0, footprints);
         int tracks = 0;
-        for (const app::Path& p : paths)
+        for (const display::Path& p : paths)
             if (p.Colour == colours::kTrack) {
                 ++tracks;
                 QVERIFY(p.Dotted);
@@ -335,18 +335,18 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        app::DisplayState& state = t.window->controller().state();
+        display::DisplayState& state = t.window->controller().state();
 
-        state.RunMode = app::kFastForward;
+        state.RunMode = display::kFastForward;
         QApplication::setActiveWindow(nullptr);
         QApplication::setActiveWindow(t.window.get());
-        QCOMPARE(state.RunMode, app::kFastForward);
+        QCOMPARE(state.RunMode, display::kFastForward);
 
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
         QApplication::setActiveWindow(t.window.get());
-        QCOMPARE(state.RunMode, app::kRealTime);
+        QCOMPARE(state.RunMode, display::kRealTime);
         QVERIFY(t.window->map()->hasFocus());
     }
 
@@ -362,13 +362,13 @@ private slots:
         QCOMPARE(t.window->map()->picture(), 1);
         const QColor plain = t.MapImage().pixelColor(tibet);
         QVERIFY2(IsLand(plain) && !IsHighRelief(plain), qPrintable(ui_test::Describe(plain)));
-        std::optional<app::StationSettings> saved = app::ParseStationSettings(t.folder.Read(app::kSettingsFileName));
+        std::optional<settings::StationSettings> saved = settings::ParseStationSettings(t.folder.Read(settings::kSettingsFileName));
         QVERIFY(saved && saved->ReliefMap == 0);
 
         QTest::keyClick(t.window->map(), Qt::Key_M, Qt::ControlModifier);
         QCOMPARE(t.window->map()->picture(), 3);
         QVERIFY(IsHighRelief(t.MapImage().pixelColor(tibet)));
-        saved = app::ParseStationSettings(t.folder.Read(app::kSettingsFileName));
+        saved = settings::ParseStationSettings(t.folder.Read(settings::kSettingsFileName));
         QVERIFY(saved && saved->ReliefMap == 1);
     }
 
@@ -392,15 +392,15 @@ private slots:
         else QVERIFY(t.window->close());
         QVERIFY(!t.window->isVisible());
 
-        app::WindowState expected;
+        settings::WindowState expected;
         expected.WindowLeft = 40 * 15;   // twips
         expected.WindowTop = 60 * 15;
         expected.SunShown = 1;
         expected.TrackOrbits = 2;
-        QCOMPARE(t.folder.Read(app::kWindowStateFileName), app::FormatWindowState(expected));
+        QCOMPARE(t.folder.Read(settings::kWindowStateFileName), settings::FormatWindowState(expected));
 
         t.window.reset();
-        const std::unique_ptr<app::Display> next = t.Restart();
+        const std::unique_ptr<widgets::Display> next = t.Restart();
         QCOMPARE(next->pos(), QPoint(40, 60));
         QVERIFY(Child<QAction>(*next, "m_sun")->isChecked());
         QVERIFY(Child<QAction>(*next, "m_orbit_2")->isChecked());
@@ -430,7 +430,7 @@ private slots:
         start(first);
         QVERIFY(first.waitForStarted(10000));
         // The window state file appears once the first is past its single-instance check.
-        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(app::kWindowStateFileName), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(folder.Exists(settings::kWindowStateFileName), 20000);
 
         QProcess second;
         start(second);

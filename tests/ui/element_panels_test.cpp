@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/loading_panel.h"
-#include "app/map_view.h"
+#include "widgets/loading_panel.h"
+#include "widgets/map_view.h"
 #include "ui_support.h"
 
 namespace {
@@ -121,7 +121,7 @@ private slots:
         Tracker t(kNoon, false);
         QVERIFY(t.Start());
         auto* timer = t.window->findChild<QTimer*>(QStringLiteral("Timer1"));
-        auto* panel = t.window->findChild<app::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
         QAction* save = Child<QAction>(*t.window, "m_save");
         QVERIFY(!timer->isActive());
         // Activation put the panel on the home folder; it opened at start-up and stays open.
@@ -154,7 +154,7 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        auto* panel = t.window->findChild<app::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
         const QString before = panel->folder();
         QVERIFY(!panel->setFolder(QString::fromStdString(t.folder.path()) + QStringLiteral("/missing")));
         QCOMPARE(panel->folder(), before);

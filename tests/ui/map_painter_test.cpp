@@ -9,22 +9,22 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "app/map_painter.h"
+#include "widgets/map_painter.h"
 #include "ui_support.h"
 
 namespace {
 
-using app::Rgb;
-namespace colours = app::colours;
+using display::Rgb;
+namespace colours = display::colours;
 
 constexpr Rgb kBackground{40, 40, 40};
 
-QImage Paint(const app::MapScene& scene)
+QImage Paint(const display::MapScene& scene)
 {
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(QColor(kBackground.R, kBackground.G, kBackground.B));
     QPainter painter(&image);
-    app::PaintMapScene(painter, scene);
+    widgets::PaintMapScene(painter, scene);
     painter.end();
     return image;
 }
@@ -41,16 +41,16 @@ int CountInRow(const QImage& image, int y, int fromX, int toX, const Rgb& colour
     return count;
 }
 
-app::MapScene One(app::SceneItem item)
+display::MapScene One(display::SceneItem item)
 {
-    app::MapScene scene;
+    display::MapScene scene;
     scene.Items.push_back(std::move(item));
     return scene;
 }
 
-app::Path Line(Rgb colour, bool dotted, std::vector<std::vector<app::ScenePoint>> pieces)
+display::Path Line(Rgb colour, bool dotted, std::vector<std::vector<display::ScenePoint>> pieces)
 {
-    app::Path path{colour, dotted, {}};
+    display::Path path{colour, dotted, {}};
     path.Pieces = std::move(pieces);
     return path;
 }
@@ -70,39 +70,39 @@ private slots:
         };
         struct Case {
             const char* name;
-            app::SceneItem item;
+            display::SceneItem item;
             std::vector<Probe> probes;
         };
         const Rgb sun = colours::kSun, moon = colours::kMoon, yellow = colours::kYellow, red = colours::kRed;
         const Rgb black = colours::kBlack, panel = colours::kIconPanel, none = kBackground;
         const Case cases[] = {
             {"station cross: arms of five pixels each way",
-             app::StationCross{{50, 50}},
+             display::StationCross{{50, 50}},
              {{45, 50, yellow}, {55, 50, yellow}, {50, 45, yellow}, {50, 55, yellow}, {50, 50, yellow},
               {44, 50, none}, {56, 50, none}, {50, 44, none}, {50, 56, none}, {47, 47, none}}},
             {"selected circle: radius 3, yellow in black",
-             app::Marker{app::MarkerStyle::Circle, true, {50, 50}},
+             display::Marker{display::MarkerStyle::Circle, true, {50, 50}},
              {{50, 50, yellow}, {52, 50, yellow}, {53, 50, black}, {47, 50, black}, {50, 53, black},
               {50, 47, black}, {54, 50, none}, {50, 54, none}}},
             {"other circle: radius 2, red in black",
-             app::Marker{app::MarkerStyle::Circle, false, {50, 50}},
+             display::Marker{display::MarkerStyle::Circle, false, {50, 50}},
              {{50, 50, red}, {51, 50, red}, {52, 50, black}, {48, 50, black}, {53, 50, none}}},
             {"icon: red body, circle, blue panels of a x 4a",
-             app::Marker{app::MarkerStyle::Icon, false, {50, 50}},
+             display::Marker{display::MarkerStyle::Icon, false, {50, 50}},
              {{50, 50, red}, {47, 50, red}, {53, 50, red}, {46, 49, black}, {44, 44, panel}, {44, 56, panel},
               {56, 44, panel}, {56, 56, panel}, {42, 42, black}, {58, 58, black}, {41, 50, none},
               {59, 50, none}, {50, 41, none}, {44, 59, none}}},
             {"selected icon: yellow circle, larger panels",
-             app::Marker{app::MarkerStyle::Icon, true, {50, 50}},
+             display::Marker{display::MarkerStyle::Icon, true, {50, 50}},
              {{50, 50, yellow}, {52, 50, yellow}, {43, 42, panel}, {57, 58, panel}, {40, 40, black},
               {60, 60, black}, {61, 50, none}}},
             {"Sun: disc of radius 5 and four rays",
-             app::Marker{app::MarkerStyle::Sun, true, {50, 50}},
+             display::Marker{display::MarkerStyle::Sun, true, {50, 50}},
              {{50, 50, sun}, {54, 50, sun}, {50, 40, sun}, {50, 61, sun}, {40, 50, sun}, {61, 50, sun},
               {43, 43, sun}, {58, 58, sun}, {43, 57, sun}, {58, 42, sun}, {50, 39, none}, {39, 50, none},
               {45, 42, none}}},
             {"Moon: grey disc of radius 5, no rays",
-             app::Marker{app::MarkerStyle::Moon, true, {50, 50}},
+             display::Marker{display::MarkerStyle::Moon, true, {50, 50}},
              {{50, 50, moon}, {55, 50, moon}, {50, 45, moon}, {57, 50, none}, {50, 40, none}, {43, 43, none}}},
             {"solid path: a single point starts each piece, lines join the rest",
              Line(colours::kSelectedFootprint, false,
@@ -140,8 +140,8 @@ private slots:
     // A label's text starts at its top-left corner, in its colour and the map's bold face.
     void labelTextAtItsTopLeft()
     {
-        app::MapScene scene;
-        scene.Items.push_back(app::Label{{20, 30}, "NOAA 15", colours::kYellow});
+        display::MapScene scene;
+        scene.Items.push_back(display::Label{{20, 30}, "NOAA 15", colours::kYellow});
         const QImage image = Paint(scene);
         int inside = 0, outside = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -156,7 +156,7 @@ private slots:
         for (int y = 30; y < 44; ++y) yellow += CountInRow(image, y, 20, 99, colours::kYellow);
         QVERIFY(yellow > 10);
 
-        const QFont font = app::MapFont();
+        const QFont font = widgets::MapFont();
         QVERIFY(font.bold());
         QCOMPARE(font.pointSizeF(), 8.25);
         QVERIFY(QFontInfo(font).family().contains(QLatin1String("Sans")));

@@ -2,15 +2,15 @@
 
 #include <QTest>
 
-#include "app/map_projection.h"
-#include "app/map_view.h"
+#include "display/map_projection.h"
+#include "widgets/map_view.h"
 
 namespace ui_test {
 
 Tracker::Tracker(const orbit::LocalDateTime& now, bool withElements) : clock(now)
 {
     if (withElements) folder.Write("Default.kep", test_support::TestData(kElements));
-    window = std::make_unique<app::Display>(clock, folder.path(), &notifier, &sound);
+    window = std::make_unique<widgets::Display>(clock, folder.path(), &notifier, &sound);
 }
 
 bool Tracker::Start()
@@ -21,9 +21,9 @@ bool Tracker::Start()
     return QTest::qWaitForWindowActive(window.get());
 }
 
-std::unique_ptr<app::Display> Tracker::Restart()
+std::unique_ptr<widgets::Display> Tracker::Restart()
 {
-    auto next = std::make_unique<app::Display>(clock, folder.path(), &notifier, &sound);
+    auto next = std::make_unique<widgets::Display>(clock, folder.path(), &notifier, &sound);
     next->Form_Load();
     return next;
 }
@@ -33,7 +33,7 @@ QImage Tracker::MapImage() const
     return window->map()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool Near(const QColor& actual, const app::Rgb& expected, int tolerance)
+bool Near(const QColor& actual, const display::Rgb& expected, int tolerance)
 {
     return std::abs(actual.red() - expected.R) <= tolerance && std::abs(actual.green() - expected.G) <= tolerance &&
            std::abs(actual.blue() - expected.B) <= tolerance;
@@ -46,7 +46,7 @@ QString Describe(const QColor& colour)
 
 QPoint Place(int latitude, int longitudeEast)
 {
-    return {app::Pixel(app::MapX(longitudeEast, 0)), app::Pixel(app::MapY(latitude))};
+    return {display::Pixel(display::MapX(longitudeEast, 0)), display::Pixel(display::MapY(latitude))};
 }
 
 }  // namespace ui_test

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QPoint>
 
-#include "app/main_window.h"
-#include "app/map_scene.h"
-#include "app/sound_player.h"
+#include "widgets/main_window.h"
+#include "display/map_scene.h"
+#include "display/sound_player.h"
 #include "orbit/clock.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
@@ -31,18 +31,18 @@ struct Tracker {
     // Form_Load, then shows the window and waits until it is active (which redraws once).
     bool Start();
     // A second window over the same folder, as the next start of the program.
-    std::unique_ptr<app::Display> Restart();
+    std::unique_ptr<widgets::Display> Restart();
     QImage MapImage() const;
 
     test_support::TempFolder folder;
     orbit::FixedClock clock;
     RecordingNotifier notifier;
     RecordingSoundPlayer sound;
-    std::unique_ptr<app::Display> window;
+    std::unique_ptr<widgets::Display> window;
 };
 
 // Colours within a tolerance per channel (the map pictures are JPEG).
-bool Near(const QColor& actual, const app::Rgb& expected, int tolerance = 24);
+bool Near(const QColor& actual, const display::Rgb& expected, int tolerance = 24);
 QString Describe(const QColor& colour);
 
 // The map pixel of a whole-degree latitude and east longitude on the 0-degree map.

@@ -1,0 +1,235 @@
+#pragma once
+// The main window's behaviour without its widgets: start-up, activation, the one-second tick,
+// the redraw that builds the map scene and the tracking panel, the time bar, the satellite
+// buttons and the map's keys, the display switches and the window state written at exit. The
+// window forwards its events here and shows what comes back.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/map_scene.h"
+#include "settings/notifier.h"
+#include "settings/settings_files.h"
+#include "display/sound_player.h"
+#include "elements/element_file.h"
+#include "elements/satellite_install.h"
+#include "orbit/orbital_model.h"
+
+namespace display {
+
+inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v 2.29";
+inline constexpr const char* kEmptyButtonCaption = "-o-";
+inline constexpr int kSatelliteButtons = 12;
+inline constexpr int kShowAllButton = 12;   // "Show all Satellites", under the twelve
+inline constexpr const char* kShowAllCaption = "Show all Satellites";
+// The AOS search gives up after two days of minute steps.
+inline constexpr int kAosSearchMinutes = 2 * 24 * 60;
+
+// Whole-number copies of the last computed state, for drawing and for the tracking panel.
+struct ShownState {
+    int ShownLongitude{};   // whole degrees east 0..359
+    int ShownLatitude{};
+    int ShownAzimuth{};
+    int ShownElevation{};
+    std::int32_t ShownRange{};   // km
+    std::int32_t ShownOrbit{};
+};
+
+// How a satellite button's text looks after a redraw.
+enum class ButtonLook {
+    Unchanged,      // left as it was
+    Shown,          // bold, black: drawn on the map
+    ShownSelected,  // bold, red: drawn, and the selected satellite
+    Hidden,         // not bold, black
+    HiddenEmpty,    // not bold, grey: an empty button
+};
+
+inline constexpr Rgb kEmptyButtonGrey{127, 127, 127};
+
+// How a satellite button's text is shown now: after a redraw, and after a click changed it.
+struct ButtonFace {
+    bool Bold = false;
+    Rgb Colour = kEmptyButtonGrey;
+    bool operator==(const ButtonFace& o) const { return Bold == o.Bold && Colour == o.Colour; }
+};
+
+enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
+
+// One orbit of the time bar's orbit step: whole hours and minutes (the minutes may be negative).
+struct OrbitStep {
+    int Hours{};
+    int Minutes{};
+};
+// The orbit step for a mean motion in revolutions per day; none below 0.5, where the whole
+// revolutions per day would be 0.
+std::optional<OrbitStep> OrbitStepOf(double meanMotion);
+
+struct DisplayState {
+    std::array<std::int16_t, 13> ButtonShown{1};   // entry 12 never stored
+    std::int16_t SunShown = 0;
+    std::int16_t MoonShown = 0;
+    std::int16_t FootprintsShown = 1;
+    std::int16_t TrackOrbits = 0;      // orbits of track drawn ahead of each satellite
+    std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
+    std::int16_t AlertsOn = 1;
+    std::int16_t RunMode = kRealTime;
+    std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
+    std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
+    std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
+    std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
+    double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
+    ShownState Shown;
+    bool TimerOn = true;
+    bool SaveItemShown = false;        // "&Save default Element set": from a panel load to a save
+    int MapPicture = 0;                // 1..4: the picture on the map; 0 before the first
+};
+
+// What a redraw gives the window besides the scene.
+struct RedrawOutput {
+    MapScene Scene;
+    std::array<std::string, 8> Labelx;   // the tracking panel's values
+    ScenePoint StationLabelAt;           // the station name label's top-left corner
+    int StationLabelWidth = 0;           // pixels
+    std::string StationName;
+    std::array<ButtonLook, kSatelliteButtons> Buttons{};
+};
+
+// What the start-up tells the window.
+struct StartOutput {
+    std::optional<ScenePoint> WindowPosition;   // pixels; only when the state file gave it
+    bool OpenLoadingPanel = false;              // the element file gave no set
+};
+
+class DisplayController {
+public:
+    // sound: where the pass alerts are played.
+    DisplayController(const orbit::Clock& clock, std::string startupFolder, settings::Notifier& notifier, SoundPlayer& sound);
+
+    // Start-up after the single-instance check, in order: window state, its switches, the
+    // model and settings, the map picture, the clock, the element file, the zone names.
+    StartOutput Form_Load();
+    // The window became active: button captions, real time, one redraw.
+    void Form_Activate();
+    // The one-second timer: the computer clock, the time-bar minute, a redraw when needed.
+    void timer1_timer();
+    // One full redraw at the time-bar clock's instant.
+    void RedrawDisplay();
+    // The window state written at exit; the position in pixels.
+    bool m_exit_Click(int windowLeftPixels, int windowTopPixels);
+
+    // The "&Map" menu.
+    void m_sun_Click();
+    void m_moon_Click();
+    void m_hide_Click();
+    void m_orbit_Click(int index);
+    void m_swmap_Click();
+
+    // The time bar.
+    // One step up or down of year, month, day, hour, minute (0..4) or one orbit (5).
+    void Spin1_UpClick(int index);
+    void Spin1_DownClick(int index);
+    // The caption labels; only the zone label (6) acts: UT/GMT and LOCAL in turn.
+    void Epoch_n_Click(int index);
+    // Run modes 0..4: fast backward, backward, real time, forward, fast forward.
+    void OnOff_Click(int index);
+    // Back to the computer clock, in real time.
+    void Reset_Click();
+    // The selected satellite's next (1) or previous (0) acquisition of signal, by minute steps.
+    void getaos_Click(int index);
+
+    // The satellite buttons 0..11 and "Show all Satellites" (12).
+    void QuickSat_Click(int index);
+    void QuickSat_DblClick(int index);
+    // A character key pressed on the map (27 is Esc).
+    void Map_KeyPress(int keyAscii);
+
+    // "&Audio Alerts": the pass sounds on and off.
+    void m_alert_Click();
+
+    // Element files and the buttons' satellites.
+    // A file chosen in the loading panel (or dropped on the map): the timer on, the file
+    // loaded, the install list filled, the save item shown, slot 1 selected.
+    void Filexx_Click(const std::string& folder, const std::string& fileName);
+    // The install list: the loaded sets' names in name order.
+    std::vector<std::string> KepListNames() const { return library_.SetListNames(); }
+    // A click on line `line` (1 for the top) of the install list.
+    elements::InstallResult KepList_Click(int line);
+    // The removal list: the captions of the installed buttons.
+    std::vector<std::string> RemovalNames() const;
+    // A click on line `line` (0 for the top) of the removal list; true when a satellite was
+    // removed (the list then closes).
+    bool deltlist_Click(int line);
+    // "&Save default Element set": the buttons reset, the default element file and the
+    // settings written, the item hidden.
+    void m_save_Click();
+
+    // Hides the pop-up panels over the map, by the closer the window hands in.
+    void clscr();
+    void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
+
+    // Texts the window shows.
+    std::string ButtonCaption(int button) const { return captions_[static_cast<std::size_t>(button)]; }
+    const ButtonFace& Face(int button) const { return faces_[static_cast<std::size_t>(button)]; }
+    // The zone label of the time bar.
+    const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
+    const std::string& NextAosCaption() const { return nextAos_; }
+    const std::string& PcClockText() const { return pcClock_; }
+    const RedrawOutput& LastRedraw() const { return redraw_; }
+    // Counts the redraws, so the window repaints the map only when there is a new scene.
+    std::uint64_t RedrawCount() const { return redrawCount_; }
+
+    orbit::OrbitalModel& model() { return model_; }
+    const orbit::OrbitalModel& model() const { return model_; }
+    settings::SettingsFile& settingsFile() { return settings_; }
+    const settings::StationSettings& settings() const { return settings_.settings(); }
+    elements::ElementLibrary& library() { return library_; }
+    DisplayState& state() { return state_; }
+    const DisplayState& state() const { return state_; }
+    const std::string& startupFolder() const { return startupFolder_; }
+    std::string WindowStatePath() const;
+
+private:
+    void ComputeShownState();
+    void DrawAllObjects(RedrawOutput& out);
+    void DrawObject(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
+    void DrawMarker(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
+    void DrawFootprint(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
+    void DrawGroundTrack(MapScene& scene);
+    void ShowMapPicture();
+    void ApplyTrackIndex();
+    void Spin(int index, int direction);
+    // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
+    bool AosSearchStep(bool forward, int& previousElevation);
+    // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes the
+    // first of the next month, day 0 the last of the month before).
+    void PutClockDateOnCalendar();
+    // Runs an install, removal or save rule on buttons 0..11.
+    template <typename Rule>
+    auto WithButtons(Rule rule);
+
+    const orbit::Clock& clock_;
+    settings::Notifier& notifier_;
+    SoundPlayer& sound_;
+    std::string startupFolder_;
+    settings::SettingsFile settings_;
+    orbit::OrbitalModel model_;
+    elements::ElementLibrary library_;
+    DisplayState state_;
+    RedrawOutput redraw_;
+    std::uint64_t redrawCount_ = 0;
+    std::array<std::string, kSatelliteButtons + 1> captions_;
+    std::array<ButtonFace, kSatelliteButtons + 1> faces_;
+    std::function<void()> panelCloser_;
+    std::string nextAos_;
+    std::string pcClock_;
+};
+
+// The outline of the area from which an object at a whole-degree sub-point and a distance from
+// the Earth's centre is above the horizon: 41 points, broken where it crosses the map's edge.
+Path FootprintOutline(int longitude, int latitude, double radiusKm, double earthRadiusKm, int mapCentre);
+
+}  // namespace display

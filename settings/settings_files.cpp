@@ -1,0 +1,250 @@
+#include "settings/settings_files.h"
+
+#include <cmath>
+
+#include "settings/safe_file.h"
+#include "orbit/element_set.h"
+#include "orbit/numeric.h"
+#include "orbit/time_zones.h"
+
+namespace settings {
+
+namespace {
+
+// Reads the settings texts: text fields that end at a comma or the line end, whole lines, and a
+// stream of 16-bit numbers separated by commas, blanks or line ends.
+class SettingsReader {
+public:
+    explicit SettingsReader(std::string_view text) : text_(text) {}
+
+    // Leading blanks skipped; ends at a comma or the line end, which are consumed.
+    bool TextField(std::string& field)
+    {
+        SkipBlanks();
+        if (AtEnd()) return false;
+        const std::size_t start = position_;
+        while (!AtEnd() && text_[position_] != ',' && !AtLineEnd()) ++position_;
+        field = Trimmed(text_.substr(start, position_ - start));
+        if (!AtEnd() && text_[position_] == ',') ++position_;
+        else SkipLineEnd();
+        return true;
+    }
+
+    // The rest of the current line.
+    bool Line(std::string& line)
+    {
+        if (AtEnd()) return false;
+        const std::size_t start = position_;
+        while (!AtEnd() && !AtLineEnd()) ++position_;
+        line = std::string(text_.substr(start, position_ - start));
+        SkipLineEnd();
+        return true;
+    }
+
+    bool Number(std::int16_t& value)
+    {
+        while (!AtEnd() && (IsBlank(text_[position_]) || AtLineEnd())) ++position_;
+        if (AtEnd()) return false;
+        const std::size_t start = position_;
+        while (!AtEnd() && !IsBlank(text_[position_]) && text_[position_] != ',' && !AtLineEnd()) ++position_;
+        const std::string_view token = text_.substr(start, position_ - start);
+        SkipBlanks();
+        if (!AtEnd() && text_[position_] == ',') ++position_;
+
+        double number = 0;
+        if (!ParseNumber(token, number)) return false;
+        const double whole = std::nearbyint(number);   // halves to the even neighbour
+        if (!(whole >= -32768.0 && whole <= 32767.0)) return false;
+        value = static_cast<std::int16_t>(whole);
+        return true;
+    }
+
+private:
+    static bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+    bool AtEnd() const { return position_ >= text_.size(); }
+    bool AtLineEnd() const { return text_[position_] == '\r' || text_[position_] == '\n'; }
+    void SkipBlanks()
+    {
+        while (!AtEnd() && IsBlank(text_[position_])) ++position_;
+    }
+    void SkipLineEnd()
+    {
+        if (AtEnd()) return;
+        if (text_[position_] == '\r') {
+            ++position_;
+            if (!AtEnd() && text_[position_] == '\n') ++position_;
+        } else if (text_[position_] == '\n') {
+            ++position_;
+        }
+    }
+    static std::string Trimmed(std::string_view s)
+    {
+        while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+        return std::string(s);
+    }
+    // A whole token that is a decimal number: sign, digits with at most one point, exponent.
+    static bool ParseNumber(std::string_view token, double& number)
+    {
+        std::size_t i = 0;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+        bool digits = false;
+        bool point = false;
+        for (; i < token.size(); ++i) {
+            const char ch = token[i];
+            if (ch >= '0' && ch <= '9') digits = true;
+            else if (ch == '.' && !point) point = true;
+            else break;
+        }
+        if (!digits) return false;
+        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+            ++i;
+            if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+            bool exponentDigits = false;
+            for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) exponentDigits = true;
+            if (!exponentDigits) return false;
+        }
+        if (i != token.size()) return false;
+        number = orbit::LeadingNumber(token);
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// A number as the writer puts it: a leading blank when it is not negative.
+std::string Written(std::int16_t value)
+{
+    return value < 0 ? std::to_string(value) : ' ' + std::to_string(value);
+}
+
+template <std::size_t N>
+std::string WrittenList(const std::array<std::int16_t, N>& values, std::size_t count)
+{
+    std::string line;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) line += ' ';
+        line += Written(values[i]);
+    }
+    return line;
+}
+
+constexpr const char* kLineEnd = "\r\n";
+
+}  // namespace
+
+std::string FormatStationSettings(const StationSettings& s)
+{
+    std::string text;
+    for (const std::string& line :
+         {s.LatitudeText, s.LongitudeText, s.StationName, Written(s.AltitudeMetres), Written(s.MarkerStyle),
+          Written(s.LocalTimeMode) + ' ' + Written(s.DaylightSavingOption), WrittenList(s.ButtonSet, 12),
+          Written(s.MapCentre), Written(s.SetFilter), Written(s.ZoneShift), Written(s.MinimumElevation),
+          Written(s.ReliefMap)}) {
+        text += line;
+        text += kLineEnd;
+    }
+    return text;
+}
+
+std::string FormatWindowState(const WindowState& w)
+{
+    std::string text;
+    for (const std::string& line :
+         {Written(w.WindowLeft) + ' ' + Written(w.WindowTop), WrittenList(w.ButtonShown, 12), Written(w.TimeBarLocal),
+          Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits)}) {
+        text += line;
+        text += kLineEnd;
+    }
+    return text;
+}
+
+std::optional<StationSettings> ParseStationSettings(std::string_view text)
+{
+    SettingsReader r(text);
+    StationSettings s;
+    bool ok = r.TextField(s.LatitudeText) && r.TextField(s.LongitudeText) && r.Line(s.StationName) &&
+              r.Number(s.AltitudeMetres) && r.Number(s.MarkerStyle) && r.Number(s.LocalTimeMode) &&
+              r.Number(s.DaylightSavingOption);
+    for (std::size_t i = 0; ok && i < 12; ++i) ok = r.Number(s.ButtonSet[i]);
+    ok = ok && r.Number(s.MapCentre) && r.Number(s.SetFilter) && r.Number(s.ZoneShift) &&
+         r.Number(s.MinimumElevation) && r.Number(s.ReliefMap);
+    if (!ok) return std::nullopt;
+    s.ButtonSet[12] = 0;
+    return s;
+}
+
+WindowStateRead ParseWindowState(std::string_view text)
+{
+    SettingsReader r(text);
+    WindowStateRead result;
+    WindowState& w = result.State;
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    if (!r.Number(left) || !r.Number(top)) return result;
+    w.WindowLeft = left;
+    w.WindowTop = top;
+    result.PositionRead = true;
+    for (std::size_t i = 0; i < 12; ++i) {
+        if (!r.Number(w.ButtonShown[i])) return result;
+    }
+    // The switches count only when all of them were read; otherwise they keep their defaults.
+    WindowState switches;
+    if (r.Number(switches.TimeBarLocal) && r.Number(switches.AlertsOn) && r.Number(switches.SunShown) &&
+        r.Number(switches.MoonShown) && r.Number(switches.TrackOrbits)) {
+        w.TimeBarLocal = switches.TimeBarLocal;
+        w.AlertsOn = switches.AlertsOn;
+        w.SunShown = switches.SunShown;
+        w.MoonShown = switches.MoonShown;
+        w.TrackOrbits = switches.TrackOrbits;
+        result.Complete = true;
+    }
+    return result;
+}
+
+orbit::StationValues StationValuesFrom(const StationSettings& s)
+{
+    orbit::StationValues v;
+    v.StationLatitude = orbit::LeadingNumber(s.LatitudeText);
+    v.StationLongitude = orbit::LeadingNumber(s.LongitudeText);
+    v.StationHeight = s.AltitudeMetres;
+    v.DaylightSaving = s.DaylightSavingOption;
+    v.LocalTimeMode = s.LocalTimeMode;
+    v.ZoneIndex = orbit::SaturatingInt16(orbit::ZoneFromLongitude(s.LongitudeText) + static_cast<double>(s.ZoneShift));
+    return v;
+}
+
+SettingsFile::SettingsFile(std::string path, bool writable) : path_(std::move(path)), writable_(writable) {}
+
+orbit::StationValues SettingsFile::ReadStationSettings()
+{
+    const auto read = [this]() -> std::optional<StationSettings> {
+        const std::optional<std::string> text = ReadWholeFile(path_);
+        return text ? ParseStationSettings(*text) : std::nullopt;
+    };
+    std::optional<StationSettings> settings = read();
+    if (!settings && writable_ && WriteFileSafely(path_, FormatStationSettings(StationSettings{}))) settings = read();
+    settings_ = settings.value_or(StationSettings{});
+    return StationValuesFrom(settings_);
+}
+
+bool SettingsFile::WriteStationSettings()
+{
+    if (!writable_) return false;
+    return WriteFileSafely(path_, FormatStationSettings(settings_));
+}
+
+WindowStateRead ReadWindowStateFile(const std::string& path)
+{
+    const std::optional<std::string> text = ReadWholeFile(path);
+    WindowStateRead result = text ? ParseWindowState(*text) : WindowStateRead{};
+    if (!result.Complete) WriteFileSafely(path, FormatWindowState(WindowState{}));
+    return result;
+}
+
+bool WriteWindowStateFile(const std::string& path, const WindowState& state)
+{
+    return WriteFileSafely(path, FormatWindowState(state));
+}
+
+}  // namespace settings

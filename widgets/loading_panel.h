@@ -1,0 +1,45 @@
+#pragma once
+// The element file loading panel "DialogFrame" over the map: a drive list "Drivexx" (the file
+// system's roots and the user's home folder), a folder list "Dirxx" under it and a list
+// "Filexx" of the folder's files matching *.txt and *.tle. A click on a file name asks for it
+// to be loaded.
+#include <QFrame>
+#include <QString>
+
+class QComboBox;
+class QListWidget;
+class QListWidgetItem;
+
+namespace widgets {
+
+class LoadingPanel final : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit LoadingPanel(QWidget* parent = nullptr);
+
+    // Moves the folder and file lists to `folder`; false, with the lists left where they were,
+    // when it cannot be read.
+    bool setFolder(const QString& folder);
+    const QString& folder() const { return folder_; }
+    // Back to the user's home folder, as on each activation of the window.
+    void reset();
+
+signals:
+    // A file name was clicked: its folder and name.
+    void fileChosen(const QString& folder, const QString& name);
+    // A drive or folder could not be read; the lists stayed where they were.
+    void folderUnreadable(const QString& folder);
+
+private:
+    void Drivexx_Change(int index);
+    void Dirxx_Change(QListWidgetItem* item);
+    void Filexx_Click(QListWidgetItem* item);
+
+    QComboBox* Drivexx_;
+    QListWidget* Dirxx_;
+    QListWidget* Filexx_;
+    QString folder_;
+};
+
+}  // namespace widgets

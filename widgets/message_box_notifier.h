@@ -1,0 +1,21 @@
+#pragma once
+// Messages for the user in message boxes over the main window.
+#include "settings/notifier.h"
+
+class QWidget;
+
+namespace widgets {
+
+class MessageBoxNotifier final : public settings::Notifier {
+public:
+    explicit MessageBoxNotifier(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void Information(const std::string& title, const std::string& text) override;
+    void Stop(const std::string& title, const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace widgets
