@@ -74,7 +74,8 @@ void BM_FullRedraw(benchmark::State& state)
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
     SilentNotifier notifier;
     SilentPlayer player;
-    display::DisplayController display(clock, folder, notifier, player);
+    display::Tracker tracker(clock, folder, notifier);
+    display::DisplayController display(tracker, player);
     display.Form_Load();
     const QImage picture(":/maps/map3.jpg");
     if (picture.isNull()) {
@@ -84,7 +85,7 @@ void BM_FullRedraw(benchmark::State& state)
     QImage canvas(display::kMapWidth, display::kMapHeight, QImage::Format_RGB32);
 
     for (auto _ : state) {
-        display.state().RunMode = display::kRealTime;
+        display.tracker().state.RunMode = display::kRealTime;
         display.RedrawDisplay();
         QPainter painter(&canvas);
         painter.drawImage(0, 0, picture);
@@ -92,7 +93,7 @@ void BM_FullRedraw(benchmark::State& state)
         painter.end();
         benchmark::DoNotOptimize(canvas.constBits());
     }
-    state.counters["tracks"] = display.state().TrackOrbits;
+    state.counters["tracks"] = display.tracker().state.TrackOrbits;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);

@@ -68,32 +68,28 @@ std::int16_t ToTwips(int pixels)
 
 }  // namespace
 
-DisplayController::DisplayController(const orbit::Clock& clock, std::string startupFolder, settings::Notifier& notifier,
-                                     SoundPlayer& sound)
-    : clock_(clock),
-      notifier_(notifier),
+DisplayController::DisplayController(Tracker& tracker, SoundPlayer& sound)
+    : tracker_(tracker),
+      clock_(tracker.clock),
+      notifier_(tracker.notifier),
       sound_(sound),
-      startupFolder_(std::move(startupFolder)),
-      settings_(settings::JoinPath(startupFolder_, settings::kSettingsFileName)),
-      model_(clock, settings_),
-      library_(model_, settings_, notifier, startupFolder_)
+      settings_(tracker.settingsFile),
+      model_(tracker.model),
+      library_(tracker.library),
+      state_(tracker.state)
 {
     captions_.fill(kEmptyButtonCaption);
     captions_[kShowAllButton] = kShowAllCaption;
     faces_[kShowAllButton].Colour = colours::kBlack;
 }
 
-std::string DisplayController::WindowStatePath() const
-{
-    return settings::JoinPath(startupFolder_, settings::kWindowStateFileName);
-}
 
 StartOutput DisplayController::Form_Load()
 {
     StartOutput out;
     state_.TrackOrbits = 0;
 
-    const settings::WindowStateRead saved = settings::ReadWindowStateFile(WindowStatePath());
+    const settings::WindowStateRead saved = settings::ReadWindowStateFile(tracker_.WindowStatePath());
     if (saved.PositionRead)
         out.WindowPosition = ScenePoint{saved.State.WindowLeft / kTwipsPerPixel, saved.State.WindowTop / kTwipsPerPixel};
     for (std::size_t i = 0; i < kSatelliteButtons; ++i) state_.ButtonShown[i] = saved.State.ButtonShown[i];
@@ -136,7 +132,7 @@ void DisplayController::Form_Activate()
 {
     const orbit::SetTable& sets = model_.setTable();
     for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
-        const int slot = settings().ButtonSet[i];
+        const int slot = settings_.settings().ButtonSet[i];
         if (slot > 0 && slot <= sets.Count) captions_[i] = sets[slot].Name;
     }
     state_.RunMode = kRealTime;
@@ -196,10 +192,10 @@ void DisplayController::RedrawDisplay()
 {
     RedrawOutput out;
     const orbit::Station& station = model_.station();
-    const int x = StationMapX(orbit::WholeDegrees(station.StationLongitude), settings().MapCentre);
+    const int x = StationMapX(orbit::WholeDegrees(station.StationLongitude), settings_.settings().MapCentre);
     const int y = Pixel(MapY(orbit::WholeDegrees(station.StationLatitude)));
     out.Scene.Items.push_back(StationCross{{x, y}});
-    out.StationName = settings().StationName;
+    out.StationName = settings_.settings().StationName;
     out.StationLabelAt = {x + 8, y - 6};
     out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
 
@@ -263,9 +259,9 @@ void DisplayController::DrawAllObjects(RedrawOutput& out)
         ComputeShownState();
         DrawObject(scene, s.ShownLongitude, s.ShownLatitude, MarkerStyle::Moon, true);
     }
-    const auto style = static_cast<MarkerStyle>(settings().MarkerStyle);
+    const auto style = static_cast<MarkerStyle>(settings_.settings().MarkerStyle);
     for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
-        const int slot = settings().ButtonSet[i];
+        const int slot = settings_.settings().ButtonSet[i];
         if (state_.ButtonShown[i] == 1) {
             model_.SelectSatellite(slot);
             ComputeShownState();
@@ -294,7 +290,7 @@ void DisplayController::DrawObject(MapScene& scene, int longitude, int latitude,
 
 void DisplayController::DrawMarker(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
 {
-    const int x = Pixel(MapX(longitude, settings().MapCentre));
+    const int x = Pixel(MapX(longitude, settings_.settings().MapCentre));
     const int y = Pixel(MapY(latitude));
     const int styleNumber = static_cast<int>(style);
     // A marker style the settings file invents draws no marker, only the name.
@@ -306,7 +302,7 @@ void DisplayController::DrawMarker(MapScene& scene, int longitude, int latitude,
 void DisplayController::DrawFootprint(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
 {
     Path outline = FootprintOutline(longitude, latitude, model_.satelliteState().Radius,
-                                    model_.constants().EarthRadius, settings().MapCentre);
+                                    model_.constants().EarthRadius, settings_.settings().MapCentre);
     switch (style) {
     case MarkerStyle::Sun: outline.Colour = colours::kSunFootprint; break;
     case MarkerStyle::Moon: outline.Colour = colours::kMoonFootprint; break;
@@ -324,7 +320,7 @@ void DisplayController::DrawGroundTrack(MapScene& scene)
     const int keptElevation = s.Elevation;
     const int hour = model_.clockState().ClockHour;
     int minute = model_.clockState().ClockMinute;
-    const int centre = settings().MapCentre;
+    const int centre = settings_.settings().MapCentre;
     const auto pointAt = [&](int m) {
         model_.computeInstant().InstantFraction = static_cast<float>((m / 60.0 + hour) / 24.0);
         model_.Propagate();
@@ -430,7 +426,7 @@ void DisplayController::m_swmap_Click()
 
 void DisplayController::ShowMapPicture()
 {
-    const int picture = MapPicture(settings().MapCentre, settings().ReliefMap);
+    const int picture = MapPicture(settings_.settings().MapCentre, settings_.settings().ReliefMap);
     if (picture != 0) state_.MapPicture = picture;
 }
 
@@ -446,7 +442,7 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     w.MoonShown = state_.MoonShown;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".
     w.TrackOrbits = state_.TrackMenuIndex;
-    return settings::WriteWindowStateFile(WindowStatePath(), w);
+    return settings::WriteWindowStateFile(tracker_.WindowStatePath(), w);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -629,7 +625,7 @@ void DisplayController::QuickSat_DblClick(int index)
         state_.ButtonShown[b] = 0;
         faces_[b].Bold = false;
     }
-    const settings::StationSettings& s = settings();
+    const settings::StationSettings& s = settings_.settings();
     if (index < kSatelliteButtons && s.ButtonSet[i] > 0) {
         model_.SelectedSlot = s.ButtonSet[i];
         faces_[i] = {true, colours::kRed};

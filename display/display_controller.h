@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "display/display_state.h"
 #include "display/map_scene.h"
 #include "settings/notifier.h"
 #include "settings/settings_files.h"
 #include "display/sound_player.h"
+#include "display/tracker.h"
 #include "elements/element_file.h"
 #include "elements/satellite_install.h"
 #include "orbit/orbital_model.h"
@@ -28,16 +30,6 @@ inline constexpr int kShowAllButton = 12;   // "Show all Satellites", under the 
 inline constexpr const char* kShowAllCaption = "Show all Satellites";
 // The AOS search gives up after two days of minute steps.
 inline constexpr int kAosSearchMinutes = 2 * 24 * 60;
-
-// Whole-number copies of the last computed state, for drawing and for the tracking panel.
-struct ShownState {
-    int ShownLongitude{};   // whole degrees east 0..359
-    int ShownLatitude{};
-    int ShownAzimuth{};
-    int ShownElevation{};
-    std::int32_t ShownRange{};   // km
-    std::int32_t ShownOrbit{};
-};
 
 // How a satellite button's text looks after a redraw.
 enum class ButtonLook {
@@ -57,7 +49,6 @@ struct ButtonFace {
     bool operator==(const ButtonFace& o) const { return Bold == o.Bold && Colour == o.Colour; }
 };
 
-enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
 
 // One orbit of the time bar's orbit step: whole hours and minutes (the minutes may be negative).
 struct OrbitStep {
@@ -68,25 +59,6 @@ struct OrbitStep {
 // revolutions per day would be 0.
 std::optional<OrbitStep> OrbitStepOf(double meanMotion);
 
-struct DisplayState {
-    std::array<std::int16_t, 13> ButtonShown{1};   // entry 12 never stored
-    std::int16_t SunShown = 0;
-    std::int16_t MoonShown = 0;
-    std::int16_t FootprintsShown = 1;
-    std::int16_t TrackOrbits = 0;      // orbits of track drawn ahead of each satellite
-    std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
-    std::int16_t AlertsOn = 1;
-    std::int16_t RunMode = kRealTime;
-    std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
-    std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
-    std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
-    std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
-    double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
-    ShownState Shown;
-    bool TimerOn = true;
-    bool SaveItemShown = false;        // "&Save default Element set": from a panel load to a save
-    int MapPicture = 0;                // 1..4: the picture on the map; 0 before the first
-};
 
 // What a redraw gives the window besides the scene.
 struct RedrawOutput {
@@ -106,8 +78,9 @@ struct StartOutput {
 
 class DisplayController {
 public:
-    // sound: where the pass alerts are played.
-    DisplayController(const orbit::Clock& clock, std::string startupFolder, settings::Notifier& notifier, SoundPlayer& sound);
+    // tracker: the shared state this display shows and changes. sound: where the pass alerts
+    // are played.
+    DisplayController(Tracker& tracker, SoundPlayer& sound);
 
     // Start-up after the single-instance check, in order: window state, its switches, the
     // model and settings, the map picture, the clock, the element file, the zone names.
@@ -182,15 +155,8 @@ public:
     // Counts the redraws, so the window repaints the map only when there is a new scene.
     std::uint64_t RedrawCount() const { return redrawCount_; }
 
-    orbit::OrbitalModel& model() { return model_; }
-    const orbit::OrbitalModel& model() const { return model_; }
-    settings::SettingsFile& settingsFile() { return settings_; }
-    const settings::StationSettings& settings() const { return settings_.settings(); }
-    elements::ElementLibrary& library() { return library_; }
-    DisplayState& state() { return state_; }
-    const DisplayState& state() const { return state_; }
-    const std::string& startupFolder() const { return startupFolder_; }
-    std::string WindowStatePath() const;
+    Tracker& tracker() { return tracker_; }
+    const Tracker& tracker() const { return tracker_; }
 
 private:
     void ComputeShownState();
@@ -211,14 +177,14 @@ private:
     template <typename Rule>
     auto WithButtons(Rule rule);
 
+    Tracker& tracker_;
     const orbit::Clock& clock_;
     settings::Notifier& notifier_;
     SoundPlayer& sound_;
-    std::string startupFolder_;
-    settings::SettingsFile settings_;
-    orbit::OrbitalModel model_;
-    elements::ElementLibrary library_;
-    DisplayState state_;
+    settings::SettingsFile& settings_;
+    orbit::OrbitalModel& model_;
+    elements::ElementLibrary& library_;
+    DisplayState& state_;
     RedrawOutput redraw_;
     std::uint64_t redrawCount_ = 0;
     std::array<std::string, kSatelliteButtons + 1> captions_;

@@ -135,7 +135,8 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
       notifier_(notifier ? *notifier : *ownNotifier_),
       ownSound_(sound ? nullptr : std::make_unique<QtSoundPlayer>(startupFolder)),
       sound_(sound ? *sound : *ownSound_),
-      controller_(clock, std::move(startupFolder), notifier_, alerts_)
+      tracker_(clock, std::move(startupFolder), notifier_),
+      controller_(tracker_, alerts_)
 {
     setObjectName(QStringLiteral("Display"));
     setFont(ControlFont());
@@ -510,12 +511,12 @@ void Display::Form_Load()
     const display::StartOutput out = controller_.Form_Load();
     setWindowTitle(QLatin1String(display::kWindowCaption));
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
-    map_->setPicture(controller_.state().MapPicture);
+    map_->setPicture(tracker_.state.MapPicture);
     ShowMenuChecks();
     ShowClockTexts();
     // A start without element sets leaves the timer off until a file is loaded through the
     // loading panel, which opens now.
-    if (controller_.state().TimerOn) Timer1_->start();
+    if (tracker_.state.TimerOn) Timer1_->start();
     else Timer1_->stop();
     if (out.OpenLoadingPanel) m_loadf_click();
     loaded_ = true;
@@ -608,7 +609,7 @@ void Display::QuickSat_DblClick(int index)
 void Display::m_swmap_Click()
 {
     controller_.m_swmap_Click();
-    map_->setPicture(controller_.state().MapPicture);
+    map_->setPicture(tracker_.state.MapPicture);
 }
 
 void Display::m_exit_Click()
@@ -621,7 +622,7 @@ void Display::m_exit_Click()
 void Display::m_map_Click()
 {
     clscr();
-    m_hide_->setChecked(controller_.state().FootprintsShown == 1);
+    m_hide_->setChecked(tracker_.state.FootprintsShown == 1);
 }
 
 void Display::m_sun_Click()
@@ -680,7 +681,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
 {
     DialogFrame_->hide();
     controller_.Filexx_Click(folder.toStdString(), name.toStdString());
-    if (controller_.state().TimerOn) Timer1_->start();
+    if (tracker_.state.TimerOn) Timer1_->start();
     else Timer1_->stop();
     ShowList(KepList_, controller_.KepListNames(), -1);
     KepList_->hide();
@@ -735,7 +736,7 @@ void Display::ShowList(QListWidget* list, const std::vector<std::string>& names,
 
 void Display::ShowSaveItem()
 {
-    const bool shown = controller_.state().SaveItemShown;
+    const bool shown = tracker_.state.SaveItemShown;
     m_save_->setVisible(shown);
     m_save_->setEnabled(shown);
 }
@@ -775,7 +776,7 @@ void Display::Form_UnLoad()
 
 void Display::ShowMenuChecks()
 {
-    const display::DisplayState& s = controller_.state();
+    const display::DisplayState& s = tracker_.state;
     m_sun_->setChecked(s.SunShown == 1);
     m_moon_->setChecked(s.MoonShown == 1);
     m_hide_->setChecked(s.FootprintsShown == 1);
@@ -787,7 +788,7 @@ void Display::ShowMenuChecks()
 void Display::ShowControls()
 {
     ShowDisplay();
-    const display::DisplayState& s = controller_.state();
+    const display::DisplayState& s = tracker_.state;
     if (s.RunButton >= 0 && s.RunButton < static_cast<int>(onoff_.size()))
         onoff_[static_cast<std::size_t>(s.RunButton)]->setChecked(true);
     m_print_->setEnabled(s.PrintView != 0);
@@ -812,7 +813,7 @@ void Display::ShowButtons()
 
 void Display::ShowClockTexts()
 {
-    const orbit::ClockTexts& texts = controller_.model().clockTexts();
+    const orbit::ClockTexts& texts = tracker_.model.clockTexts();
     for (std::size_t i = 0; i < Ep_.size(); ++i) Ep_[i]->setText(QString::fromStdString(texts.Ep[i]));
     Epoch_n_[6]->setText(QLatin1String(controller_.ZoneLabelText()));
     Label1_->setText(QString::fromStdString(texts.Label1));

@@ -88,6 +88,7 @@ public:
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
 
+    display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
     MapView* map() const { return map_; }
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<display::SoundPlayer> ownSound_;
     display::SoundPlayer& sound_;
     AlertForwarder alerts_{*this};
+    display::Tracker tracker_;
     display::DisplayController controller_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form

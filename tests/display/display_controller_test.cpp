@@ -72,17 +72,17 @@ struct Harness {
     }
     void SetTimeBar(int hour, int minute)
     {
-        orbit::ClockState& c = controller.model().clockState();
+        orbit::ClockState& c = controller.tracker().model.clockState();
         c.ClockHour = static_cast<std::int16_t>(hour);
         c.ClockMinute = static_cast<std::int16_t>(minute);
     }
     void SetTimeBarDate(int year, int month, int day)
     {
-        orbit::ClockState& c = controller.model().clockState();
+        orbit::ClockState& c = controller.tracker().model.clockState();
         c.ClockYear = static_cast<std::int16_t>(year);
         c.ClockMonth = static_cast<std::int16_t>(month);
         c.ClockDay = static_cast<std::int16_t>(day);
-        controller.model().computeInstant().InstantDayNumber = orbit::DayNumber(year, month, day);
+        controller.tracker().model.computeInstant().InstantDayNumber = orbit::DayNumber(year, month, day);
     }
     // A tick with the computer clock at the given time of the day.
     void TickAt(int hour, int minute, int second)
@@ -96,7 +96,8 @@ struct Harness {
     orbit::FixedClock clock;
     RecordingNotifier notifier;
     RecordingSoundPlayer sound;
-    DisplayController controller{clock, folder.path(), notifier, sound};
+    Tracker tracker{clock, folder.path(), notifier};
+    DisplayController controller{tracker, sound};
     int panelsClosed = 0;   // calls of the panel closer
 };
 
@@ -116,7 +117,7 @@ void PrintTo(const ClockValue& v, std::ostream* os)
 
 ClockValue ClockOf(const DisplayController& c)
 {
-    const orbit::ClockState& k = c.model().clockState();
+    const orbit::ClockState& k = c.tracker().model.clockState();
     return {k.ClockYear, k.ClockMonth, k.ClockDay, k.ClockHour, k.ClockMinute};
 }
 
@@ -124,20 +125,20 @@ void SetClock(Harness& h, const ClockValue& v)
 {
     h.SetTimeBarDate(v.Year, v.Month, v.Day);
     h.SetTimeBar(v.Hour, v.Minute);
-    h.controller.model().clockState().ClockDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
+    h.controller.tracker().model.clockState().ClockDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
 }
 
 // Map position of a sub-point found by the model for a slot at a day count and UT fraction.
 ScenePoint SubPointAt(DisplayController& c, int slot, std::int32_t dayNumber, double fraction)
 {
-    orbit::OrbitalModel& m = c.model();
+    orbit::OrbitalModel& m = c.tracker().model;
     m.SelectSatellite(slot);
     m.computeInstant().InstantDayNumber = dayNumber;
     m.computeInstant().InstantFraction = static_cast<float>(fraction);
     m.Propagate();
     m.LookAngles();
     const orbit::SatelliteState& s = m.satelliteState();
-    return {Pixel(MapX(s.SubLongitude, c.settings().MapCentre)), Pixel(MapY(s.SubLatitude))};
+    return {Pixel(MapX(s.SubLongitude, c.tracker().settings().MapCentre)), Pixel(MapY(s.SubLatitude))};
 }
 
 // One letter per scene item: X station cross, M marker, L label, P path.
@@ -208,20 +209,20 @@ TEST(StartUp, FirstStartInAnEmptyFolderWritesAndUsesTheDefaults)
     EXPECT_EQ(h.folder.Read(settings::kWindowStateFileName), kDefaultWindowText);
     EXPECT_FALSE(out.WindowPosition.has_value());
 
-    EXPECT_EQ(c.settings().StationName, "Birmingham");
-    EXPECT_NEAR(c.model().station().StationLatitude, 52.4 * orbit::kPi / 180, 1e-9);
-    EXPECT_NEAR(c.model().station().StationLongitude, -2.0 * orbit::kPi / 180, 1e-9);
-    EXPECT_NEAR(c.model().station().StationHeight, 0.08, 1e-9);
-    EXPECT_EQ(c.state().MapPicture, 3);   // relief, centred on 0 degrees
+    EXPECT_EQ(c.tracker().settings().StationName, "Birmingham");
+    EXPECT_NEAR(c.tracker().model.station().StationLatitude, 52.4 * orbit::kPi / 180, 1e-9);
+    EXPECT_NEAR(c.tracker().model.station().StationLongitude, -2.0 * orbit::kPi / 180, 1e-9);
+    EXPECT_NEAR(c.tracker().model.station().StationHeight, 0.08, 1e-9);
+    EXPECT_EQ(c.tracker().state.MapPicture, 3);   // relief, centred on 0 degrees
 
     const std::array<std::int16_t, 13> onlyFirst{1};
-    EXPECT_EQ(c.state().ButtonShown, onlyFirst);
-    EXPECT_EQ(c.state().AlertsOn, 1);
-    EXPECT_EQ(c.state().SunShown, 0);
-    EXPECT_EQ(c.state().MoonShown, 0);
-    EXPECT_EQ(c.state().TrackOrbits, 0);
-    EXPECT_EQ(c.state().FootprintsShown, 1);
-    EXPECT_EQ(c.model().TimeBarLocal, 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown, onlyFirst);
+    EXPECT_EQ(c.tracker().state.AlertsOn, 1);
+    EXPECT_EQ(c.tracker().state.SunShown, 0);
+    EXPECT_EQ(c.tracker().state.MoonShown, 0);
+    EXPECT_EQ(c.tracker().state.TrackOrbits, 0);
+    EXPECT_EQ(c.tracker().state.FootprintsShown, 1);
+    EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
 }
 
 TEST(StartUp, NoElementsIsToldOnceAndStopsTheTimer)
@@ -233,11 +234,11 @@ TEST(StartUp, NoElementsIsToldOnceAndStopsTheTimer)
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Kind, "information");
     EXPECT_EQ(h.notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
-    EXPECT_FALSE(h.controller.state().TimerOn);
+    EXPECT_FALSE(h.controller.tracker().state.TimerOn);
     EXPECT_TRUE(out.OpenLoadingPanel);
     // The built-in set keeps the display going on button 0.
-    EXPECT_EQ(h.controller.model().setTable().Count, 1);
-    EXPECT_EQ(h.controller.LastRedraw().Labelx[0], h.controller.model().setTable()[1].Name);
+    EXPECT_EQ(h.controller.tracker().model.setTable().Count, 1);
+    EXPECT_EQ(h.controller.LastRedraw().Labelx[0], h.controller.tracker().model.setTable()[1].Name);
 }
 
 TEST(StartUp, ElementsLoadedKeepTheTimerRunning)
@@ -247,9 +248,9 @@ TEST(StartUp, ElementsLoadedKeepTheTimerRunning)
     const StartOutput out = h.Start();
 
     EXPECT_TRUE(h.notifier.messages.empty());
-    EXPECT_TRUE(h.controller.state().TimerOn);
+    EXPECT_TRUE(h.controller.tracker().state.TimerOn);
     EXPECT_FALSE(out.OpenLoadingPanel);
-    EXPECT_EQ(h.controller.model().setTable().Count, 10);
+    EXPECT_EQ(h.controller.tracker().model.setTable().Count, 10);
 }
 
 TEST(StartUp, DamagedWindowStateKeepsPositionAndButtonsButNotTheSwitches)
@@ -272,12 +273,12 @@ TEST(StartUp, DamagedWindowStateKeepsPositionAndButtonsButNotTheSwitches)
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{10, 20}));   // 150 and 300 twips
     // Entry 0 is switched on again by the model's start.
     const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
-    EXPECT_EQ(c.state().ButtonShown, buttons);
-    EXPECT_EQ(c.model().TimeBarLocal, 0);
-    EXPECT_EQ(c.state().AlertsOn, 1);
-    EXPECT_EQ(c.state().SunShown, 0);
-    EXPECT_EQ(c.state().MoonShown, 0);
-    EXPECT_EQ(c.state().TrackOrbits, 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown, buttons);
+    EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
+    EXPECT_EQ(c.tracker().state.AlertsOn, 1);
+    EXPECT_EQ(c.tracker().state.SunShown, 0);
+    EXPECT_EQ(c.tracker().state.MoonShown, 0);
+    EXPECT_EQ(c.tracker().state.TrackOrbits, 0);
     EXPECT_EQ(h.folder.Read(settings::kWindowStateFileName), kDefaultWindowText);
 }
 
@@ -294,9 +295,9 @@ TEST(StartUp, SavedSunSurvivesTheLoadersUseOfSlotZero)
     h.Start();
     const DisplayController& c = h.controller;
 
-    EXPECT_EQ(c.settings().ButtonSet[5], 0);
-    EXPECT_EQ(c.state().SunShown, 1);
-    EXPECT_EQ(c.model().setTable()[orbit::kSunSlot].Name, "SUN");
+    EXPECT_EQ(c.tracker().settings().ButtonSet[5], 0);
+    EXPECT_EQ(c.tracker().state.SunShown, 1);
+    EXPECT_EQ(c.tracker().model.setTable()[orbit::kSunSlot].Name, "SUN");
     const std::vector<Marker> markers = ItemsOf<Marker>(h.Scene());
     ASSERT_FALSE(markers.empty());
     EXPECT_EQ(markers[0].Style, MarkerStyle::Sun);
@@ -315,8 +316,8 @@ TEST(StartUp, SavedTwentyFourHoursTakesTheLoadedSelectionAndIsSavedAsItsIndex)
     h.WriteWindowState(w);
     h.Start();
 
-    EXPECT_EQ(h.controller.model().SelectedSlot, 6);
-    EXPECT_EQ(h.controller.state().TrackOrbits, 15);
+    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 6);
+    EXPECT_EQ(h.controller.tracker().state.TrackOrbits, 15);
     ASSERT_TRUE(h.controller.m_exit_Click(0, 0));
     EXPECT_EQ(settings::ParseWindowState(h.folder.Read(settings::kWindowStateFileName)).State.TrackOrbits, 4);
 }
@@ -350,13 +351,13 @@ TEST(Tick, ClockGainsOneMinuteAtTheFirstTickOfEachComputerMinute)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        h.controller.state().LastElevation = 1234.5;   // a redraw overwrites it
+        h.controller.tracker().state.LastElevation = 1234.5;   // a redraw overwrites it
         h.TickAt(s.hour, s.minute, s.second);
-        EXPECT_EQ(h.controller.model().clockState().ClockHour, 12);
-        EXPECT_EQ(h.controller.model().clockState().ClockMinute, s.clockMinute);
-        EXPECT_EQ(h.controller.state().MinuteTicked, s.latch);
-        EXPECT_EQ(h.controller.state().LastElevation != 1234.5, s.redraw);
-        EXPECT_EQ(h.controller.state().MapUpToDate, 1);
+        EXPECT_EQ(h.controller.tracker().model.clockState().ClockHour, 12);
+        EXPECT_EQ(h.controller.tracker().model.clockState().ClockMinute, s.clockMinute);
+        EXPECT_EQ(h.controller.tracker().state.MinuteTicked, s.latch);
+        EXPECT_EQ(h.controller.tracker().state.LastElevation != 1234.5, s.redraw);
+        EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 1);
         EXPECT_EQ(h.controller.PcClockText(), "12:" + TwoDigits(s.minute) + ":" + TwoDigits(s.second));
     }
 }
@@ -383,12 +384,12 @@ TEST(Tick, RedrawsOnlyWhenOutOfDateOrRunning)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.SetTimeBar(12, 30);
-        h.controller.state().MapUpToDate = c.upToDate;
-        h.controller.state().RunMode = c.runMode;
-        h.controller.state().LastElevation = 1234.5;
+        h.controller.tracker().state.MapUpToDate = c.upToDate;
+        h.controller.tracker().state.RunMode = c.runMode;
+        h.controller.tracker().state.LastElevation = 1234.5;
         h.TickAt(12, 0, 30);
-        EXPECT_EQ(h.controller.state().LastElevation != 1234.5, c.redraw);
-        EXPECT_EQ(h.controller.state().MapUpToDate, 1);
+        EXPECT_EQ(h.controller.tracker().state.LastElevation != 1234.5, c.redraw);
+        EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 1);
     }
 }
 
@@ -416,11 +417,11 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
         h.Start();
         h.SetTimeBarDate(c.year, c.month, c.day);
         h.SetTimeBar(c.hour, c.minute);
-        h.controller.state().RunMode = c.runMode;
-        h.controller.state().MapUpToDate = 0;
+        h.controller.tracker().state.RunMode = c.runMode;
+        h.controller.tracker().state.MapUpToDate = 0;
         h.TickAt(12, 0, 30);
 
-        const orbit::ClockState& clock = h.controller.model().clockState();
+        const orbit::ClockState& clock = h.controller.tracker().model.clockState();
         EXPECT_EQ(clock.ClockYear, c.toYear);
         EXPECT_EQ(clock.ClockMonth, c.toMonth);
         EXPECT_EQ(clock.ClockDay, c.toDay);
@@ -429,7 +430,7 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
         // The time bar shows the carried clock at once.
         const std::array<std::string, 5> shown{std::to_string(c.toYear), TwoDigits(c.toMonth), TwoDigits(c.toDay),
                                                TwoDigits(c.toHour), TwoDigits(c.toMinute)};
-        EXPECT_EQ(h.controller.model().clockTexts().Ep, shown);
+        EXPECT_EQ(h.controller.tracker().model.clockTexts().Ep, shown);
     }
 }
 
@@ -444,8 +445,8 @@ TEST(Tick, NextPassCaptionNamesTheSelectedSatellite)
     h.TickAt(12, 0, 30);
     EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), noaa15)) << h.controller.NextAosCaption();
 
-    h.controller.model().SelectedSlot = 6;
-    h.controller.state().MapUpToDate = 0;
+    h.controller.tracker().model.SelectedSlot = 6;
+    h.controller.tracker().state.MapUpToDate = 0;
     h.TickAt(12, 0, 31);
     const std::regex iss("Next ISS \\(ZARYA\\) pass from [0-9]{2}:[0-9]{2} to [0-9]{2}:[0-9]{2}   \\(UT\\) ");
     EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), iss)) << h.controller.NextAosCaption();
@@ -516,7 +517,7 @@ protected:
     }
     void Redraw(int selectedSlot)
     {
-        h.controller.model().SelectedSlot = selectedSlot;
+        h.controller.tracker().model.SelectedSlot = selectedSlot;
         h.controller.RedrawDisplay();
     }
     Harness h;
@@ -569,7 +570,7 @@ TEST_F(BusyMap, DrawsSunMoonShownButtonsAndTheSelectedLast)
             EXPECT_EQ(labels[i].At, (ScenePoint{markers[i].At.X + 16, markers[i].At.Y - 7}));
             EXPECT_EQ(labels[i].Colour, (Rgb{255, 255, 0}));
         }
-        const ShownState& shown = h.controller.state().Shown;
+        const ShownState& shown = h.controller.tracker().state.Shown;
         EXPECT_EQ(markers[4].At, (ScenePoint{Pixel(MapX(shown.ShownLongitude, 0)), Pixel(MapY(shown.ShownLatitude))}));
         EXPECT_EQ(h.controller.LastRedraw().Buttons, c.looks);
         EXPECT_EQ(h.controller.LastRedraw().Labelx[0], c.lastName);
@@ -586,7 +587,7 @@ TEST_F(BusyMap, FootprintColourAndLineFollowStyleAndSelection)
     const Case cases[] = {{"circles", 0, MarkerStyle::Circle}, {"icons", 1, MarkerStyle::Icon}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        h.controller.settingsFile().settings().MarkerStyle = c.markerStyle;
+        h.controller.tracker().settingsFile.settings().MarkerStyle = c.markerStyle;
         Redraw(3);
         const std::vector<Path> outlines = ItemsOf<Path>(h.Scene());
         ASSERT_EQ(outlines.size(), 5u);
@@ -629,13 +630,13 @@ TEST(Redraw, TrackingPanelShowsTheSelectedSatelliteAtTheTimeBarInstant)
     const Case cases[] = {{"NOAA 15", 1, "NOAA 15", "25338"}, {"after selecting the ISS", 6, "ISS (ZARYA)", "25544"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.model().SelectedSlot = k.slot;
+        c.tracker().model.SelectedSlot = k.slot;
         h.SetTimeBar(6, 15);
         c.RedrawDisplay();
         const RedrawOutput r = c.LastRedraw();
 
         // The same satellite worked out on its own at 06:15 UT of the time-bar date.
-        orbit::OrbitalModel& m = c.model();
+        orbit::OrbitalModel& m = c.tracker().model;
         m.SelectSatellite(k.slot);
         m.computeInstant().InstantDayNumber = orbit::DayNumber(2025, 12, 28);
         m.computeInstant().InstantFraction = (15.0f / 60.0f + 6.0f) / 24.0f;
@@ -667,7 +668,7 @@ TEST(Redraw, TrackingPanelTexts)
     for (int minute = 0; minute < 24 * 60; ++minute) {
         h.SetTimeBar(minute / 60, minute % 60);
         c.RedrawDisplay();
-        const ShownState& s = c.state().Shown;
+        const ShownState& s = c.tracker().state.Shown;
         const std::array<std::string, 8>& l = c.LastRedraw().Labelx;
         SCOPED_TRACE(minute);
         ASSERT_EQ(l[1], std::to_string(s.ShownOrbit));
@@ -709,19 +710,19 @@ TEST(Redraw, LastElevationIsTheElevationOfThePreviousRedraw)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    EXPECT_EQ(c.state().LastElevation, -99);
+    EXPECT_EQ(c.tracker().state.LastElevation, -99);
 
-    const int before = c.state().Shown.ShownElevation;
+    const int before = c.tracker().state.Shown.ShownElevation;
     h.SetTimeBar(13, 30);
     c.RedrawDisplay();
-    EXPECT_EQ(c.state().LastElevation, before);
-    const int after = c.state().Shown.ShownElevation;
+    EXPECT_EQ(c.tracker().state.LastElevation, before);
+    const int after = c.tracker().state.Shown.ShownElevation;
     h.SetTimeBar(15, 0);
     c.RedrawDisplay();
-    EXPECT_EQ(c.state().LastElevation, after);
+    EXPECT_EQ(c.tracker().state.LastElevation, after);
 
     c.Form_Activate();
-    EXPECT_EQ(c.state().LastElevation, -99);
+    EXPECT_EQ(c.tracker().state.LastElevation, -99);
 }
 
 TEST(Redraw, GroundTrackRunsAheadOfEachSatelliteInTwoMinuteSteps)
@@ -746,8 +747,8 @@ TEST(Redraw, GroundTrackRunsAheadOfEachSatelliteInTwoMinuteSteps)
         h.SetTimeBar(k.hour, k.minute);
         c.RedrawDisplay();
         const MapScene scene = h.Scene();
-        const int elevation = c.state().Shown.ShownElevation;
-        EXPECT_EQ(c.model().satelliteState().Elevation, elevation);   // kept across the track
+        const int elevation = c.tracker().state.Shown.ShownElevation;
+        EXPECT_EQ(c.tracker().model.satelliteState().Elevation, elevation);   // kept across the track
 
         // Button 0 and the selected satellite are both NOAA 15: marker, label, track, outline.
         ASSERT_EQ(Kinds(scene), "XMLPPMLPP");
@@ -927,12 +928,12 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
 
         for (const int expected : {1, 0}) {
             SCOPED_TRACE(expected);
-            c.model().setTable()[k.slot].Name = "SCRATCH";   // as an element load leaves it
-            c.state().MapUpToDate = 1;
+            c.tracker().model.setTable()[k.slot].Name = "SCRATCH";   // as an element load leaves it
+            c.tracker().state.MapUpToDate = 1;
             k.press(c);
-            EXPECT_EQ(c.state().*k.shown, expected);
-            EXPECT_EQ(c.state().MapUpToDate, 0);
-            EXPECT_EQ(c.model().setTable()[k.slot].Name, k.objectName);
+            EXPECT_EQ(c.tracker().state.*k.shown, expected);
+            EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+            EXPECT_EQ(c.tracker().model.setTable()[k.slot].Name, k.objectName);
             h.TickAt(12, 0, 30);
             EXPECT_EQ(drawn(), expected == 1);
         }
@@ -942,16 +943,16 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
 TEST_F(BusyMap, FootprintsOffLeaveMarkersAndNames)
 {
     DisplayController& c = h.controller;
-    c.state().MapUpToDate = 1;
+    c.tracker().state.MapUpToDate = 1;
     c.m_hide_Click();
-    EXPECT_EQ(c.state().FootprintsShown, 0);
-    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.FootprintsShown, 0);
+    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLMLMLMLML");
     EXPECT_EQ(LabelTexts(h.Scene()), (std::vector<std::string>{"SUN", "MOON", "NOAA 15", "NOAA 19", "NOAA 19"}));
 
     c.m_hide_Click();
-    EXPECT_EQ(c.state().FootprintsShown, 1);
+    EXPECT_EQ(c.tracker().state.FootprintsShown, 1);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLPMLPMLPMLPMLP");
 }
@@ -978,19 +979,19 @@ TEST(Switches, GroundTrackChoice)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.model().SelectedSlot = k.selected;
-        c.state().MapUpToDate = 1;
+        c.tracker().model.SelectedSlot = k.selected;
+        c.tracker().state.MapUpToDate = 1;
         c.m_orbit_Click(k.index);
-        EXPECT_EQ(c.state().TrackOrbits, k.orbits);
-        EXPECT_EQ(c.state().MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.TrackOrbits, k.orbits);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
     }
 
     // "24 hours" keeps the count of the satellite selected when it was chosen.
-    c.model().SelectedSlot = 6;
+    c.tracker().model.SelectedSlot = 6;
     c.m_orbit_Click(4);
-    c.model().SelectedSlot = 1;
+    c.tracker().model.SelectedSlot = 1;
     c.RedrawDisplay();
-    EXPECT_EQ(c.state().TrackOrbits, 15);
+    EXPECT_EQ(c.tracker().state.TrackOrbits, 15);
     const std::vector<Path> paths = ItemsOf<Path>(h.Scene());
     ASSERT_EQ(paths.size(), 4u);   // track and outline of button 0, then of the selected
     EXPECT_EQ(Flat(paths[2]).size(), 15u * 50 + 1);
@@ -1013,16 +1014,16 @@ TEST(Switches, SwitchingMapsTwiceReturnsToTheFirstPictureAndWritesEachTime)
         h.WriteSettings(s);
         h.Start();
         DisplayController& c = h.controller;
-        EXPECT_EQ(c.state().MapPicture, k.first);
+        EXPECT_EQ(c.tracker().state.MapPicture, k.first);
 
         const int pictures[] = {k.switched, k.first};
         const std::int16_t relief[] = {0, 1};
         for (int press = 0; press < 2; ++press) {
             SCOPED_TRACE(press);
-            c.state().MapUpToDate = 1;
+            c.tracker().state.MapUpToDate = 1;
             c.m_swmap_Click();
-            EXPECT_EQ(c.state().MapPicture, pictures[press]);
-            EXPECT_EQ(c.state().MapUpToDate, 0);
+            EXPECT_EQ(c.tracker().state.MapPicture, pictures[press]);
+            EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
             const std::optional<settings::StationSettings> file = settings::ParseStationSettings(h.folder.Read(settings::kSettingsFileName));
             ASSERT_TRUE(file.has_value());
             EXPECT_EQ(file->ReliefMap, relief[press]);
@@ -1063,31 +1064,33 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     RecordingNotifier notifier;
     RecordingSoundPlayer sound;
     {
-        DisplayController first(clock, shared.path(), notifier, sound);
+        Tracker firstTracker(clock, shared.path(), notifier);
+        DisplayController first(firstTracker, sound);
         first.Form_Load();
         first.Form_Activate();
-        first.state().ButtonShown = {1, 1, 0, 1};
+        first.tracker().state.ButtonShown = {1, 1, 0, 1};
         first.m_sun_Click();
         first.m_moon_Click();
         first.m_orbit_Click(2);
-        first.state().AlertsOn = 0;
-        first.model().TimeBarLocal = 1;
+        first.tracker().state.AlertsOn = 0;
+        first.tracker().model.TimeBarLocal = 1;
         ASSERT_TRUE(first.m_exit_Click(100, 200));
     }
-    DisplayController second(clock, shared.path(), notifier, sound);
+    Tracker secondTracker(clock, shared.path(), notifier);
+    DisplayController second(secondTracker, sound);
     const StartOutput out = second.Form_Load();
 
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));
     const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
-    EXPECT_EQ(second.state().ButtonShown, buttons);
-    EXPECT_EQ(second.state().SunShown, 1);
-    EXPECT_EQ(second.state().MoonShown, 1);
-    EXPECT_EQ(second.state().TrackOrbits, 2);
-    EXPECT_EQ(second.state().AlertsOn, 0);
-    EXPECT_EQ(second.model().TimeBarLocal, 1);
-    EXPECT_EQ(second.model().setTable()[orbit::kSunSlot].Name, "SUN");
-    EXPECT_EQ(second.model().setTable()[orbit::kMoonSlot].Name, "MOON");
+    EXPECT_EQ(second.tracker().state.ButtonShown, buttons);
+    EXPECT_EQ(second.tracker().state.SunShown, 1);
+    EXPECT_EQ(second.tracker().state.MoonShown, 1);
+    EXPECT_EQ(second.tracker().state.TrackOrbits, 2);
+    EXPECT_EQ(second.tracker().state.AlertsOn, 0);
+    EXPECT_EQ(second.tracker().model.TimeBarLocal, 1);
+    EXPECT_EQ(second.tracker().model.setTable()[orbit::kSunSlot].Name, "SUN");
+    EXPECT_EQ(second.tracker().model.setTable()[orbit::kMoonSlot].Name, "MOON");
 }
 
 
@@ -1132,13 +1135,13 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SetClock(h, k.from);
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         if (k.up) c.Spin1_UpClick(k.index);
         else c.Spin1_DownClick(k.index);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.model().clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
-        EXPECT_EQ(c.state().MapUpToDate, 0);
-        EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(c.tracker().model.clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
+        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
     }
 }
 
@@ -1193,13 +1196,13 @@ TEST(TimeBar, OrbitSpinMovesTheClockByThePeriodOfTheSelectedSatellite)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.model().setTable()[c.model().SelectedSlot].MeanMotion = k.meanMotion;
+        c.tracker().model.setTable()[c.tracker().model.SelectedSlot].MeanMotion = k.meanMotion;
         SetClock(h, k.from);
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         if (k.up) c.Spin1_UpClick(5);
         else c.Spin1_DownClick(5);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.state().MapUpToDate, k.moved ? 0 : 1);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, k.moved ? 0 : 1);
     }
 }
 
@@ -1215,7 +1218,7 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
     h.SetTimeBar(10, 15);
 
     for (int index = 0; index <= 5; ++index) c.Epoch_n_Click(index);
-    EXPECT_EQ(c.model().TimeBarLocal, 0);
+    EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
 
     struct Step {
         const char* name;
@@ -1227,11 +1230,11 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         c.Epoch_n_Click(6);
-        EXPECT_EQ(c.model().TimeBarLocal, step.local);
+        EXPECT_EQ(c.tracker().model.TimeBarLocal, step.local);
         EXPECT_STREQ(c.ZoneLabelText(), step.label);
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 15}));
         h.TickAt(12, 0, 30);
-        EXPECT_EQ(c.model().clockTexts().Ep[3], step.hourShown);
+        EXPECT_EQ(c.tracker().model.clockTexts().Ep[3], step.hourShown);
     }
 }
 
@@ -1252,12 +1255,12 @@ TEST(TimeBar, RunModeButtonsSelectTheModeAndCloseThePanels)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         h.panelsClosed = 0;
         c.OnOff_Click(k.index);
-        EXPECT_EQ(c.state().RunMode, k.index);
-        EXPECT_EQ(c.state().RunButton, k.index);
-        EXPECT_EQ(c.state().MapUpToDate, k.mapUpToDate);
+        EXPECT_EQ(c.tracker().state.RunMode, k.index);
+        EXPECT_EQ(c.tracker().state.RunButton, k.index);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, k.mapUpToDate);
         EXPECT_EQ(h.panelsClosed, 1);
     }
 }
@@ -1280,20 +1283,20 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
     c.OnOff_Click(kBackward);
     h.clock.Set({2025, 12, 28, 12, 3, 40});
     h.panelsClosed = 0;
-    c.state().MapUpToDate = 1;
+    c.tracker().state.MapUpToDate = 1;
     c.Reset_Click();
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
-    EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
-    EXPECT_EQ(c.state().RunMode, kRealTime);
-    EXPECT_EQ(c.state().RunButton, kRealTime);
-    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
+    EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
+    EXPECT_EQ(c.tracker().state.RunButton, kRealTime);
+    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
     EXPECT_EQ(h.panelsClosed, 1);
 }
 
 // The state the model computes for a slot at a UT date and time, independently of the clock.
 orbit::SatelliteState LookAt(DisplayController& c, int slot, const ClockValue& v)
 {
-    orbit::OrbitalModel& m = c.model();
+    orbit::OrbitalModel& m = c.tracker().model;
     m.SelectSatellite(slot);
     m.computeInstant().InstantDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
     m.computeInstant().InstantFraction =
@@ -1349,22 +1352,22 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         DisplayController& c = h.controller;
         SetClock(h, k.from);
         c.RedrawDisplay();   // the satellite set up at the starting minute
-        c.state().MapUpToDate = 1;
-        c.state().LastElevation = 12;
+        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.LastElevation = 12;
         h.panelsClosed = 0;
 
         c.getaos_Click(k.index);
         EXPECT_EQ(ClockOf(c), k.to);
         const std::int32_t day = orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day);
-        EXPECT_EQ(c.model().computeInstant().InstantDayNumber, day);
-        EXPECT_EQ(c.state().MapUpToDate, 0);
-        EXPECT_EQ(c.state().LastElevation, -99);
+        EXPECT_EQ(c.tracker().model.computeInstant().InstantDayNumber, day);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.LastElevation, -99);
         EXPECT_EQ(h.panelsClosed, 1);
         EXPECT_TRUE(h.notifier.messages.empty());
 
         const orbit::SatelliteState there = LookAt(c, 1, k.to);
-        EXPECT_EQ(c.state().Shown.ShownLongitude, there.SubLongitude);
-        EXPECT_EQ(c.state().Shown.ShownLatitude, there.SubLatitude);
+        EXPECT_EQ(c.tracker().state.Shown.ShownLongitude, there.SubLongitude);
+        EXPECT_EQ(c.tracker().state.Shown.ShownLatitude, there.SubLatitude);
         if (k.index == 1) {
             EXPECT_GE(there.Elevation, 1);
             EXPECT_LE(LookAt(c, 1, MinuteBefore(k.to)).Elevation, 0);
@@ -1374,10 +1377,10 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         }
 
         // The next tick draws and shows the minute found.
-        c.model().SelectSatellite(1);
+        c.tracker().model.SelectSatellite(1);
         h.TickAt(12, 0, 30);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.model().clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
     }
 }
 
@@ -1393,19 +1396,19 @@ TEST(AosSearch, GivesUpAfterTwoDaysAndPutsTheClockBack)
     DisplayController& c = h.controller;
     SetClock(h, {2025, 12, 31, 22, 0});
     c.RedrawDisplay();
-    const orbit::SatelliteState before = c.model().satelliteState();
-    const std::int32_t dayBefore = c.model().computeInstant().InstantDayNumber;
+    const orbit::SatelliteState before = c.tracker().model.satelliteState();
+    const std::int32_t dayBefore = c.tracker().model.computeInstant().InstantDayNumber;
 
     for (const int index : {1, 0}) {
         SCOPED_TRACE(index);
         h.notifier.messages.clear();
-        c.state().LastElevation = -40;
+        c.tracker().state.LastElevation = -40;
         c.getaos_Click(index);
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 31, 22, 0}));
-        EXPECT_EQ(c.state().LastElevation, -40);
-        EXPECT_EQ(c.model().computeInstant().InstantDayNumber, dayBefore);
-        EXPECT_EQ(c.model().satelliteState().Elevation, before.Elevation);
-        EXPECT_EQ(c.model().satelliteState().SubLongitude, before.SubLongitude);
+        EXPECT_EQ(c.tracker().state.LastElevation, -40);
+        EXPECT_EQ(c.tracker().model.computeInstant().InstantDayNumber, dayBefore);
+        EXPECT_EQ(c.tracker().model.satelliteState().Elevation, before.Elevation);
+        EXPECT_EQ(c.tracker().model.satelliteState().SubLongitude, before.SubLongitude);
         ASSERT_EQ(h.notifier.messages.size(), 1u);
         EXPECT_EQ(h.notifier.messages[0].Kind, "information");
         EXPECT_EQ(h.notifier.messages[0].Title, "AOS search");
@@ -1427,7 +1430,7 @@ protected:
         s.ButtonSet = {1, 2, 3, 0, 0, 0, 0, 0, 0, 4, 5, 6};
         h.WriteSettings(s);
         h.Start();
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         h.panelsClosed = 0;
     }
     std::vector<std::string> Drawn()
@@ -1469,30 +1472,30 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         h.panelsClosed = 0;
         c.QuickSat_Click(step.index);
-        EXPECT_EQ(c.state().ButtonShown[static_cast<std::size_t>(step.index)], step.shown);
+        EXPECT_EQ(c.tracker().state.ButtonShown[static_cast<std::size_t>(step.index)], step.shown);
         EXPECT_EQ(c.Face(step.index).Bold, step.bold);
-        EXPECT_EQ(c.state().MapUpToDate, step.upToDate);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, step.upToDate);
         EXPECT_EQ(h.panelsClosed, 1);
         EXPECT_EQ(Drawn(), step.drawn);
     }
 
     // The selected satellite's button, even when hidden by a file, only turns bold.
-    c.state().ButtonShown[0] = 0;
+    c.tracker().state.ButtonShown[0] = 0;
     c.QuickSat_Click(0);
-    EXPECT_EQ(c.state().ButtonShown[0], 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown[0], 0);
     EXPECT_TRUE(c.Face(0).Bold);
-    EXPECT_EQ(c.model().SelectedSlot, 1);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 1);
 }
 
 TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
 {
     c.QuickSat_Click(kShowAllButton);
     const std::array<std::int16_t, 13> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-    EXPECT_EQ(c.state().ButtonShown, shown);
-    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown, shown);
+    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
     EXPECT_EQ(h.panelsClosed, 1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "NOAA 19", "METOP-B", "METOP-C",
                                                  "ISS (ZARYA)", "NOAA 15"}));
@@ -1503,13 +1506,13 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 {
     c.QuickSat_Click(kShowAllButton);
     c.RedrawDisplay();
-    c.state().MapUpToDate = 1;
+    c.tracker().state.MapUpToDate = 1;
 
     c.QuickSat_DblClick(10);
-    EXPECT_EQ(c.model().SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
     const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
-    EXPECT_EQ(c.state().ButtonShown, onlyTen);
-    EXPECT_EQ(c.state().MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown, onlyTen);
+    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
     EXPECT_EQ(c.Face(10), (ButtonFace{true, colours::kRed}));
     for (const int i : {0, 1, 2, 9, 11}) EXPECT_FALSE(c.Face(i).Bold) << i;
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C", "METOP-C"}));
@@ -1518,17 +1521,17 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 
     // On "Show all Satellites": everything hidden but the selected satellite, still drawn.
     c.QuickSat_DblClick(kShowAllButton);
-    EXPECT_EQ(c.model().SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
     const std::array<std::int16_t, 13> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    EXPECT_EQ(c.state().ButtonShown, none);
+    EXPECT_EQ(c.tracker().state.ButtonShown, none);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
 
     // On an empty button: nothing at all.
-    c.state().MapUpToDate = 1;
+    c.tracker().state.MapUpToDate = 1;
     c.QuickSat_DblClick(5);
-    EXPECT_EQ(c.state().ButtonShown, none);
-    EXPECT_EQ(c.state().MapUpToDate, 1);
-    EXPECT_EQ(c.model().SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().state.ButtonShown, none);
+    EXPECT_EQ(c.tracker().state.MapUpToDate, 1);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1575,7 +1578,7 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
     const Action reset = [](DisplayController& c) { c.Reset_Click(); };
     const Action esc = [](DisplayController& c) {
         c.clscr();
-        c.state().PrintView = 0;
+        c.tracker().state.PrintView = 0;
     };
     const Case cases[] = {
         {"Esc", 27, esc},
@@ -1611,15 +1614,15 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
         h.Start();
         SetClock(h, {2025, 12, 28, 10, 0});
         h.controller.RedrawDisplay();
-        h.controller.state().MapUpToDate = 1;
-        h.controller.state().PrintView = 3;
+        h.controller.tracker().state.MapUpToDate = 1;
+        h.controller.tracker().state.PrintView = 3;
         h.clock.Set({2025, 12, 28, 12, 7, 0});   // where Reset goes
         h.panelsClosed = 0;
     };
     const auto outcome = [](Harness& h) {
-        const DisplayState& s = h.controller.state();
+        const DisplayState& s = h.controller.tracker().state;
         return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate, s.PrintView,
-                       s.ButtonShown,          h.controller.model().SelectedSlot, s.LastElevation, h.panelsClosed};
+                       s.ButtonShown,          h.controller.tracker().model.SelectedSlot, s.LastElevation, h.panelsClosed};
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -1655,8 +1658,8 @@ TEST(MapKeys, RepeatedDirectionKeysAlternateSlowAndFast)
         h.Start();
         for (std::size_t i = 0; i < k.keys.size(); ++i) {
             h.controller.Map_KeyPress(k.keys[i]);
-            EXPECT_EQ(h.controller.state().RunMode, k.modes[i]) << i;
-            EXPECT_EQ(h.controller.state().RunButton, k.modes[i]) << i;
+            EXPECT_EQ(h.controller.tracker().state.RunMode, k.modes[i]) << i;
+            EXPECT_EQ(h.controller.tracker().state.RunButton, k.modes[i]) << i;
         }
     }
 }
@@ -1675,10 +1678,10 @@ TEST(MapKeys, FastForwardByKeysStepsFiveMinutesATick)
 
     // Activation returns to real time but leaves the button: F goes on from fast forward.
     c.Form_Activate();
-    EXPECT_EQ(c.state().RunMode, kRealTime);
-    EXPECT_EQ(c.state().RunButton, kFastForward);
+    EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
+    EXPECT_EQ(c.tracker().state.RunButton, kFastForward);
     c.Map_KeyPress('F');
-    EXPECT_EQ(c.state().RunMode, kForward);
+    EXPECT_EQ(c.tracker().state.RunMode, kForward);
 }
 
 
@@ -1700,7 +1703,7 @@ AlertSweep SweepThePass(Harness& h, int step)
         h.SetTimeBar(minute / 60, minute % 60);
         h.sound.played.clear();
         h.controller.RedrawDisplay();
-        sweep.elevations.push_back(h.controller.state().Shown.ShownElevation);
+        sweep.elevations.push_back(h.controller.tracker().state.Shown.ShownElevation);
         sweep.sounds.push_back(h.sound.played);
     }
     return sweep;
@@ -1756,7 +1759,7 @@ TEST(Alerts, OnlyExactlyOneSoundsAndTheMenuTogglesIt)
         Harness h;
         h.WriteElements();
         h.Start();
-        h.controller.state().AlertsOn = c.alertsOn;
+        h.controller.tracker().state.AlertsOn = c.alertsOn;
         h.SetTimeBar(14, 39);
         h.controller.RedrawDisplay();
         std::size_t sounds = 0;
@@ -1767,9 +1770,9 @@ TEST(Alerts, OnlyExactlyOneSoundsAndTheMenuTogglesIt)
     Harness h;
     h.Start();
     h.controller.m_alert_Click();
-    EXPECT_EQ(h.controller.state().AlertsOn, 0);
+    EXPECT_EQ(h.controller.tracker().state.AlertsOn, 0);
     h.controller.m_alert_Click();
-    EXPECT_EQ(h.controller.state().AlertsOn, 1);
+    EXPECT_EQ(h.controller.tracker().state.AlertsOn, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1830,27 +1833,27 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
 {
     Harness h;
     ASSERT_TRUE(h.Start().OpenLoadingPanel);
-    ASSERT_FALSE(h.controller.state().TimerOn);
-    EXPECT_FALSE(h.controller.state().SaveItemShown);
+    ASSERT_FALSE(h.controller.tracker().state.TimerOn);
+    EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
 
     TempFolder elsewhere;
     std::string expectedDefault;
     elsewhere.Write("weather.tle", ReversedWithBlankLines(&expectedDefault));
     h.controller.Filexx_Click(elsewhere.path(), "weather.tle");
 
-    EXPECT_TRUE(h.controller.state().TimerOn);
-    EXPECT_TRUE(h.controller.state().SaveItemShown);
-    EXPECT_EQ(h.controller.state().MapUpToDate, 0);
-    EXPECT_EQ(h.controller.library().ElementFilePath, settings::JoinPath(elsewhere.path(), "weather.tle"));
-    EXPECT_EQ(h.controller.model().setTable().Count, 10);
+    EXPECT_TRUE(h.controller.tracker().state.TimerOn);
+    EXPECT_TRUE(h.controller.tracker().state.SaveItemShown);
+    EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(h.controller.tracker().library.ElementFilePath, settings::JoinPath(elsewhere.path(), "weather.tle"));
+    EXPECT_EQ(h.controller.tracker().model.setTable().Count, 10);
     EXPECT_EQ(h.controller.KepListNames(), kNameOrder);
-    EXPECT_EQ(h.controller.model().currentSatellite().SatName, "NOAA 21 (JPSS-2)");   // slot 1
+    EXPECT_EQ(h.controller.tracker().model.currentSatellite().SatName, "NOAA 21 (JPSS-2)");   // slot 1
     EXPECT_EQ(h.notifier.messages.size(), 1u);   // only the start's no-elements message
 
     h.controller.m_save_Click();
     EXPECT_EQ(h.folder.Read("Default.kep"), expectedDefault);
-    EXPECT_FALSE(h.controller.state().SaveItemShown);
-    EXPECT_EQ(h.controller.model().SelectedSlot, 0);
+    EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
+    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 0);
     EXPECT_EQ(Captions(h.controller), WithEmpties({"NOAA 21 (JPSS-2)"}));
     EXPECT_EQ(h.controller.Face(0), (ButtonFace{true, colours::kRed}));
     for (int i = 1; i < kSatelliteButtons; ++i) EXPECT_EQ(h.controller.Face(i), (ButtonFace{false, kEmptyButtonGrey})) << i;
@@ -1867,7 +1870,7 @@ TEST(ElementPanels, PanelLoadOfAFileWithoutSetsKeepsTheTimerOff)
     elsewhere.Write("notes.txt", "nothing here\n");
     h.controller.Filexx_Click(elsewhere.path(), "notes.txt");
 
-    EXPECT_FALSE(h.controller.state().TimerOn);
+    EXPECT_FALSE(h.controller.tracker().state.TimerOn);
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
     EXPECT_EQ(h.controller.KepListNames(), std::vector<std::string>{"NOAA 17"});
@@ -1888,7 +1891,7 @@ TEST(ElementPanels, SaveThatCannotReadItsSourceKeepsTheOldDefaultAndSaysSo)
     EXPECT_EQ(h.folder.Read("Default.kep"), TestData(kRealFile));
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Text, "The default element file could not be written; the old one is kept.");
-    EXPECT_FALSE(h.controller.state().SaveItemShown);
+    EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
     EXPECT_EQ(ButtonLine(h), " 1  0  0  0  0  0  0  0  0  0  0  0");
 }
 
@@ -1914,12 +1917,12 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     };
     for (const auto& step : installs) {
         SCOPED_TRACE(step.name);
-        c.state().MapUpToDate = 1;
+        c.tracker().state.MapUpToDate = 1;
         const elements::InstallResult result = c.KepList_Click(step.line);
         EXPECT_EQ(result.Button, step.button);
         EXPECT_TRUE(result.HideList);
-        EXPECT_EQ(c.model().SelectedSlot, step.selected);
-        EXPECT_EQ(c.state().MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().model.SelectedSlot, step.selected);
+        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
         EXPECT_EQ(ButtonLine(h), step.buttonLine);
     }
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "NOAA 18", "METOP-B"}));
@@ -1929,14 +1932,14 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     ASSERT_TRUE(c.deltlist_Click(1));
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "METOP-B"}));
     EXPECT_EQ(ButtonLine(h), " 1  4  0  0  0  0  0  0  0  0  0  0");
-    EXPECT_EQ(c.model().SelectedSlot, 1);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 1);
     EXPECT_EQ(c.Face(0), (ButtonFace{true, colours::kRed}));
     EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
-    EXPECT_EQ(c.state().ButtonShown[1], 0);
+    EXPECT_EQ(c.tracker().state.ButtonShown[1], 0);
 
     ASSERT_TRUE(c.deltlist_Click(0));
     EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
-    EXPECT_EQ(c.model().SelectedSlot, 4);
+    EXPECT_EQ(c.tracker().model.SelectedSlot, 4);
     // The last satellite stays, and the settings file is not written again.
     h.folder.Write(settings::kSettingsFileName, "untouched");
     EXPECT_FALSE(c.deltlist_Click(0));

@@ -126,7 +126,7 @@ private slots:
             QCOMPARE(zone->text(), QLatin1String(click.label));
             t.window->timer1_timer();
             QCOMPARE(Child<QLabel>(*t.window, QStringLiteral("Ep_3"))->text(), QLatin1String(click.hour));
-            QCOMPARE(t.window->controller().model().clockState().ClockHour, std::int16_t{10});
+            QCOMPARE(t.window->controller().tracker().model.clockState().ClockHour, std::int16_t{10});
         }
     }
 
@@ -148,7 +148,7 @@ private slots:
             QTest::mouseClick(Child<QToolButton>(*t.window, QStringLiteral("onoff_%1").arg(step.button)),
                               Qt::LeftButton);
             QCOMPARE(CheckedRunButton(*t.window), step.button);
-            QCOMPARE(t.window->controller().state().RunMode, std::int16_t(step.button));
+            QCOMPARE(t.window->controller().tracker().state.RunMode, std::int16_t(step.button));
             t.window->timer1_timer();
             QCOMPARE(TimeBar(*t.window), QLatin1String(step.afterTick));
         }

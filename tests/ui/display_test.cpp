@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(crosses.size(), std::size_t{1});
         QCOMPARE(QPoint(crosses[0].At.X, crosses[0].At.Y), kStation);
 
-        const display::ShownState& shown = t.window->controller().state().Shown;
+        const display::ShownState& shown = t.window->controller().tracker().state.Shown;
         const QPoint sat = Place(shown.ShownLatitude, shown.ShownLongitude);
         QVERIFY2((sat - kStation).manhattanLength() > 60, "the fixture needs the satellite away from the station");
         const std::vector<display::Marker> markers = ItemsOf<display::Marker>(scene);
@@ -231,7 +231,7 @@ private slots:
         Tracker t(kOverTheDateLine);
         QVERIFY(t.Start());
         t.window->timer1_timer();
-        const display::ShownState& shown = t.window->controller().state().Shown;
+        const display::ShownState& shown = t.window->controller().tracker().state.Shown;
         QVERIFY2(shown.ShownLongitude > 175 && shown.ShownLongitude < 190 && std::abs(shown.ShownLatitude) < 10,
                  "the fixture needs the satellite over the equator near 180 degrees");
 
@@ -335,7 +335,7 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        display::DisplayState& state = t.window->controller().state();
+        display::DisplayState& state = t.window->controller().tracker().state;
 
         state.RunMode = display::kFastForward;
         QApplication::setActiveWindow(nullptr);
@@ -404,8 +404,8 @@ private slots:
         QCOMPARE(next->pos(), QPoint(40, 60));
         QVERIFY(Child<QAction>(*next, "m_sun")->isChecked());
         QVERIFY(Child<QAction>(*next, "m_orbit_2")->isChecked());
-        QCOMPARE(next->controller().state().SunShown, std::int16_t{1});
-        QCOMPARE(next->controller().state().TrackOrbits, std::int16_t{2});
+        QCOMPARE(next->controller().tracker().state.SunShown, std::int16_t{1});
+        QCOMPARE(next->controller().tracker().state.TrackOrbits, std::int16_t{2});
     }
 
     // The program started twice in one folder: the second ends at once with status 0 while

@@ -106,7 +106,7 @@ private slots:
         ClickRow(*deltlist, 0);
         QVERIFY(deltlist->isHidden());
         QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 18", "METOP-B", "-o-", "-o-"}));
-        QCOMPARE(t.window->controller().model().SelectedSlot, 2);
+        QCOMPARE(t.window->controller().tracker().model.SelectedSlot, 2);
 
         // Clicking the map closes a list left open.
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
@@ -186,7 +186,7 @@ private slots:
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(t.window->map(), &drop);
 
-        const orbit::SetTable& sets = t.window->controller().model().setTable();
+        const orbit::SetTable& sets = t.window->controller().tracker().model.setTable();
         QCOMPARE(sets.Count, 10);
         QCOMPARE(sets[1].Name, std::string("NOAA 21 (JPSS-2)"));
         QVERIFY(Child<QAction>(*t.window, "m_save")->isVisible());
@@ -201,13 +201,13 @@ private slots:
         QVERIFY(alerts->isChecked());
         alerts->trigger();
         QVERIFY(!alerts->isChecked());
-        QCOMPARE(t.window->controller().state().AlertsOn, std::int16_t{0});
+        QCOMPARE(t.window->controller().tracker().state.AlertsOn, std::int16_t{0});
         alerts->trigger();
-        QCOMPARE(t.window->controller().state().AlertsOn, std::int16_t{1});
+        QCOMPARE(t.window->controller().tracker().state.AlertsOn, std::int16_t{1});
 
         // A rise at the next redraw after activation: NOAA 15 is up at 14:52.
         t.sound.played.clear();
-        orbit::ClockState& c = t.window->controller().model().clockState();
+        orbit::ClockState& c = t.window->controller().tracker().model.clockState();
         c.ClockHour = 14;
         c.ClockMinute = 52;
         t.window->controller().RedrawDisplay();   // computes the satellite above the horizon

@@ -1,0 +1,41 @@
+#pragma once
+// The display state every command of the main window reads and changes: which satellites are
+// drawn, the display switches, the run mode, what Print prints and whether the map is up to date.
+#include <array>
+#include <cstdint>
+
+namespace display {
+
+// Whole-number copies of the last computed state, for drawing and for the tracking panel.
+struct ShownState {
+    int ShownLongitude{};   // whole degrees east 0..359
+    int ShownLatitude{};
+    int ShownAzimuth{};
+    int ShownElevation{};
+    std::int32_t ShownRange{};   // km
+    std::int32_t ShownOrbit{};
+};
+
+enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
+
+struct DisplayState {
+    std::array<std::int16_t, 13> ButtonShown{1};  // entry 12 never stored
+    std::int16_t SunShown = 0;
+    std::int16_t MoonShown = 0;
+    std::int16_t FootprintsShown = 1;
+    std::int16_t TrackOrbits = 0;      // orbits of track drawn ahead of each satellite
+    std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
+    std::int16_t AlertsOn = 1;
+    std::int16_t RunMode = kRealTime;
+    std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
+    std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
+    std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
+    std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
+    double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
+    ShownState Shown;
+    bool TimerOn = true;
+    bool SaveItemShown = false;        // "&Save default Element set": from a panel load to a save
+    int MapPicture = 0;                // 1..4: the picture on the map; 0 before the first
+};
+
+}  // namespace display

@@ -1,0 +1,43 @@
+#pragma once
+// Everything the tracker's commands share for the whole run: the computer clock, the station's
+// settings file, the orbital model, the loaded element sets and the display state. The main
+// window owns one Tracker and hands it to each of its controllers (the real-time display, the
+// lists, the dialogs), which work on it in the model's fixed order of calls.
+#include <string>
+
+#include "display/display_state.h"
+#include "elements/element_file.h"
+#include "orbit/clock.h"
+#include "orbit/orbital_model.h"
+#include "settings/notifier.h"
+#include "settings/safe_file.h"
+#include "settings/settings_files.h"
+
+namespace display {
+
+struct Tracker {
+    Tracker(const orbit::Clock& clock_, std::string startupFolder_, settings::Notifier& notifier_)
+        : clock(clock_),
+          notifier(notifier_),
+          startupFolder(std::move(startupFolder_)),
+          settingsFile(settings::JoinPath(startupFolder, settings::kSettingsFileName)),
+          model(clock, settingsFile),
+          library(model, settingsFile, notifier, startupFolder)
+    {
+    }
+    Tracker(const Tracker&) = delete;
+    Tracker& operator=(const Tracker&) = delete;
+
+    const settings::StationSettings& settings() const { return settingsFile.settings(); }
+    std::string WindowStatePath() const { return settings::JoinPath(startupFolder, settings::kWindowStateFileName); }
+
+    const orbit::Clock& clock;
+    settings::Notifier& notifier;
+    const std::string startupFolder;
+    settings::SettingsFile settingsFile;
+    orbit::OrbitalModel model;
+    elements::ElementLibrary library;
+    DisplayState state;
+};
+
+}  // namespace display

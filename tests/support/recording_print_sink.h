@@ -1,0 +1,25 @@
+#pragma once
+// A print sink that keeps every call as one line of text ("tab 20", "text NOAA 19", "A on",
+// "end line", ...), so a test compares what a listing prints with a table of expected calls.
+#include <string>
+#include <vector>
+
+#include "listings/print_sink.h"
+
+namespace test_support {
+
+class RecordingPrintSink final : public listings::PrintSink {
+public:
+    void Tab(int column) override { calls.push_back("tab " + std::to_string(column)); }
+    void Spc(int count) override { calls.push_back("spc " + std::to_string(count)); }
+    void Text(const std::string& text) override { calls.push_back("text " + text); }
+    void EndLine() override { calls.push_back("end line"); }
+    void FontSize(int points) override { calls.push_back("size " + std::to_string(points)); }
+    void EmphasisA(bool on) override { calls.push_back(on ? "A on" : "A off"); }
+    void EmphasisB(bool on) override { calls.push_back(on ? "B on" : "B off"); }
+    void EndJob() override { calls.push_back("end job"); }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace test_support
