@@ -85,7 +85,6 @@ void BM_FullRedraw(benchmark::State& state)
     QImage canvas(display::kMapWidth, display::kMapHeight, QImage::Format_RGB32);
 
     for (auto _ : state) {
-        display.tracker().state.RunMode = display::kRealTime;
         display.RedrawDisplay();
         QPainter painter(&canvas);
         painter.drawImage(0, 0, picture);

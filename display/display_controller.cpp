@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "display/map_projection.h"
+#include "display/twips.h"
 #include "display/pass_alerts.h"
 #include "settings/safe_file.h"
 #include "listings/next_pass.h"
@@ -14,51 +15,12 @@ namespace display {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kTrackStepsPerOrbit = 50;   // of two minutes: one track "orbit" is 100 minutes
-
 // Characters of a UTF-8 text: every byte that does not continue a character.
 int CharacterCount(const std::string& text)
 {
     int count = 0;
     for (const char ch : text) count += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     return count;
-}
-
-// The time-bar instant as a day fraction, computed and kept in single precision.
-float ClockFraction(const orbit::ClockState& c)
-{
-    return (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
-}
-
-// One carry each of the minute into the hour and of the hour into the day, in the direction of
-// a step: forward past 59 and 23, backward below 0. True when the day changed.
-bool CarryMinuteAndHour(orbit::ClockState& c, bool forward)
-{
-    const auto change = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
-    bool dayChanged = false;
-    if (forward) {
-        if (c.ClockMinute > 59) {
-            change(c.ClockMinute, -60);
-            change(c.ClockHour, 1);
-        }
-        if (c.ClockHour > 23) {
-            change(c.ClockHour, -24);
-            change(c.ClockDay, 1);
-            dayChanged = true;
-        }
-    } else {
-        if (c.ClockMinute < 0) {
-            change(c.ClockMinute, 60);
-            change(c.ClockHour, -1);
-        }
-        if (c.ClockHour < 0) {
-            change(c.ClockHour, 24);
-            change(c.ClockDay, -1);
-            dayChanged = true;
-        }
-    }
-    return dayChanged;
 }
 
 std::int16_t ToTwips(int pixels)
@@ -76,11 +38,11 @@ DisplayController::DisplayController(Tracker& tracker, SoundPlayer& sound)
       settings_(tracker.settingsFile),
       model_(tracker.model),
       library_(tracker.library),
-      state_(tracker.state)
+      state_(tracker.state),
+      buttons_(tracker.buttons),
+      timeBar_(tracker),
+      sceneBuilder_(tracker, tracker.buttons)
 {
-    captions_.fill(kEmptyButtonCaption);
-    captions_[kShowAllButton] = kShowAllCaption;
-    faces_[kShowAllButton].Colour = colours::kBlack;
 }
 
 
@@ -113,6 +75,8 @@ StartOutput DisplayController::Form_Load()
     ShowMapPicture();
 
     Reset_Click();
+    // The Moon's place depends on the clock's century, known only now.
+    if (state_.MoonShown == 1) model_.SetUpMoon();
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
@@ -121,6 +85,7 @@ StartOutput DisplayController::Form_Load()
     if (state_.SunShown == 1) model_.SetUpSun();
     if (loaded.TimerOff) out.OpenLoadingPanel = true;
     else library_.FillSetList();
+    ShowLoadedButtons();
     // "24 hours" takes the selected satellite's revolutions, known only now.
     if (state_.TrackMenuIndex == 4) ApplyTrackIndex();
 
@@ -130,11 +95,7 @@ StartOutput DisplayController::Form_Load()
 
 void DisplayController::Form_Activate()
 {
-    const orbit::SetTable& sets = model_.setTable();
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
-        const int slot = settings_.settings().ButtonSet[i];
-        if (slot > 0 && slot <= sets.Count) captions_[i] = sets[slot].Name;
-    }
+    buttons_.RefreshCaptions(model_.setTable());
     state_.RunMode = kRealTime;
     RedrawDisplay();
     state_.LastElevation = -99;
@@ -160,43 +121,16 @@ void DisplayController::timer1_timer()
         nextAos_ = "Next " + name + " pass from " + listings::NextPassText(model_);
     }
     state_.MapUpToDate = 1;
-
-    // The run modes step the minute by up to five; a minute past either end of the hour is
-    // carried as one minute (10:62 becomes 11:00).
-    if (c.ClockMinute > 59) {
-        c.ClockMinute = 0;
-        ++c.ClockHour;
-    }
-    if (c.ClockMinute < 0) {
-        c.ClockMinute = 59;
-        --c.ClockHour;
-    }
-    bool dayChanged = false;
-    if (c.ClockHour > 23) {
-        c.ClockHour = static_cast<std::int16_t>(c.ClockHour - 24);
-        ++c.ClockDay;
-        dayChanged = true;
-    }
-    if (c.ClockHour < 0) {
-        c.ClockHour = static_cast<std::int16_t>(c.ClockHour + 24);
-        --c.ClockDay;
-        dayChanged = true;
-    }
-    // Past a month's end the date is put back on the calendar at once, so the time bar never
-    // shows a day 32 or a day 0.
-    if (dayChanged) PutClockDateOnCalendar();
-    model_.ShowClock();
+    timeBar_.AfterTick();
 }
 
 void DisplayController::RedrawDisplay()
 {
     RedrawOutput out;
-    const orbit::Station& station = model_.station();
-    const int x = StationMapX(orbit::WholeDegrees(station.StationLongitude), settings_.settings().MapCentre);
-    const int y = Pixel(MapY(orbit::WholeDegrees(station.StationLatitude)));
-    out.Scene.Items.push_back(StationCross{{x, y}});
+    sceneBuilder_.AddStation(out.Scene);
+    const auto& cross = std::get<StationCross>(out.Scene.Items.back());
     out.StationName = settings_.settings().StationName;
-    out.StationLabelAt = {x + 8, y - 6};
+    out.StationLabelAt = {cross.At.X + 8, cross.At.Y - 6};
     out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
 
     // The pass test compares the elevation of the previous redraw's computation with the one
@@ -205,7 +139,7 @@ void DisplayController::RedrawDisplay()
     const PassSound sound = PassTest(state_.AlertsOn, elevation, state_.LastElevation);
     if (sound != PassSound::None) sound_.Play(PassSoundFile(sound));
     state_.LastElevation = elevation;
-    DrawAllObjects(out);
+    sceneBuilder_.AddObjects(out.Scene);
 
     const ShownState& s = state_.Shown;
     const int slot = model_.SelectedSlot;
@@ -218,162 +152,8 @@ void DisplayController::RedrawDisplay()
     out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
     out.Labelx[6] = orbit::BlankSigned(s.ShownAzimuth) + "\u00B0";
     out.Labelx[7] = orbit::BlankSigned(s.ShownRange) + " km";
-
-    static constexpr int kRunModeMinutes[] = {-5, -1, 0, 1, 5};
-    if (state_.RunMode >= 0 && state_.RunMode <= 4) {
-        orbit::ClockState& c = model_.clockState();
-        c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + kRunModeMinutes[state_.RunMode]);
-    }
     redraw_ = std::move(out);
     ++redrawCount_;
-}
-
-void DisplayController::PutClockDateOnCalendar()
-{
-    orbit::ClockState& c = model_.clockState();
-    c.ClockDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-    model_.DateFromDayNumber(c.ClockDayNumber);
-}
-
-void DisplayController::ComputeShownState()
-{
-    model_.computeInstant().InstantFraction = ClockFraction(model_.clockState());
-    model_.Propagate();
-    model_.LookAngles();
-    const orbit::SatelliteState& s = model_.satelliteState();
-    state_.Shown = {s.SubLongitude, s.SubLatitude, s.Azimuth, s.Elevation,
-                    orbit::SaturatingInt32(std::nearbyint(s.Range)), s.OrbitNumber};
-}
-
-void DisplayController::DrawAllObjects(RedrawOutput& out)
-{
-    MapScene& scene = out.Scene;
-    const ShownState& s = state_.Shown;
-    if (state_.SunShown == 1) {
-        model_.SelectSatellite(orbit::kSunSlot);
-        ComputeShownState();
-        DrawObject(scene, s.ShownLongitude, s.ShownLatitude, MarkerStyle::Sun, true);
-    }
-    if (state_.MoonShown == 1) {
-        model_.SelectSatellite(orbit::kMoonSlot);
-        ComputeShownState();
-        DrawObject(scene, s.ShownLongitude, s.ShownLatitude, MarkerStyle::Moon, true);
-    }
-    const auto style = static_cast<MarkerStyle>(settings_.settings().MarkerStyle);
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
-        const int slot = settings_.settings().ButtonSet[i];
-        if (state_.ButtonShown[i] == 1) {
-            model_.SelectSatellite(slot);
-            ComputeShownState();
-            DrawObject(scene, s.ShownLongitude, s.ShownLatitude, style, false);
-            const bool selected = slot == model_.SelectedSlot;
-            out.Buttons[i] = selected ? ButtonLook::ShownSelected : ButtonLook::Shown;
-            faces_[i] = {true, selected ? colours::kRed : colours::kBlack};
-        } else if (state_.ButtonShown[i] == 0) {
-            out.Buttons[i] = slot == 0 ? ButtonLook::HiddenEmpty : ButtonLook::Hidden;
-            faces_[i] = {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack};
-        } else {
-            out.Buttons[i] = ButtonLook::Unchanged;
-        }
-    }
-    // The selected satellite last, over the others, whether or not a button shows it.
-    model_.SelectSatellite(model_.SelectedSlot);
-    ComputeShownState();
-    DrawObject(scene, s.ShownLongitude, s.ShownLatitude, style, true);
-}
-
-void DisplayController::DrawObject(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
-{
-    DrawMarker(scene, longitude, latitude, style, selected);
-    if (state_.FootprintsShown == 1) DrawFootprint(scene, longitude, latitude, style, selected);
-}
-
-void DisplayController::DrawMarker(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
-{
-    const int x = Pixel(MapX(longitude, settings_.settings().MapCentre));
-    const int y = Pixel(MapY(latitude));
-    const int styleNumber = static_cast<int>(style);
-    // A marker style the settings file invents draws no marker, only the name.
-    if (styleNumber >= 0 && styleNumber <= 3) scene.Items.push_back(Marker{style, selected, {x, y}});
-    scene.Items.push_back(Label{{x + 16, y - 7}, model_.currentSatellite().SatName, colours::kYellow});
-    if ((style == MarkerStyle::Circle || style == MarkerStyle::Icon) && state_.TrackOrbits > 0) DrawGroundTrack(scene);
-}
-
-void DisplayController::DrawFootprint(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected)
-{
-    Path outline = FootprintOutline(longitude, latitude, model_.satelliteState().Radius,
-                                    model_.constants().EarthRadius, settings_.settings().MapCentre);
-    switch (style) {
-    case MarkerStyle::Sun: outline.Colour = colours::kSunFootprint; break;
-    case MarkerStyle::Moon: outline.Colour = colours::kMoonFootprint; break;
-    default:
-        outline.Colour = selected ? colours::kSelectedFootprint : colours::kFootprint;
-        outline.Dotted = !selected;
-        break;
-    }
-    scene.Items.push_back(std::move(outline));
-}
-
-void DisplayController::DrawGroundTrack(MapScene& scene)
-{
-    orbit::SatelliteState& s = model_.satelliteState();
-    const int keptElevation = s.Elevation;
-    const int hour = model_.clockState().ClockHour;
-    int minute = model_.clockState().ClockMinute;
-    const int centre = settings_.settings().MapCentre;
-    const auto pointAt = [&](int m) {
-        model_.computeInstant().InstantFraction = static_cast<float>((m / 60.0 + hour) / 24.0);
-        model_.Propagate();
-        model_.LookAngles();
-        return ScenePoint{Pixel(MapX(s.SubLongitude, centre)), Pixel(MapY(s.SubLatitude))};
-    };
-
-    Path track{colours::kTrack, true, {}};
-    ScenePoint previous = pointAt(minute);
-    track.Start(previous);
-    const int steps = state_.TrackOrbits * kTrackStepsPerOrbit;
-    for (int i = 0; i < steps; ++i) {
-        minute += 2;
-        const ScenePoint p = pointAt(minute);
-        if (EdgeJump(p.X, previous.X)) track.Start(p);
-        else track.LineTo(p);
-        previous = p;
-    }
-    scene.Items.push_back(std::move(track));
-    s.Elevation = keptElevation;
-}
-
-Path FootprintOutline(int longitude, int latitude, double radiusKm, double earthRadiusKm, int mapCentre)
-{
-    const double beta = orbit::ArcCos(earthRadiusKm / radiusKm);
-    const double lambda = orbit::ToRadians(longitude);
-    const double phi = orbit::ToRadians(latitude);
-    const double sinBeta = std::sin(beta), cosBeta = std::cos(beta);
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
-
-    Path outline;
-    int previousX = 0;
-    constexpr int kPoints = 40;   // 41 points; the last closes the outline on the first
-    for (int n = 0; n <= kPoints; ++n) {
-        // The last point is the first again, so the outline closes exactly.
-        const double t = (n % kPoints) * (2.0 * orbit::kPi / kPoints);
-        const double x = sinBeta * std::cos(t);
-        const double y = sinBeta * std::sin(t);
-        const double z = cosBeta;
-        const double z1 = z * cosPhi - x * sinPhi;
-        const double x1 = z * sinPhi + x * cosPhi;
-        const double y1 = y;
-        const double z2 = z1 * cosLambda - y1 * sinLambda;
-        const double y2 = z1 * sinLambda + y1 * cosLambda;
-        const double x2 = x1;
-        const ScenePoint p{Pixel(MapX(orbit::WholeDegrees(orbit::ArcTan2(y2, z2)), mapCentre)),
-                           Pixel(MapY(orbit::WholeDegrees(orbit::ArcSin(x2))))};
-        if (n == 0 || EdgeJump(p.X, previousX)) outline.Start(p);
-        else outline.LineTo(p);
-        previousX = p.X;
-    }
-    return outline;
 }
 
 void DisplayController::m_sun_Click()
@@ -448,141 +228,39 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
 // ---------------------------------------------------------------------------------------------
 // The time bar
 
-std::optional<OrbitStep> OrbitStepOf(double meanMotion)
-{
-    // Halves round away from zero, so 0.5 revolutions a day still make one whole revolution.
-    if (!(meanMotion >= 0.5)) return std::nullopt;
-    const double whole = std::round(meanMotion);
-    const double hours = std::trunc(24.0 / whole);
-    const double minutes = std::round((24.0 / meanMotion - hours) * 60.0);
-    return OrbitStep{static_cast<int>(hours), static_cast<int>(minutes)};
-}
-
 void DisplayController::Spin1_UpClick(int index)
 {
-    Spin(index, 1);
+    timeBar_.Step(index, 1);
 }
 
 void DisplayController::Spin1_DownClick(int index)
 {
-    Spin(index, -1);
-}
-
-void DisplayController::Spin(int index, int direction)
-{
-    std::optional<OrbitStep> orbitStep;
-    if (index == 5) {
-        const int slot = model_.SelectedSlot;
-        orbitStep = OrbitStepOf(orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].MeanMotion : 0.0);
-        // Without a whole revolution a day (an empty slot among them) there is no orbit step.
-        if (!orbitStep) return;
-    }
-    state_.MapUpToDate = 0;
-
-    orbit::ClockState& c = model_.clockState();
-    const auto add = [direction](std::int16_t& field, int amount) {
-        field = static_cast<std::int16_t>(field + direction * amount);
-    };
-    switch (index) {
-    case 0: add(c.ClockYear, 1); break;
-    case 1: add(c.ClockMonth, 1); break;
-    case 2: add(c.ClockDay, 1); break;
-    case 3: add(c.ClockHour, 1); break;
-    case 4: add(c.ClockMinute, 1); break;
-    case 5:
-        add(c.ClockMinute, orbitStep->Minutes);
-        add(c.ClockHour, orbitStep->Hours);
-        break;
-    default: break;
-    }
-
-    // One carry each, in the direction of the step only.
-    CarryMinuteAndHour(c, direction > 0);
-    if (direction > 0 && c.ClockMonth > 12) {
-        c.ClockMonth = 1;
-        add(c.ClockYear, 1);   // one year up
-    }
-    if (direction < 0 && c.ClockMonth < 1) {
-        c.ClockMonth = 12;
-        add(c.ClockYear, 1);   // one year down: the step's direction is negative
-    }
-    // A day 0 or past the month's end goes back on the calendar.
-    PutClockDateOnCalendar();
-    model_.ShowClock();
+    timeBar_.Step(index, -1);
 }
 
 void DisplayController::Epoch_n_Click(int index)
 {
-    // The clock stays in UT; the next tick shows it in the other zone.
-    if (index != 6) return;
-    model_.TimeBarLocal = model_.TimeBarLocal == 1 ? std::int16_t{0} : std::int16_t{1};
+    if (index == 6) timeBar_.SwitchZone();
 }
 
 void DisplayController::OnOff_Click(int index)
 {
-    if (index < kFastBackward || index > kFastForward) return;
-    state_.RunButton = static_cast<std::int16_t>(index);
-    state_.RunMode = static_cast<std::int16_t>(index);
-    clscr();
-    if (index == kRealTime) state_.MapUpToDate = 0;
+    if (timeBar_.SetRunMode(index)) clscr();
 }
 
 void DisplayController::Reset_Click()
 {
-    model_.ResetClock();
-    state_.MapUpToDate = 0;
-    OnOff_Click(kRealTime);
+    timeBar_.Reset();
+    clscr();
 }
 
 void DisplayController::getaos_Click(int index)
 {
     if (index != 0 && index != 1) return;
-    const bool forward = index == 1;
-    int previous = model_.satelliteState().Elevation;
-    const double lastElevation = state_.LastElevation;
-    state_.MapUpToDate = 0;
-    state_.LastElevation = -99;
     clscr();
-
-    const orbit::ClockState startClock = model_.clockState();
-    const orbit::ComputeInstant startInstant = model_.computeInstant();
-    const orbit::SatelliteState startState = model_.satelliteState();
-    for (int step = 0; step < kAosSearchMinutes; ++step) {
-        if (AosSearchStep(forward, previous)) {
-            const orbit::SatelliteState& s = model_.satelliteState();
-            state_.Shown.ShownLongitude = s.SubLongitude;
-            state_.Shown.ShownLatitude = s.SubLatitude;
-            return;
-        }
-    }
-    // No rise within the bound: everything as it was before the search, so that the pass
-    // alerts do not take the return for a rise either.
-    model_.clockState() = startClock;
-    model_.computeInstant() = startInstant;
-    model_.satelliteState() = startState;
-    state_.LastElevation = lastElevation;
-    notifier_.Information("AOS search",
-                          "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
-}
-
-bool DisplayController::AosSearchStep(bool forward, int& previousElevation)
-{
-    const auto sign = [](int v) { return (v > 0) - (v < 0); };
-    orbit::ClockState& c = model_.clockState();
-    c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + (forward ? 1 : -1));
-    model_.computeInstant().InstantFraction = ClockFraction(c);
-    model_.Propagate();
-    model_.LookAngles();
-    const int elevation = model_.satelliteState().Elevation;
-    const bool found = sign(elevation) != sign(previousElevation) && (forward ? elevation > 0 : elevation < 0);
-    previousElevation = elevation;
-
-    if (CarryMinuteAndHour(c, forward)) {
-        model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-        // The date goes back on the calendar at once (the instant is the same), as in the tick.
-        PutClockDateOnCalendar();
-    }
-    return found;
+    if (!timeBar_.SearchAos(index == 1))
+        notifier_.Information("AOS search",
+                              "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -597,21 +275,19 @@ void DisplayController::QuickSat_Click(int index)
 {
     if (index < 0 || index > kShowAllButton) return;
     clscr();
-    const auto i = static_cast<std::size_t>(index);
-    if (captions_[i] == kEmptyButtonCaption) return;
-    settings::StationSettings& s = settings_.settings();
-    if (index < kSatelliteButtons && s.ButtonSet[i] != 0) {
+    if (buttons_.IsEmpty(index)) return;
+    if (index < kSatelliteButtons && buttons_.Slot(index) != 0) {
         // The selected satellite is always drawn; its button cannot hide it.
-        if (s.ButtonSet[i] == model_.SelectedSlot) {
-            faces_[i].Bold = true;
+        if (buttons_.Slot(index) == model_.SelectedSlot) {
+            buttons_.SetBold(index, true);
         } else {
-            state_.ButtonShown[i] = static_cast<std::int16_t>(1 - state_.ButtonShown[i]);
-            faces_[i].Bold = state_.ButtonShown[i] == 1;
+            buttons_.SetShown(index, static_cast<std::int16_t>(1 - buttons_.Shown(index)));
+            buttons_.SetBold(index, buttons_.Shown(index) == 1);
         }
     }
     if (index == kShowAllButton) {
-        for (std::size_t b = 0; b < captions_.size(); ++b)
-            if (captions_[b] != kEmptyButtonCaption) state_.ButtonShown[b] = 1;
+        for (int b = 0; b <= kShowAllButton; ++b)
+            if (!buttons_.IsEmpty(b)) buttons_.SetShown(b, 1);
     }
     state_.MapUpToDate = 0;
 }
@@ -619,17 +295,15 @@ void DisplayController::QuickSat_Click(int index)
 void DisplayController::QuickSat_DblClick(int index)
 {
     if (index < 0 || index > kShowAllButton) return;
-    const auto i = static_cast<std::size_t>(index);
-    if (captions_[i] == kEmptyButtonCaption) return;
-    for (std::size_t b = 0; b < kSatelliteButtons; ++b) {
-        state_.ButtonShown[b] = 0;
-        faces_[b].Bold = false;
+    if (buttons_.IsEmpty(index)) return;
+    for (int b = 0; b < kSatelliteButtons; ++b) {
+        buttons_.SetShown(b, 0);
+        buttons_.SetBold(b, false);
     }
-    const settings::StationSettings& s = settings_.settings();
-    if (index < kSatelliteButtons && s.ButtonSet[i] > 0) {
-        model_.SelectedSlot = s.ButtonSet[i];
-        faces_[i] = {true, colours::kRed};
-        state_.ButtonShown[i] = 1;
+    if (index < kSatelliteButtons && buttons_.Slot(index) > 0) {
+        model_.SelectedSlot = buttons_.Slot(index);
+        buttons_.SetFace(index, {true, colours::kRed});
+        buttons_.SetShown(index, 1);
     }
     // The pass list and the elements panel, when they exist, are shown again here for the new
     // selection.
@@ -682,24 +356,24 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     library_.FillSetList();
     if (sets.Count > 0) state_.SaveItemShown = true;
     model_.SelectSatellite(1);
+    ShowLoadedButtons();
     state_.MapUpToDate = 0;
 }
 
-template <typename Rule>
-auto DisplayController::WithButtons(Rule rule)
+void DisplayController::ShowLoadedButtons()
 {
-    std::array<std::string, elements::kButtonCount> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = captions_[i];
-    auto result = rule(elements::Buttons{settings_.settings().ButtonSet, captions});
-    for (std::size_t i = 0; i < captions.size(); ++i) captions_[i] = captions[i];
-    return result;
+    buttons_.RefreshCaptions(model_.setTable(), /*emptyOthers=*/true);
+    for (int i = 0; i < kSatelliteButtons; ++i) {
+        if (buttons_.IsEmpty(i)) buttons_.SetFace(i, {false, kEmptyButtonGrey});
+        else if (buttons_.Slot(i) == model_.SelectedSlot) buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kRed});
+        else buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kBlack});
+    }
 }
 
 elements::InstallResult DisplayController::KepList_Click(int line)
 {
-    const elements::InstallResult result = WithButtons([&](elements::Buttons buttons) {
-        return elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons, model_.SelectedSlot);
-    });
+    const elements::InstallResult result =
+        elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules(), model_.SelectedSlot);
     if (result.WriteSettings) settings_.WriteStationSettings();
     state_.MapUpToDate = 0;
     return result;
@@ -707,18 +381,14 @@ elements::InstallResult DisplayController::KepList_Click(int line)
 
 std::vector<std::string> DisplayController::RemovalNames() const
 {
-    std::array<std::string, elements::kButtonCount> captions;
-    for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = captions_[i];
-    return elements::RemovalList(captions);
+    return elements::RemovalList(buttons_.Captions());
 }
 
 bool DisplayController::deltlist_Click(int line)
 {
-    const elements::RemoveResult result =
-        WithButtons([&](elements::Buttons buttons) { return elements::RemoveSatellite(line, buttons); });
+    const elements::RemoveResult result = elements::RemoveSatellite(line, buttons_.ForRules());
     if (!result.Removed) return false;
-    for (int j = std::max(line, 0); j < kSatelliteButtons; ++j)
-        faces_[static_cast<std::size_t>(j)] = {false, colours::kBlack};
+    for (int j = std::max(line, 0); j < kSatelliteButtons; ++j) buttons_.SetFace(j, {false, colours::kBlack});
     settings_.WriteStationSettings();
     QuickSat_DblClick(0);
     return true;
@@ -726,17 +396,17 @@ bool DisplayController::deltlist_Click(int line)
 
 void DisplayController::m_save_Click()
 {
-    WithButtons([&](elements::Buttons buttons) {
-        elements::ResetButtonsForSave(model_.setTable(), buttons, model_.SelectedSlot);
-        return 0;
-    });
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) faces_[i] = {false, kEmptyButtonGrey};
-    faces_[0] = {true, colours::kRed};
+    elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules(), model_.SelectedSlot);
+    for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetFace(i, {false, kEmptyButtonGrey});
+    buttons_.SetFace(0, {true, colours::kRed});
     if (!library_.SaveDefaultElementFile())
         notifier_.Information("Save default Element set",
                               "The default element file could not be written; the old one is kept.");
     settings_.WriteStationSettings();
     state_.SaveItemShown = false;
+    // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the
+    // save leaves no slot selected, and slot 0 is the Sun's.
+    QuickSat_DblClick(0);
     state_.MapUpToDate = 0;
 }
 

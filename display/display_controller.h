@@ -15,7 +15,10 @@
 #include "display/map_scene.h"
 #include "settings/notifier.h"
 #include "settings/settings_files.h"
+#include "display/map_scene_builder.h"
+#include "display/satellite_buttons.h"
 #include "display/sound_player.h"
+#include "display/time_bar.h"
 #include "display/tracker.h"
 #include "elements/element_file.h"
 #include "elements/satellite_install.h"
@@ -24,41 +27,6 @@
 namespace display {
 
 inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v 2.29";
-inline constexpr const char* kEmptyButtonCaption = "-o-";
-inline constexpr int kSatelliteButtons = 12;
-inline constexpr int kShowAllButton = 12;   // "Show all Satellites", under the twelve
-inline constexpr const char* kShowAllCaption = "Show all Satellites";
-// The AOS search gives up after two days of minute steps.
-inline constexpr int kAosSearchMinutes = 2 * 24 * 60;
-
-// How a satellite button's text looks after a redraw.
-enum class ButtonLook {
-    Unchanged,      // left as it was
-    Shown,          // bold, black: drawn on the map
-    ShownSelected,  // bold, red: drawn, and the selected satellite
-    Hidden,         // not bold, black
-    HiddenEmpty,    // not bold, grey: an empty button
-};
-
-inline constexpr Rgb kEmptyButtonGrey{127, 127, 127};
-
-// How a satellite button's text is shown now: after a redraw, and after a click changed it.
-struct ButtonFace {
-    bool Bold = false;
-    Rgb Colour = kEmptyButtonGrey;
-    bool operator==(const ButtonFace& o) const { return Bold == o.Bold && Colour == o.Colour; }
-};
-
-
-// One orbit of the time bar's orbit step: whole hours and minutes (the minutes may be negative).
-struct OrbitStep {
-    int Hours{};
-    int Minutes{};
-};
-// The orbit step for a mean motion in revolutions per day; none below 0.5, where the whole
-// revolutions per day would be 0.
-std::optional<OrbitStep> OrbitStepOf(double meanMotion);
-
 
 // What a redraw gives the window besides the scene.
 struct RedrawOutput {
@@ -67,7 +35,6 @@ struct RedrawOutput {
     ScenePoint StationLabelAt;           // the station name label's top-left corner
     int StationLabelWidth = 0;           // pixels
     std::string StationName;
-    std::array<ButtonLook, kSatelliteButtons> Buttons{};
 };
 
 // What the start-up tells the window.
@@ -145,8 +112,9 @@ public:
     void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
 
     // Texts the window shows.
-    std::string ButtonCaption(int button) const { return captions_[static_cast<std::size_t>(button)]; }
-    const ButtonFace& Face(int button) const { return faces_[static_cast<std::size_t>(button)]; }
+    std::string ButtonCaption(int button) const { return buttons_.Caption(button); }
+    const ButtonFace& Face(int button) const { return buttons_.Face(button); }
+    const SatelliteButtons& buttons() const { return buttons_; }
     // The zone label of the time bar.
     const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }
@@ -159,23 +127,10 @@ public:
     const Tracker& tracker() const { return tracker_; }
 
 private:
-    void ComputeShownState();
-    void DrawAllObjects(RedrawOutput& out);
-    void DrawObject(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
-    void DrawMarker(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
-    void DrawFootprint(MapScene& scene, int longitude, int latitude, MarkerStyle style, bool selected);
-    void DrawGroundTrack(MapScene& scene);
     void ShowMapPicture();
     void ApplyTrackIndex();
-    void Spin(int index, int direction);
-    // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
-    bool AosSearchStep(bool forward, int& previousElevation);
-    // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes the
-    // first of the next month, day 0 the last of the month before).
-    void PutClockDateOnCalendar();
-    // Runs an install, removal or save rule on buttons 0..11.
-    template <typename Rule>
-    auto WithButtons(Rule rule);
+    // After a load: the captions and faces from the new set names.
+    void ShowLoadedButtons();
 
     Tracker& tracker_;
     const orbit::Clock& clock_;
@@ -187,15 +142,12 @@ private:
     DisplayState& state_;
     RedrawOutput redraw_;
     std::uint64_t redrawCount_ = 0;
-    std::array<std::string, kSatelliteButtons + 1> captions_;
-    std::array<ButtonFace, kSatelliteButtons + 1> faces_;
+    SatelliteButtons& buttons_;
+    TimeBar timeBar_;
+    MapSceneBuilder sceneBuilder_;
     std::function<void()> panelCloser_;
     std::string nextAos_;
     std::string pcClock_;
 };
-
-// The outline of the area from which an object at a whole-degree sub-point and a distance from
-// the Earth's centre is above the horizon: 41 points, broken where it crosses the map's edge.
-Path FootprintOutline(int longitude, int latitude, double radiusKm, double earthRadiusKm, int mapCentre);
 
 }  // namespace display

@@ -1,11 +1,12 @@
 #pragma once
 // Everything the tracker's commands share for the whole run: the computer clock, the station's
-// settings file, the orbital model, the loaded element sets and the display state. The main
+// settings file, the orbital model, the loaded element sets, the display state and the satellite buttons. The main
 // window owns one Tracker and hands it to each of its controllers (the real-time display, the
 // lists, the dialogs), which work on it in the model's fixed order of calls.
 #include <string>
 
 #include "display/display_state.h"
+#include "display/satellite_buttons.h"
 #include "elements/element_file.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
@@ -22,7 +23,8 @@ struct Tracker {
           startupFolder(std::move(startupFolder_)),
           settingsFile(settings::JoinPath(startupFolder, settings::kSettingsFileName)),
           model(clock, settingsFile),
-          library(model, settingsFile, notifier, startupFolder)
+          library(model, settingsFile, notifier, startupFolder),
+          buttons(settingsFile.settings().ButtonSet, state.ButtonShown)
     {
     }
     Tracker(const Tracker&) = delete;
@@ -38,6 +40,7 @@ struct Tracker {
     orbit::OrbitalModel model;
     elements::ElementLibrary library;
     DisplayState state;
+    SatelliteButtons buttons;
 };
 
 }  // namespace display

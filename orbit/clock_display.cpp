@@ -4,6 +4,42 @@
 
 namespace orbit {
 
+bool CarryClock(ClockState& c, CarryDirection direction, MinuteCarry minutes)
+{
+    const auto add = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
+    const bool forward = direction != CarryDirection::Backward;
+    const bool backward = direction != CarryDirection::Forward;
+    const bool bySixty = minutes == MinuteCarry::BySixty;
+    if (forward && c.ClockMinute > 59) {
+        if (bySixty) add(c.ClockMinute, -60);
+        else c.ClockMinute = 0;
+        add(c.ClockHour, 1);
+    }
+    if (backward && c.ClockMinute < 0) {
+        if (bySixty) add(c.ClockMinute, 60);
+        else c.ClockMinute = 59;
+        add(c.ClockHour, -1);
+    }
+    bool dayChanged = false;
+    if (forward && c.ClockHour > 23) {
+        add(c.ClockHour, -24);
+        add(c.ClockDay, 1);
+        dayChanged = true;
+    }
+    if (backward && c.ClockHour < 0) {
+        add(c.ClockHour, 24);
+        add(c.ClockDay, -1);
+        dayChanged = true;
+    }
+    return dayChanged;
+}
+
+void OrbitalModel::PutClockOnCalendar()
+{
+    clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
+    DateFromDayNumber(clock_.ClockDayNumber);
+}
+
 void OrbitalModel::FillZoneNames()
 {
     zone_.ZoneNames = GenericZoneNames();
@@ -27,16 +63,8 @@ bool OrbitalModel::AdvanceClockMinute(std::int16_t MinuteTicked)
 {
     if (MinuteTicked == 1) return false;
     clock_.ClockMinute = static_cast<std::int16_t>(clock_.ClockMinute + 1);
-    if (clock_.ClockMinute == 60) {
-        clock_.ClockMinute = 0;
-        clock_.ClockHour = static_cast<std::int16_t>(clock_.ClockHour + 1);
-    }
-    if (clock_.ClockHour >= 24) {
-        clock_.ClockHour = static_cast<std::int16_t>(clock_.ClockHour - 24);
-        clock_.ClockDay = static_cast<std::int16_t>(clock_.ClockDay + 1);
-    }
-    clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
-    DateFromDayNumber(clock_.ClockDayNumber);   // back into calendar range
+    CarryClock(clock_, CarryDirection::Forward, MinuteCarry::BySixty);
+    PutClockOnCalendar();
     ShowClock();
     return true;
 }

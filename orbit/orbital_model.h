@@ -69,6 +69,9 @@ public:
     bool AdvanceClockMinute(std::int16_t MinuteTicked);
     // Writes the time-bar texts and the zone texts.
     void ShowClock();
+    // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes
+    // the first of the next month, day 0 the last of the month before).
+    void PutClockOnCalendar();
 
     // State.
     const ModelConstants& constants() const { return constants_; }

@@ -26,6 +26,16 @@ struct ClockState {
     std::int32_t ClockDayNumber{};
 };
 
+// Which ends of the hour and the day a carry looks at: the direction of a step, or both.
+enum class CarryDirection { Forward, Backward, Both };
+// How a minute outside 0..59 comes back into the hour: by 60 minutes (10:62 becomes 11:02), or
+// to the hour's edge (10:62 becomes 11:00 and 10:-3 becomes 9:59, as the running time bar does).
+enum class MinuteCarry { BySixty, ToEdge };
+// Carries the minute into the hour and the hour into the day, once each, at the ends the
+// direction names. The date is left as it is (a day 32 or a day 0 may result); true when the
+// day changed.
+bool CarryClock(ClockState& clock, CarryDirection direction, MinuteCarry minutes);
+
 // The texts the time bar and the computer-clock frame show.
 struct ClockTexts {
     std::array<std::string, 5> Ep;    // year, month, day, hour, minute

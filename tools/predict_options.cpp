@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "orbit/time_zones.h"
+
 namespace predict {
 
 const char* const kUsage =
@@ -48,13 +50,6 @@ bool ReadDigits(const std::string& text, std::size_t pos, std::size_t n, int& va
     return true;
 }
 
-int DaysInMonth(int year, int month)
-{
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // Within 1901..2099 every fourth year is a leap year.
-    return month == 2 && year % 4 == 0 ? 29 : kDays[month - 1];
-}
-
 // "YYYY-MM-DD" at the start of the text, followed by exactly `rest` more characters.
 std::optional<orbit::LocalDateTime> ReadDatePart(const std::string& text, std::size_t rest)
 {
@@ -63,7 +58,7 @@ std::optional<orbit::LocalDateTime> ReadDatePart(const std::string& text, std::s
     if (!ReadDigits(text, 0, 4, t.Year) || !ReadDigits(text, 5, 2, t.Month) || !ReadDigits(text, 8, 2, t.Day))
         return std::nullopt;
     if (t.Year < 1901 || t.Year > 2099 || t.Month < 1 || t.Month > 12 || t.Day < 1 ||
-        t.Day > DaysInMonth(t.Year, t.Month))
+        t.Day > orbit::MonthLength(t.Year, t.Month))
         return std::nullopt;
     return t;
 }

@@ -1,5 +1,7 @@
 #include "widgets/loading_panel.h"
 
+#include "display/twips.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,8 @@ namespace {
 // The panel's places in twips (15 twips to a pixel).
 QRect Twips(int left, int top, int width, int height)
 {
-    return {left / 15, top / 15, width / 15, height / 15};
+    using display::TwipsToPixels;
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 }  // namespace

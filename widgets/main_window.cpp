@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "display/twips.h"
 #include "widgets/click_label.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
@@ -39,9 +40,9 @@ constexpr int kLeftColumnPixels = 150;
 
 const QColor kPanelBackground(8, 160, 255);
 const QColor kButtonText(0, 0, 0);
-const QColor kEmptyButtonText(127, 127, 127);
+const QColor kEmptyButtonText = ToQColor(display::kEmptyButtonGrey);
 
-constexpr int kTwipsPerPixel = 15;
+using display::kTwipsPerPixel;
 constexpr int kListRowTwips = 200;
 constexpr int kListRows = 30;
 const char* const kListTip = "Click Satellite once then double-click a button to install";
@@ -405,7 +406,7 @@ QVBoxLayout* Display::BuildLeftColumn()
     list->setSpacing(1);
     for (int i = 0; i <= display::kSatelliteButtons; ++i) {
         const bool all = i == display::kSatelliteButtons;
-        const QString caption = all ? QStringLiteral("Show all Satellites") : QLatin1String(display::kEmptyButtonCaption);
+        const QString caption = all ? QLatin1String(display::kShowAllCaption) : QLatin1String(display::kEmptyButtonCaption);
         ClickLabel* label = MakeLabel<ClickLabel>(Name("QuickSat", i), caption);
         label->setToolTip(QStringLiteral("Toggles footprint on/off"));
         SetTextColour(label, all ? kButtonText : kEmptyButtonText);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -304,6 +305,29 @@ TEST(StartUp, SavedSunSurvivesTheLoadersUseOfSlotZero)
     EXPECT_EQ(LabelTexts(h.Scene())[0], "SUN");
 }
 
+// The Moon saved as shown is set up for the clock's own date: after a restart it stands where
+// switching it off and on again puts it.
+TEST(StartUp, SavedMoonStandsWhereSwitchingItAgainPutsIt)
+{
+    Harness h;
+    h.WriteElements();
+    settings::WindowState w;
+    w.MoonShown = 1;
+    h.WriteWindowState(w);
+    h.Start();
+    const auto moonMarker = [&h] {
+        for (const Marker& m : ItemsOf<Marker>(h.Scene()))
+            if (m.Style == MarkerStyle::Moon) return m.At;
+        ADD_FAILURE() << "no Moon drawn";
+        return ScenePoint{};
+    };
+    const ScenePoint afterStart = moonMarker();
+    h.controller.m_moon_Click();
+    h.controller.m_moon_Click();
+    h.controller.RedrawDisplay();
+    EXPECT_EQ(afterStart, moonMarker());
+}
+
 TEST(StartUp, SavedTwentyFourHoursTakesTheLoadedSelectionAndIsSavedAsItsIndex)
 {
     Harness h;
@@ -530,12 +554,13 @@ TEST_F(BusyMap, DrawsSunMoonShownButtonsAndTheSelectedLast)
     EXPECT_EQ(h.controller.ButtonCaption(2), "NOAA 19");
     EXPECT_EQ(h.controller.ButtonCaption(9), kEmptyButtonCaption);
 
-    using L = ButtonLook;
+    // How each button looks after the redraw; Unchanged keeps the face it had before.
+    enum class L { Shown, ShownSelected, Hidden, HiddenEmpty, Unchanged };
     struct Case {
         const char* name;
         int selected;
         const char* lastName;
-        std::array<ButtonLook, kSatelliteButtons> looks;
+        std::array<L, kSatelliteButtons> looks;
     };
     const Case cases[] = {
         {"selected on a hidden button", 2, "NOAA 18",
@@ -550,6 +575,8 @@ TEST_F(BusyMap, DrawsSunMoonShownButtonsAndTheSelectedLast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::array<ButtonFace, kSatelliteButtons> before{};
+        for (int b = 0; b < kSatelliteButtons; ++b) before[static_cast<std::size_t>(b)] = h.controller.Face(b);
         Redraw(c.selected);
         const MapScene& scene = h.Scene();
 
@@ -572,7 +599,19 @@ TEST_F(BusyMap, DrawsSunMoonShownButtonsAndTheSelectedLast)
         }
         const ShownState& shown = h.controller.tracker().state.Shown;
         EXPECT_EQ(markers[4].At, (ScenePoint{Pixel(MapX(shown.ShownLongitude, 0)), Pixel(MapY(shown.ShownLatitude))}));
-        EXPECT_EQ(h.controller.LastRedraw().Buttons, c.looks);
+        for (int b = 0; b < kSatelliteButtons; ++b) {
+            SCOPED_TRACE(b);
+            const auto i = static_cast<std::size_t>(b);
+            ButtonFace expected = before[i];
+            switch (c.looks[i]) {
+            case L::Shown: expected = {true, colours::kBlack}; break;
+            case L::ShownSelected: expected = {true, colours::kRed}; break;
+            case L::Hidden: expected = {false, colours::kBlack}; break;
+            case L::HiddenEmpty: expected = {false, kEmptyButtonGrey}; break;
+            case L::Unchanged: break;
+            }
+            EXPECT_EQ(h.controller.Face(b), expected);
+        }
         EXPECT_EQ(h.controller.LastRedraw().Labelx[0], c.lastName);
     }
 }
@@ -1853,12 +1892,56 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
     h.controller.m_save_Click();
     EXPECT_EQ(h.folder.Read("Default.kep"), expectedDefault);
     EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
-    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 0);
+    // The set on button 0 is selected and drawn, as after a double-click on it; never the Sun's slot 0.
+    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 1);
+    EXPECT_EQ(h.controller.tracker().state.ButtonShown[0], 1);
     EXPECT_EQ(Captions(h.controller), WithEmpties({"NOAA 21 (JPSS-2)"}));
     EXPECT_EQ(h.controller.Face(0), (ButtonFace{true, colours::kRed}));
     for (int i = 1; i < kSatelliteButtons; ++i) EXPECT_EQ(h.controller.Face(i), (ButtonFace{false, kEmptyButtonGrey})) << i;
     EXPECT_EQ(ButtonLine(h), " 1  0  0  0  0  0  0  0  0  0  0  0");
     EXPECT_EQ(h.notifier.messages.size(), 1u);
+}
+
+// After a load the buttons name the sets they now carry, at once: a button never names one
+// satellite while tracking another.
+TEST(ElementPanels, ALoadBringsTheButtonCaptionsUpToDate)
+{
+    Harness h;
+    h.WriteElements();
+    settings::StationSettings s;
+    s.ButtonSet = {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0};
+    h.WriteSettings(s);
+    h.Start();
+    ASSERT_EQ(h.controller.ButtonCaption(0), "NOAA 15");
+
+    // The first three sets of the file, in the order 3, 1, 2.
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(TestData(kRealFile));
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line != "\r") lines.push_back(line);
+    }
+    ASSERT_GE(lines.size(), 9u);
+    std::string text;
+    for (const int set : {2, 0, 1})
+        for (int k = 0; k < 3; ++k) text += lines[static_cast<std::size_t>(3 * set + k)] + "\n";
+    const std::string names[] = {"NOAA 19", "NOAA 15", "NOAA 18"};
+    TempFolder elsewhere;
+    elsewhere.Write("three.txt", text);
+    h.controller.Filexx_Click(elsewhere.path(), "three.txt");
+
+    const orbit::SetTable& sets = h.controller.tracker().model.setTable();
+    ASSERT_EQ(sets.Count, 3);
+    for (int b = 0; b < kSatelliteButtons; ++b) {
+        SCOPED_TRACE(b);
+        const int slot = h.controller.tracker().settings().ButtonSet[static_cast<std::size_t>(b)];
+        if (slot >= 1 && slot <= sets.Count) {
+            EXPECT_EQ(h.controller.ButtonCaption(b), names[slot - 1]);
+        } else {
+            EXPECT_EQ(h.controller.ButtonCaption(b), kEmptyButtonCaption);
+            EXPECT_EQ(h.controller.Face(b), (ButtonFace{false, kEmptyButtonGrey}));
+        }
+    }
 }
 
 TEST(ElementPanels, PanelLoadOfAFileWithoutSetsKeepsTheTimerOff)

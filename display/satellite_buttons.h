@@ -1,0 +1,63 @@
+#pragma once
+// The twelve satellite buttons and "Show all Satellites" under them: for each button the slot of
+// the set it carries (kept in the settings file), its caption, its face (bold, colour) and
+// whether its satellite is drawn on the map (kept in the window state file).
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "display/map_scene.h"
+#include "elements/satellite_install.h"
+#include "orbit/element_set.h"
+
+namespace display {
+
+inline constexpr const char* kEmptyButtonCaption = elements::kEmptyCaption;
+inline constexpr int kSatelliteButtons = elements::kButtonCount;
+inline constexpr int kShowAllButton = kSatelliteButtons;   // "Show all Satellites", under the twelve
+inline constexpr const char* kShowAllCaption = "Show all Satellites";
+inline constexpr Rgb kEmptyButtonGrey{127, 127, 127};
+
+// How a button's text is shown.
+struct ButtonFace {
+    bool Bold = false;
+    Rgb Colour = kEmptyButtonGrey;
+    bool operator==(const ButtonFace& o) const { return Bold == o.Bold && Colour == o.Colour; }
+};
+
+class SatelliteButtons {
+public:
+    // slots: the settings' ButtonSet; shown: the display state's ButtonShown. Entry 12 of both
+    // belongs to "Show all Satellites" and stays 0.
+    SatelliteButtons(std::array<std::int16_t, 13>& slots, std::array<std::int16_t, 13>& shown);
+
+    // Buttons 0..12; button 12 is "Show all Satellites".
+    int Slot(int button) const { return slots_[Index(button)]; }
+    const std::string& Caption(int button) const;
+    const ButtonFace& Face(int button) const { return faces_[Index(button)]; }
+    std::int16_t Shown(int button) const { return shown_[Index(button)]; }
+    // An empty button carries no set: its caption is "-o-".
+    bool IsEmpty(int button) const { return Caption(button) == kEmptyButtonCaption; }
+
+    void SetFace(int button, ButtonFace face) { faces_[Index(button)] = face; }
+    void SetBold(int button, bool bold) { faces_[Index(button)].Bold = bold; }
+    void SetShown(int button, std::int16_t shown) { shown_[Index(button)] = shown; }
+
+    // Every button whose slot holds a loaded set takes that set's name as its caption; the
+    // others keep theirs, or with `emptyOthers` become "-o-" (after a new file was loaded, when
+    // an old caption would name a set that is no longer there).
+    void RefreshCaptions(const orbit::SetTable& sets, bool emptyOthers = false);
+    // The slots and captions of buttons 0..11, for the install, removal and save rules.
+    elements::Buttons ForRules() { return elements::Buttons{slots_, captions_}; }
+    const std::array<std::string, kSatelliteButtons>& Captions() const { return captions_; }
+
+private:
+    static std::size_t Index(int button) { return static_cast<std::size_t>(button); }
+
+    std::array<std::int16_t, 13>& slots_;
+    std::array<std::int16_t, 13>& shown_;
+    std::array<std::string, kSatelliteButtons> captions_;
+    std::array<ButtonFace, kSatelliteButtons + 1> faces_;
+};
+
+}  // namespace display

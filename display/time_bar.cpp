@@ -1,0 +1,158 @@
+#include "display/time_bar.h"
+
+#include <cmath>
+
+#include "orbit/calendar.h"
+
+namespace display {
+
+std::optional<OrbitStep> OrbitStepOf(double meanMotion)
+{
+    // Halves round away from zero, so 0.5 revolutions a day still make one whole revolution.
+    if (!(meanMotion >= 0.5)) return std::nullopt;
+    const double whole = std::round(meanMotion);
+    const double hours = std::trunc(24.0 / whole);
+    const double minutes = std::round((24.0 / meanMotion - hours) * 60.0);
+    return OrbitStep{static_cast<int>(hours), static_cast<int>(minutes)};
+}
+
+float ClockFraction(const orbit::ClockState& c)
+{
+    return (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
+}
+
+void TimeBar::Step(int index, int direction)
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    std::optional<OrbitStep> orbitStep;
+    if (index == 5) {
+        const int slot = model.SelectedSlot;
+        orbitStep = OrbitStepOf(orbit::SetTable::ValidSlot(slot) ? model.setTable()[slot].MeanMotion : 0.0);
+        // Without a whole revolution a day (an empty slot among them) there is no orbit step.
+        if (!orbitStep) return;
+    }
+    tracker_.state.MapUpToDate = 0;
+
+    orbit::ClockState& c = model.clockState();
+    const auto add = [direction](std::int16_t& field, int amount) {
+        field = static_cast<std::int16_t>(field + direction * amount);
+    };
+    switch (index) {
+    case 0: add(c.ClockYear, 1); break;
+    case 1: add(c.ClockMonth, 1); break;
+    case 2: add(c.ClockDay, 1); break;
+    case 3: add(c.ClockHour, 1); break;
+    case 4: add(c.ClockMinute, 1); break;
+    case 5:
+        add(c.ClockMinute, orbitStep->Minutes);
+        add(c.ClockHour, orbitStep->Hours);
+        break;
+    default: break;
+    }
+
+    // One carry each, in the direction of the step only.
+    const bool forward = direction > 0;
+    orbit::CarryClock(c, forward ? orbit::CarryDirection::Forward : orbit::CarryDirection::Backward,
+                      orbit::MinuteCarry::BySixty);
+    if (forward && c.ClockMonth > 12) {
+        c.ClockMonth = 1;
+        add(c.ClockYear, 1);   // one year up
+    }
+    if (!forward && c.ClockMonth < 1) {
+        c.ClockMonth = 12;
+        add(c.ClockYear, 1);   // one year down: the step's direction is negative
+    }
+    // A day 0 or past the month's end goes back on the calendar.
+    model.PutClockOnCalendar();
+    model.ShowClock();
+}
+
+void TimeBar::SwitchZone()
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    model.TimeBarLocal = model.TimeBarLocal == 1 ? std::int16_t{0} : std::int16_t{1};
+}
+
+bool TimeBar::SetRunMode(int index)
+{
+    if (index < kFastBackward || index > kFastForward) return false;
+    DisplayState& state = tracker_.state;
+    state.RunButton = static_cast<std::int16_t>(index);
+    state.RunMode = static_cast<std::int16_t>(index);
+    if (index == kRealTime) state.MapUpToDate = 0;
+    return true;
+}
+
+void TimeBar::Reset()
+{
+    tracker_.model.ResetClock();
+    tracker_.state.MapUpToDate = 0;
+    SetRunMode(kRealTime);
+}
+
+bool TimeBar::SearchAos(bool forward)
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    DisplayState& state = tracker_.state;
+    int previous = model.satelliteState().Elevation;
+    const double lastElevation = state.LastElevation;
+    state.MapUpToDate = 0;
+    state.LastElevation = -99;
+
+    const orbit::ClockState startClock = model.clockState();
+    const orbit::ComputeInstant startInstant = model.computeInstant();
+    const orbit::SatelliteState startState = model.satelliteState();
+    for (int step = 0; step < kAosSearchMinutes; ++step) {
+        if (AosSearchStep(forward, previous)) {
+            const orbit::SatelliteState& s = model.satelliteState();
+            state.Shown.ShownLongitude = s.SubLongitude;
+            state.Shown.ShownLatitude = s.SubLatitude;
+            return true;
+        }
+    }
+    // No rise within the bound: everything as it was before the search, so that the pass
+    // alerts do not take the return for a rise either.
+    model.clockState() = startClock;
+    model.computeInstant() = startInstant;
+    model.satelliteState() = startState;
+    state.LastElevation = lastElevation;
+    return false;
+}
+
+bool TimeBar::AosSearchStep(bool forward, int& previousElevation)
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    orbit::ClockState& c = model.clockState();
+    c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + (forward ? 1 : -1));
+    model.computeInstant().InstantFraction = ClockFraction(c);
+    model.Propagate();
+    model.LookAngles();
+    const int elevation = model.satelliteState().Elevation;
+    const bool found = sign(elevation) != sign(previousElevation) && (forward ? elevation > 0 : elevation < 0);
+    previousElevation = elevation;
+
+    if (orbit::CarryClock(c, forward ? orbit::CarryDirection::Forward : orbit::CarryDirection::Backward,
+                          orbit::MinuteCarry::BySixty)) {
+        model.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        // The date goes back on the calendar at once (the instant is the same), as in the tick.
+        model.PutClockOnCalendar();
+    }
+    return found;
+}
+
+void TimeBar::AfterTick()
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    orbit::ClockState& c = model.clockState();
+    static constexpr int kRunModeMinutes[] = {-5, -1, 0, 1, 5};
+    const int mode = tracker_.state.RunMode;
+    if (mode >= kFastBackward && mode <= kFastForward)
+        c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + kRunModeMinutes[mode]);
+    // Past a month's end the date is put back on the calendar at once, so the time bar never
+    // shows a day 32 or a day 0.
+    if (orbit::CarryClock(c, orbit::CarryDirection::Both, orbit::MinuteCarry::ToEdge)) model.PutClockOnCalendar();
+    model.ShowClock();
+}
+
+}  // namespace display

@@ -1,0 +1,53 @@
+#pragma once
+// The time bar: steps of the clock by year, month, day, hour, minute or one orbit, the zone it
+// shows, the run modes, the reset to the computer clock and the search for the selected
+// satellite's next or previous rise (AOS).
+#include <optional>
+
+#include "display/tracker.h"
+
+namespace display {
+
+// The AOS search gives up after two days of minute steps.
+inline constexpr int kAosSearchMinutes = 2 * 24 * 60;
+
+// One orbit of the time bar's orbit step: whole hours and minutes (the minutes may be negative).
+struct OrbitStep {
+    int Hours{};
+    int Minutes{};
+};
+// The orbit step for a mean motion in revolutions per day; none below 0.5, where the whole
+// revolutions per day would be 0.
+std::optional<OrbitStep> OrbitStepOf(double meanMotion);
+
+// The time-bar instant as a day fraction, computed and kept in single precision.
+float ClockFraction(const orbit::ClockState& clock);
+
+class TimeBar {
+public:
+    explicit TimeBar(Tracker& tracker) : tracker_(tracker) {}
+
+    // One step of year, month, day, hour, minute (0..4) or one orbit (5), up (+1) or down (-1).
+    void Step(int index, int direction);
+    // The zone label: UT/GMT and LOCAL in turn. The clock stays in UT.
+    void SwitchZone();
+    // Run modes 0..4; false for any other index (nothing changes).
+    bool SetRunMode(int index);
+    // Back to the computer clock, in real time.
+    void Reset();
+    // Steps minute by minute to the selected satellite's next (forward) or previous rise, at most
+    // two days. True when found; otherwise the clock, the instant, the satellite state and the
+    // last elevation are as they were.
+    bool SearchAos(bool forward);
+    // The clock after a tick's redraw: the run mode's minutes, a minute past either end of the
+    // hour carried as one minute (10:62 becomes 11:00), the date put back on the calendar.
+    void AfterTick();
+
+private:
+    // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
+    bool AosSearchStep(bool forward, int& previousElevation);
+
+    Tracker& tracker_;
+};
+
+}  // namespace display
