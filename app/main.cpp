@@ -5,12 +5,14 @@
 #include <QStandardPaths>
 
 #include "widgets/main_window.h"
+#include "widgets/qt_sound_player.h"
 #include "orbit/clock.h"
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName("zenitrak");
+    widgets::QuietMissingSoundServer();
 
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();

@@ -90,7 +90,13 @@ StartOutput DisplayController::Form_Load()
     if (state_.TrackMenuIndex == 4) ApplyTrackIndex();
 
     model_.FillZoneNames();
+    ShowPcClock();
     return out;
+}
+
+void DisplayController::ShowPcClock()
+{
+    pcClock_ = orbit::ClockTimeText(clock_.Now());
 }
 
 void DisplayController::Form_Activate()

@@ -119,6 +119,8 @@ public:
     const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }
     const std::string& PcClockText() const { return pcClock_; }
+    // The computer clock's time for "PC Clock", also while the timer is off.
+    void ShowPcClock();
     const RedrawOutput& LastRedraw() const { return redraw_; }
     // Counts the redraws, so the window repaints the map only when there is a new scene.
     std::uint64_t RedrawCount() const { return redrawCount_; }

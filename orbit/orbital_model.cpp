@@ -113,7 +113,8 @@ bool OrbitalModel::SelectSatellite(int slot)
 
     c.MeanMotionPerSecond = c.SatMeanMotion / 86400.0;
 
-    // The exponent is 1/3 in single precision, as the orbit sizes have always been computed.
+    // The exponent is 1/3 taken in single precision; the orbit sizes and the pass times the
+    // tracker shows rest on that value.
     const double base = k.GravityConstant / c.MeanMotionPerSecond / c.MeanMotionPerSecond;
     const double semiMajor = std::pow(base, static_cast<double>(1.0f / 3.0f));
     if (!Finite(base) || !Finite(semiMajor)) return false;

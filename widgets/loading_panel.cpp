@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -21,14 +22,21 @@ QRect Twips(int left, int top, int width, int height)
 
 }  // namespace
 
-LoadingPanel::LoadingPanel(QWidget* parent)
-    : QFrame(parent), Drivexx_(new QComboBox(this)), Dirxx_(new QListWidget(this)), Filexx_(new QListWidget(this))
+LoadingPanel::LoadingPanel(const QString& startFolder, QWidget* parent)
+    : QFrame(parent),
+      Drivexx_(new QComboBox(this)),
+      caption_(new QLabel(QStringLiteral("Load 2-line file"), this)),
+      Dirxx_(new QListWidget(this)),
+      Filexx_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("DialogFrame"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setGeometry(Twips(1920, 2520, 4215, 2775));
+    caption_->setObjectName(QStringLiteral("DialogCaption"));
+    caption_->setGeometry(Twips(120, 0, 3975, 240));
+    setAccessibleName(caption_->text());
     Drivexx_->setObjectName(QStringLiteral("Drivexx"));
     Drivexx_->setGeometry(Twips(120, 240, 1935, 315));
     Dirxx_->setObjectName(QStringLiteral("Dirxx"));
@@ -42,14 +50,7 @@ LoadingPanel::LoadingPanel(QWidget* parent)
     connect(Dirxx_, &QListWidget::itemActivated, this, &LoadingPanel::Dirxx_Change);
     connect(Filexx_, &QListWidget::itemClicked, this, &LoadingPanel::Filexx_Click);
     hide();
-    reset();
-}
-
-void LoadingPanel::reset()
-{
-    setFolder(QDir::homePath());
-    const QSignalBlocker blocker(Drivexx_);
-    Drivexx_->setCurrentIndex(Drivexx_->count() - 1);
+    if (!setFolder(startFolder)) setFolder(QDir::homePath());
 }
 
 bool LoadingPanel::setFolder(const QString& folder)
@@ -62,8 +63,32 @@ bool LoadingPanel::setFolder(const QString& folder)
     }
     folder_ = dir.absolutePath();
     Dirxx_->clear();
-    if (!dir.isRoot()) Dirxx_->addItem(QStringLiteral(".."));
-    Dirxx_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    // The path from the root down to the folder, one level of indent each, the folder itself
+    // selected; then its subfolders one level further in. Each line keeps its folder's path.
+    QStringList path;
+    for (QDir up(folder_);; ) {
+        path.prepend(up.absolutePath());
+        if (up.isRoot() || !up.cdUp()) break;
+    }
+    const auto addLine = [this](const QString& folderPath, int depth) {
+        const QString name = QDir(folderPath).isRoot() ? QDir::toNativeSeparators(folderPath) : QFileInfo(folderPath).fileName();
+        auto* line = new QListWidgetItem(QString(2 * depth, QLatin1Char(' ')) + name, Dirxx_);
+        line->setData(Qt::UserRole, folderPath);
+        return line;
+    };
+    for (int depth = 0; depth < path.size(); ++depth) addLine(path[depth], depth);
+    Dirxx_->setCurrentRow(Dirxx_->count() - 1);
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        addLine(dir.filePath(sub), static_cast<int>(path.size()));
+    // The drive list shows the root or home folder the path starts from.
+    const QSignalBlocker blocker(Drivexx_);
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < Drivexx_->count(); ++i) {
+        const QString drive = QDir::fromNativeSeparators(Drivexx_->itemText(i));
+        if (folder_.startsWith(drive) && drive.size() > bestLength) best = i, bestLength = drive.size();
+    }
+    if (best >= 0) Drivexx_->setCurrentIndex(best);
     Filexx_->clear();
     Filexx_->addItems(dir.entryList({QStringLiteral("*.txt"), QStringLiteral("*.tle")}, QDir::Files,
                                     QDir::Name | QDir::IgnoreCase));
@@ -81,7 +106,7 @@ void LoadingPanel::Drivexx_Change(int index)
 
 void LoadingPanel::Dirxx_Change(QListWidgetItem* item)
 {
-    if (item) setFolder(QDir(folder_).filePath(item->text()));
+    if (item) setFolder(item->data(Qt::UserRole).toString());
 }
 
 void LoadingPanel::Filexx_Click(QListWidgetItem* item)

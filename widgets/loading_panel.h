@@ -1,12 +1,15 @@
 #pragma once
-// The element file loading panel "DialogFrame" over the map: a drive list "Drivexx" (the file
-// system's roots and the user's home folder), a folder list "Dirxx" under it and a list
-// "Filexx" of the folder's files matching *.txt and *.tle. A click on a file name asks for it
-// to be loaded.
+// The element file loading panel "DialogFrame" over the map, under its caption: a drive list
+// "Drivexx" (the file system's roots and the user's home folder), a folder list "Dirxx" under it
+// that shows the folder's path (each folder from the root down to it, indented) and then its
+// subfolders, and a list "Filexx" of the folder's files matching *.txt and *.tle. A click on a
+// file name asks for it to be loaded. The panel opens at the start-up folder and afterwards
+// stays at the folder last used.
 #include <QFrame>
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
@@ -16,14 +19,12 @@ class LoadingPanel final : public QFrame {
     Q_OBJECT
 
 public:
-    explicit LoadingPanel(QWidget* parent = nullptr);
+    explicit LoadingPanel(const QString& startFolder, QWidget* parent = nullptr);
 
     // Moves the folder and file lists to `folder`; false, with the lists left where they were,
     // when it cannot be read.
     bool setFolder(const QString& folder);
     const QString& folder() const { return folder_; }
-    // Back to the user's home folder, as on each activation of the window.
-    void reset();
 
 signals:
     // A file name was clicked: its folder and name.
@@ -37,6 +38,7 @@ private:
     void Filexx_Click(QListWidgetItem* item);
 
     QComboBox* Drivexx_;
+    QLabel* caption_;
     QListWidget* Dirxx_;
     QListWidget* Filexx_;
     QString folder_;

@@ -146,6 +146,14 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(kTimerMilliseconds);
     connect(Timer1_, &QTimer::timeout, this, &Display::timer1_timer);
+    // While the one-second timer is off (no element sets), the computer clock still runs.
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QStringLiteral("ClockTimer"));
+    clockTimer_->setInterval(kTimerMilliseconds);
+    connect(clockTimer_, &QTimer::timeout, this, [this] {
+        controller_.ShowPcClock();
+        ShowClockTexts();
+    });
 
     BuildMenus();
 
@@ -168,7 +176,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
         const QFileInfo file(path);
         Filexx_Click(file.absolutePath(), file.fileName());
     });
-    DialogFrame_ = new LoadingPanel(map_);
+    DialogFrame_ = new LoadingPanel(QString::fromStdString(tracker_.startupFolder), map_);
     connect(DialogFrame_, &LoadingPanel::fileChosen, this, &Display::Filexx_Click);
     connect(DialogFrame_, &LoadingPanel::folderUnreadable, this, [this](const QString& folder) {
         notifier_.Information("Load 2-line file",
@@ -507,18 +515,28 @@ QWidget* Display::BuildTrackingPanel()
     return panel;
 }
 
+void Display::ApplyTimer()
+{
+    const bool on = tracker_.state.TimerOn;
+    if (on) Timer1_->start();
+    else Timer1_->stop();
+    if (on) clockTimer_->stop();
+    else clockTimer_->start();
+}
+
 void Display::Form_Load()
 {
-    const display::StartOutput out = controller_.Form_Load();
+    // The window is on the screen before any message the start-up shows.
     setWindowTitle(QLatin1String(display::kWindowCaption));
+    show();
+    const display::StartOutput out = controller_.Form_Load();
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     map_->setPicture(tracker_.state.MapPicture);
     ShowMenuChecks();
     ShowClockTexts();
     // A start without element sets leaves the timer off until a file is loaded through the
     // loading panel, which opens now.
-    if (tracker_.state.TimerOn) Timer1_->start();
-    else Timer1_->stop();
+    ApplyTimer();
     if (out.OpenLoadingPanel) m_loadf_click();
     loaded_ = true;
 }
@@ -528,8 +546,6 @@ void Display::Form_Activate()
     controller_.Form_Activate();
     ShowDisplay();
     map_->setFocus();
-    // The panel's drive and folder go back to the user's home folder (there is no drive "C:").
-    DialogFrame_->reset();
 }
 
 void Display::timer1_timer()
@@ -682,8 +698,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
 {
     DialogFrame_->hide();
     controller_.Filexx_Click(folder.toStdString(), name.toStdString());
-    if (tracker_.state.TimerOn) Timer1_->start();
-    else Timer1_->stop();
+    ApplyTimer();
     ShowList(KepList_, controller_.KepListNames(), -1);
     KepList_->hide();
     ShowSaveItem();
@@ -764,6 +779,7 @@ bool Display::event(QEvent* event)
 void Display::closeEvent(QCloseEvent* event)
 {
     Timer1_->stop();
+    clockTimer_->stop();
     Form_UnLoad();
     event->accept();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window "Display": menu bar, time bar, satellite buttons, map and tracking panel. Its
-// handlers keep their designed names and hand every decision to DisplayController; the
+// handlers hand every decision to the plain display logic (DisplayController and the other
+// controllers on the shared Tracker); the
 // window only shows what comes back.
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
 
-// Named "Display" as the window always was; it lives in the namespace because Qt's own headers
+// The main window is called "Display"; it lives in the namespace because Qt's own headers
 // declare a global X11 type of that name.
 class Display final : public QMainWindow {
     Q_OBJECT
@@ -117,6 +118,9 @@ private:
     // Shows the install or removal list with its lines and height (-1: the install list's rule).
     void ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips);
     void ShowSaveItem();
+    // Starts or stops the one-second timer as the display state says; the computer clock
+    // keeps being shown while it is off.
+    void ApplyTimer();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -147,6 +151,7 @@ private:
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
     QTimer* Timer1_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
     std::array<QLabel*, 5> Ep_{};
     std::array<ClickLabel*, 7> Epoch_n_{};
     QLabel* Label1_ = nullptr;

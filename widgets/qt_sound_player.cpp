@@ -33,4 +33,22 @@ void QtSoundPlayer::Play(const std::string& file)
     effect->play();
 }
 
+namespace {
+
+QtMessageHandler nextMessageHandler = nullptr;
+
+void DropSoundServerMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService:"))) return;
+    if (nextMessageHandler) nextMessageHandler(type, context, message);
+}
+
+}  // namespace
+
+void QuietMissingSoundServer()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(DropSoundServerMessages);
+    if (previous != DropSoundServerMessages) nextMessageHandler = previous;
+}
+
 }  // namespace widgets

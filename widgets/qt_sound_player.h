@@ -32,4 +32,9 @@ private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
 };
 
+// Keeps the sound service's complaint about a missing sound server off the terminal: on such a
+// computer the alerts simply stay silent. Every other message goes on to the handler that was
+// installed before.
+void QuietMissingSoundServer();
+
 }  // namespace widgets

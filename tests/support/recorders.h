@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins that record what the tracker asks for instead of doing it, so no message box blocks a
 // test and no speaker is needed; and the files a first start writes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,16 @@ public:
     void Information(const std::string& title, const std::string& text) override
     {
         messages.push_back({"information", title, text});
+        if (whenTold) whenTold();
     }
-    void Stop(const std::string& title, const std::string& text) override { messages.push_back({"stop", title, text}); }
+    void Stop(const std::string& title, const std::string& text) override
+    {
+        messages.push_back({"stop", title, text});
+        if (whenTold) whenTold();
+    }
 
     std::vector<Message> messages;
+    std::function<void()> whenTold;   // runs as each message is shown
 };
 
 // The sounds asked for, by file name.

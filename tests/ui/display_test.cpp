@@ -142,13 +142,22 @@ private slots:
     void noElementsStartTellsAndStopsTheTimer()
     {
         Tracker t(kNoon, false);
+        bool windowShown = false;
+        t.notifier.whenTold = [&] { windowShown = t.window->isVisible(); };
         t.window->Form_Load();
+        QVERIFY(windowShown);   // the message stands over the window, not alone
         QCOMPARE(t.notifier.messages.size(), std::size_t{1});
         QCOMPARE(t.notifier.messages[0].Kind, std::string("information"));
         QCOMPARE(t.notifier.messages[0].Title, std::string("NO WXSAT ELEMENTS FOUND"));
         QTimer* timer = Child<QTimer>(*t.window, "Timer1");
         QVERIFY(timer);
         QVERIFY(!timer->isActive());
+
+        // "PC Clock" shows the computer clock and follows it while the map stands still.
+        QLabel* pcClock = Child<QLabel>(*t.window, "Label2");
+        QCOMPARE(pcClock->text(), QStringLiteral("12:00:30"));
+        t.clock.Set({2025, 12, 28, 12, 0, 41});
+        QTRY_COMPARE_WITH_TIMEOUT(pcClock->text(), QStringLiteral("12:00:41"), 3000);
     }
 
     // Activation and a tick: the station cross, the selected satellite's marker and name land

@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QFileInfo>
+#include <QDir>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 
 #include "widgets/loading_panel.h"
 #include "widgets/map_view.h"
+#include "widgets/qt_sound_player.h"
 #include "ui_support.h"
 
 namespace {
@@ -124,7 +127,7 @@ private slots:
         auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
         QAction* save = Child<QAction>(*t.window, "m_save");
         QVERIFY(!timer->isActive());
-        // Activation put the panel on the home folder; it opened at start-up and stays open.
+        // It opened at start-up and stays open.
         QVERIFY(!panel->isHidden());
         QVERIFY(!save->isVisible());
 
@@ -147,6 +150,40 @@ private slots:
         QCOMPARE(t.folder.Read("Default.kep"), saved);
         QVERIFY(!save->isVisible());
         QCOMPARE(Captions(*t.window, 2), (QStringList{"NOAA 21 (JPSS-2)", "-o-"}));
+    }
+
+    // The panel opens at the start-up folder; the folder list shows the path from the root down
+    // to the folder and then its subfolders, and a click on a line of the path goes up there.
+    void folderListShowsWhereThePanelIs()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        const QString start = QDir(QString::fromStdString(t.folder.path())).absolutePath();
+        QCOMPARE(panel->folder(), start);
+        QVERIFY(QDir(start).mkdir(QStringLiteral("keps")));
+        QVERIFY(panel->setFolder(start));
+
+        QListWidget* folders = Child<QListWidget>(*panel, "Dirxx");
+        const QStringList lines = Items(*folders);
+        const int depth = static_cast<int>(start.count(QLatin1Char('/')));
+        QCOMPARE(lines.size(), depth + 2);   // the root, each folder down to the start-up folder, "keps"
+        QCOMPARE(lines.first(), QStringLiteral("/"));
+        QCOMPARE(lines[depth], QString(2 * depth, QLatin1Char(' ')) + QFileInfo(start).fileName());
+        QCOMPARE(folders->currentRow(), depth);
+        QCOMPARE(lines.last(), QString(2 * (depth + 1), QLatin1Char(' ')) + QStringLiteral("keps"));
+
+        // Into "keps", then one line up the path: the start-up folder again.
+        emit folders->itemActivated(folders->item(depth + 1));
+        QCOMPARE(panel->folder(), start + QStringLiteral("/keps"));
+        emit folders->itemActivated(folders->item(depth));
+        QCOMPARE(panel->folder(), start);
+        QCOMPARE(Child<QLabel>(*panel, "DialogCaption")->text(), QStringLiteral("Load 2-line file"));
+
+        // The window's next activation leaves the panel where the user was.
+        QVERIFY(panel->setFolder(start + QStringLiteral("/keps")));
+        t.window->Form_Activate();
+        QCOMPARE(panel->folder(), start + QStringLiteral("/keps"));
     }
 
     // An unreadable folder leaves the lists where they were and says so.
@@ -193,6 +230,21 @@ private slots:
     }
 
     // The menu item switches the alerts; the window's two sound methods play their files.
+    // Without a sound server the sound service's complaint stays off the terminal; other
+    // messages still go through.
+    void missingSoundServerIsNotReported()
+    {
+        static QStringList seen;
+        seen.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { seen << m; });
+        widgets::QuietMissingSoundServer();
+        qWarning("PulseAudioService: pa_context_connect() failed");
+        qWarning("another warning");
+        qInstallMessageHandler(before);
+        QCOMPARE(seen, QStringList{QStringLiteral("another warning")});
+    }
+
     void alertSwitchAndSounds()
     {
         Tracker t(kNoon);
