@@ -18,7 +18,6 @@
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
 #include "settings/settings_files.h"
-#include "display/sound_player.h"
 
 namespace {
 
@@ -27,12 +26,6 @@ public:
     void Information(const std::string&, const std::string&) override {}
     void Stop(const std::string&, const std::string&) override {}
 };
-
-class SilentPlayer final : public display::SoundPlayer {
-public:
-    void Play(const std::string&) override {}
-};
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -73,9 +66,8 @@ void BM_FullRedraw(benchmark::State& state)
     const std::string folder = MakeFolder();
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
     SilentNotifier notifier;
-    SilentPlayer player;
     display::Tracker tracker(clock, folder, notifier);
-    display::DisplayController display(tracker, player);
+    display::DisplayController display(tracker);
     display.Form_Load();
     const QImage picture(":/maps/map3.jpg");
     if (picture.isNull()) {

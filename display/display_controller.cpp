@@ -30,11 +30,10 @@ std::int16_t ToTwips(int pixels)
 
 }  // namespace
 
-DisplayController::DisplayController(Tracker& tracker, SoundPlayer& sound)
+DisplayController::DisplayController(Tracker& tracker)
     : tracker_(tracker),
       clock_(tracker.clock),
       notifier_(tracker.notifier),
-      sound_(sound),
       settings_(tracker.settingsFile),
       model_(tracker.model),
       library_(tracker.library),
@@ -142,8 +141,7 @@ void DisplayController::RedrawDisplay()
     // The pass test compares the elevation of the previous redraw's computation with the one
     // before it.
     const int elevation = model_.satelliteState().Elevation;
-    const PassSound sound = PassTest(state_.AlertsOn, elevation, state_.LastElevation);
-    if (sound != PassSound::None) sound_.Play(PassSoundFile(sound));
+    out.Sound = PassTest(state_.AlertsOn, elevation, state_.LastElevation);
     state_.LastElevation = elevation;
     sceneBuilder_.AddObjects(out.Scene);
 

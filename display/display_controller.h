@@ -17,7 +17,7 @@
 #include "settings/settings_files.h"
 #include "display/map_scene_builder.h"
 #include "display/satellite_buttons.h"
-#include "display/sound_player.h"
+#include "display/pass_alerts.h"
 #include "display/time_bar.h"
 #include "display/tracker.h"
 #include "elements/element_file.h"
@@ -35,6 +35,7 @@ struct RedrawOutput {
     ScenePoint StationLabelAt;           // the station name label's top-left corner
     int StationLabelWidth = 0;           // pixels
     std::string StationName;
+    PassSound Sound = PassSound::None;   // the pass alert this redraw asks the window to play
 };
 
 // What the start-up tells the window.
@@ -45,9 +46,8 @@ struct StartOutput {
 
 class DisplayController {
 public:
-    // tracker: the shared state this display shows and changes. sound: where the pass alerts
-    // are played.
-    DisplayController(Tracker& tracker, SoundPlayer& sound);
+    // tracker: the shared state this display shows and changes.
+    explicit DisplayController(Tracker& tracker);
 
     // Start-up after the single-instance check, in order: window state, its switches, the
     // model and settings, the map picture, the clock, the element file, the zone names.
@@ -137,7 +137,6 @@ private:
     Tracker& tracker_;
     const orbit::Clock& clock_;
     settings::Notifier& notifier_;
-    SoundPlayer& sound_;
     settings::SettingsFile& settings_;
     orbit::OrbitalModel& model_;
     elements::ElementLibrary& library_;

@@ -137,7 +137,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
       ownSound_(sound ? nullptr : std::make_unique<QtSoundPlayer>(startupFolder)),
       sound_(sound ? *sound : *ownSound_),
       tracker_(clock, std::move(startupFolder), notifier_),
-      controller_(tracker_, alerts_)
+      controller_(tracker_)
 {
     setObjectName(QStringLiteral("Display"));
     setFont(ControlFont());
@@ -672,12 +672,6 @@ void Display::m_alert_Click()
     ShowMenuChecks();
 }
 
-void Display::AlertForwarder::Play(const std::string& file)
-{
-    if (file == display::kRiseSoundFile) window_.xalert();
-    else if (file == display::kEndSoundFile) window_.passended();
-}
-
 void Display::xalert()
 {
     sound_.Play(display::kRiseSoundFile);
@@ -852,6 +846,8 @@ void Display::ShowDisplay()
     map_->setStationLabel(redraw.StationName, redraw.StationLabelAt, redraw.StationLabelWidth);
     for (std::size_t i = 0; i < Labelx_.size(); ++i) Labelx_[i]->setText(QString::fromStdString(redraw.Labelx[i]));
     next_aos_->setText(MenuText(controller_.NextAosCaption()));
+    if (redraw.Sound == display::PassSound::Rise) xalert();
+    if (redraw.Sound == display::PassSound::End) passended();
 }
 
 }  // namespace widgets

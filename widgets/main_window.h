@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "display/display_controller.h"
+#include "display/sound_player.h"
 
 class QAction;
 class QLabel;
@@ -124,21 +125,11 @@ private:
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
-    // The sound player handed to the controller forwards to xalert and passended.
-    class AlertForwarder final : public display::SoundPlayer {
-    public:
-        explicit AlertForwarder(Display& window) : window_(window) {}
-        void Play(const std::string& file) override;
-
-    private:
-        Display& window_;
-    };
 
     std::unique_ptr<MessageBoxNotifier> ownNotifier_;
     settings::Notifier& notifier_;
     std::unique_ptr<display::SoundPlayer> ownSound_;
     display::SoundPlayer& sound_;
-    AlertForwarder alerts_{*this};
     display::Tracker tracker_;
     display::DisplayController controller_;
     bool loaded_ = false;            // Form_Load has run

@@ -47,7 +47,6 @@ const char* const kRealFile = "elements-2025-12.txt";   // NOAA 15 in slot 1 .. 
 using test_support::kDefaultSettingsText;
 using test_support::kDefaultWindowText;
 using test_support::RecordingNotifier;
-using test_support::RecordingSoundPlayer;
 
 // Sunday 28 December 2025, 12:00:30 at Birmingham, where local time is UT.
 constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
@@ -96,9 +95,8 @@ struct Harness {
     TempFolder folder;
     orbit::FixedClock clock;
     RecordingNotifier notifier;
-    RecordingSoundPlayer sound;
     Tracker tracker{clock, folder.path(), notifier};
-    DisplayController controller{tracker, sound};
+    DisplayController controller{tracker};
     int panelsClosed = 0;   // calls of the panel closer
 };
 
@@ -1101,10 +1099,9 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     shared.Write("Default.kep", TestData(kRealFile));
     orbit::FixedClock clock(kNoon);
     RecordingNotifier notifier;
-    RecordingSoundPlayer sound;
     {
         Tracker firstTracker(clock, shared.path(), notifier);
-        DisplayController first(firstTracker, sound);
+        DisplayController first(firstTracker);
         first.Form_Load();
         first.Form_Activate();
         first.tracker().state.ButtonShown = {1, 1, 0, 1};
@@ -1116,7 +1113,7 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
         ASSERT_TRUE(first.m_exit_Click(100, 200));
     }
     Tracker secondTracker(clock, shared.path(), notifier);
-    DisplayController second(secondTracker, sound);
+    DisplayController second(secondTracker);
     const StartOutput out = second.Form_Load();
 
     ASSERT_TRUE(out.WindowPosition.has_value());
@@ -1740,10 +1737,10 @@ AlertSweep SweepThePass(Harness& h, int step)
     AlertSweep sweep;
     for (int minute = 14 * 60 + 40; minute <= 15 * 60 + 10; minute += step) {
         h.SetTimeBar(minute / 60, minute % 60);
-        h.sound.played.clear();
         h.controller.RedrawDisplay();
         sweep.elevations.push_back(h.controller.tracker().state.Shown.ShownElevation);
-        sweep.sounds.push_back(h.sound.played);
+        const std::string file = PassSoundFile(h.controller.LastRedraw().Sound);
+        sweep.sounds.push_back(file.empty() ? std::vector<std::string>{} : std::vector<std::string>{file});
     }
     return sweep;
 }

@@ -262,8 +262,11 @@ private slots:
         orbit::ClockState& c = t.window->controller().tracker().model.clockState();
         c.ClockHour = 14;
         c.ClockMinute = 52;
-        t.window->controller().RedrawDisplay();   // computes the satellite above the horizon
-        t.window->controller().RedrawDisplay();   // the test sees it rise
+        display::DisplayState& state = t.window->controller().tracker().state;
+        state.MapUpToDate = 0;
+        t.window->timer1_timer();   // computes the satellite above the horizon
+        state.MapUpToDate = 0;
+        t.window->timer1_timer();   // the test sees it rise
         QCOMPARE(t.sound.played, (std::vector<std::string>{"alert.wav"}));
         t.window->passended();
         QCOMPARE(t.sound.played.back(), std::string("fin.wav"));
