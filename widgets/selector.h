@@ -1,7 +1,7 @@
 #pragma once
 // The monthly lists' dialog "Selector": start month and day, duration, direction letters,
 // elevations, passes a day and date format; "&OK" compiles, "&Abort" closes. Not modal. Its
-// handlers keep their designed names and hand every decision to monthly::MonthlyLists.
+// handlers are named after their controls and hand every decision to monthly::MonthlyLists.
 #include <array>
 #include <functional>
 #include <memory>
