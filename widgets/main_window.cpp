@@ -551,7 +551,7 @@ void Display::clscr()
     KepList_->hide();
     deltlist_->hide();
     DialogFrame_->hide();
-    if (auto* list = map_->findChild<QListWidget*>(QStringLiteral("aos_los"))) list->hide();
+    if (auto* list = findChild<QListWidget*>(QStringLiteral("aos_los"))) list->hide();
     emit panelsClosed();
 }
 
@@ -742,10 +742,13 @@ void Display::m_5_Click(int Index)
 
 QListWidget* Display::AosLos()
 {
-    if (auto* list = map_->findChild<QListWidget*>(QStringLiteral("aos_los"))) return list;
-    auto* list = MakeSatelliteList(QStringLiteral("aos_los"), map_);
+    if (auto* list = findChild<QListWidget*>(QStringLiteral("aos_los"))) return list;
+    // Over the map, free to reach down over the tracking panel.
+    auto* list = MakeSatelliteList(QStringLiteral("aos_los"), centralWidget());
     list->setToolTip(QString());
-    list->setGeometry(3840 / kTwipsPerPixel, 600 / kTwipsPerPixel, 4215 / kTwipsPerPixel, 2760 / kTwipsPerPixel);
+    const QPoint map = map_->mapTo(centralWidget(), QPoint(0, 0));
+    list->setGeometry(map.x() + 3840 / kTwipsPerPixel, map.y() + 600 / kTwipsPerPixel, 4215 / kTwipsPerPixel,
+                      2760 / kTwipsPerPixel);
     // Clicking a line hides the list.
     connect(list, &QListWidget::itemClicked, list, &QWidget::hide);
     return list;
@@ -756,7 +759,10 @@ void Display::ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips)
     QListWidget* list = AosLos();
     list->show();
     list->clear();
-    list->setGeometry(leftTwips / kTwipsPerPixel, list->y(), widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    // Left and width count from the map's left edge; the top stays where it is.
+    const int mapLeft = map_->mapTo(list->parentWidget(), QPoint(0, 0)).x();
+    list->setGeometry(mapLeft + leftTwips / kTwipsPerPixel, list->y(), widthTwips / kTwipsPerPixel,
+                      heightTwips / kTwipsPerPixel);
     list->raise();
 }
 

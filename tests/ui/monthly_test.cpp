@@ -180,7 +180,8 @@ private slots:
         QVERIFY(timer->isActive());
         auto* list = Child<QListWidget>(*t.window, QStringLiteral("aos_los"));
         QVERIFY(list->isVisible());
-        QCOMPARE(list->geometry(), QRect(4260 / 15, 600 / 15, 3600 / 15, 6640 / 15));
+        const QPoint map = t.window->map()->mapTo(list->parentWidget(), QPoint(0, 0));
+        QCOMPARE(list->geometry(), QRect(map + QPoint(4260 / 15, 600 / 15), QSize(3600 / 15, 6640 / 15)));
         QCOMPARE(list->count(), 4 + 31 + 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("NOAA 15"));
         QCOMPARE(list->item(2)->text(), QStringLiteral("Timezone :    (UT) "));
