@@ -22,6 +22,14 @@ const char* const kUsage =
     "  state --at \"YYYY-MM-DD hh:mm\"     at that UT instant: name, orbit, radius km, latitude,\n"
     "                                    longitude east, azimuth, elevation, range km, range rate km/s\n"
     "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
+    "  monthly [--from YYYY-MM-DD] [--months 1..4] [--passes 4|6] [--ns] [--elevation]\n"
+    "          [--date-format 0..4] [--output FILE]\n"
+    "                                    the tracker's monthly A.O.S. list file of one set (CR LF\n"
+    "                                    lines): from today (or, with 2..4 months and no --from,\n"
+    "                                    the 1st of this month), 1 month, the 4 highest passes a\n"
+    "                                    day, no N/S letters (--ns), no elevations (--elevation),\n"
+    "                                    dates as 0 \"2001/04/25\", 1 \"Apr 25, 2001\", 2 \"Apr 25\"\n"
+    "                                    (default), 3 \"25 Apr\", 4 none; to FILE or stdout\n"
     "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
@@ -80,7 +88,15 @@ std::string Quoted(const std::string& text)
 }
 
 const std::map<std::string, Command> kCommands = {
-    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next}};
+    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next},
+    {"monthly", Command::Monthly}};
+
+// A whole number from `low` to `high` written with digits only.
+bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
+{
+    return !text.empty() && text.size() <= 2 && ReadDigits(text, 0, text.size(), value) && value >= low &&
+           value <= high;
+}
 
 }  // namespace
 
@@ -101,8 +117,11 @@ std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text)
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args)
 {
-    static const std::set<std::string> kValued = {"--settings", "--elements", "--sat", "--now",
-                                                  "--date",     "--from-hour", "--at"};
+    static const std::set<std::string> kValued = {"--settings", "--elements", "--sat",    "--now",
+                                                  "--date",     "--from-hour", "--at",     "--from",
+                                                  "--months",   "--passes",    "--date-format", "--output"};
+    static const std::set<std::string> kMonthlyOptions = {"--from",        "--months", "--passes", "--ns",
+                                                          "--elevation",   "--date-format", "--output"};
     ParsedOptions result;
     Options& o = result.Values;
     const auto fail = [&result](const std::string& message) {
@@ -121,13 +140,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg.empty() || arg[0] != '-') {
             if (!command.empty()) return fail("unexpected argument " + Quoted(arg) + " after the command " + command);
             if (kCommands.count(arg) == 0)
-                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state or next)");
+                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state, next or monthly)");
             command = arg;
             o.Action = kCommands.at(arg);
             continue;
         }
         if (arg == "--all") {
             o.AllSets = true;
+            continue;
+        }
+        if (arg == "--ns" || arg == "--elevation") {
+            given.insert(arg);
+            (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
             continue;
         }
         if (kValued.count(arg) == 0) return fail("unknown option " + arg + " (see --help)");
@@ -150,6 +174,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             const std::optional<orbit::LocalDateTime> at = ParseMinuteTime(value);
             if (!at) return fail("--at " + Quoted(value) + " is not a UT time YYYY-MM-DD hh:mm of 1901 to 2099");
             o.At = *at;
+        } else if (arg == "--from") {
+            o.From = ParseDate(value);
+            if (!o.From) return fail("--from " + Quoted(value) + " is not a date YYYY-MM-DD of 1901 to 2099");
+        } else if (arg == "--months") {
+            if (!ReadSmallNumber(value, 1, 4, o.Months)) return fail("--months " + Quoted(value) + " is not 1 to 4");
+        } else if (arg == "--passes") {
+            if (!ReadSmallNumber(value, 4, 6, o.PassesPerDay) || o.PassesPerDay == 5)
+                return fail("--passes " + Quoted(value) + " is not 4 or 6");
+        } else if (arg == "--date-format") {
+            if (!ReadSmallNumber(value, 0, 4, o.DateFormat))
+                return fail("--date-format " + Quoted(value) + " is not a date format 0 to 4");
+        } else if (arg == "--output") {
+            if (value.empty()) return fail("option --output needs a file name");
+            o.OutputPath = value;
         } else {   // --from-hour
             int hour = 0;
             if (value.empty() || value.size() > 2 || !ReadDigits(value, 0, value.size(), hour) || hour > 23)
@@ -158,13 +196,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
     }
 
-    if (command.empty()) return fail("no command given (use passes, ephemeris, state or next; see --help)");
+    if (command.empty()) return fail("no command given (use passes, ephemeris, state, next or monthly; see --help)");
     const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris;
     if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
     if (given.count("--from-hour") && o.Action != Command::Ephemeris)
         return fail("option --from-hour does not belong to the command " + command);
     if (given.count("--at") && o.Action != Command::State)
         return fail("option --at does not belong to the command " + command);
+    if (o.Action != Command::Monthly)
+        for (const std::string& option : kMonthlyOptions)
+            if (given.count(option)) return fail("option " + option + " does not belong to the command " + command);
     if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
     return result;
 }

@@ -9,7 +9,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next };
+enum class Command { Passes, Ephemeris, State, Next, Monthly };
 
 struct Options {
     bool Help = false;
@@ -23,6 +23,16 @@ struct Options {
     std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris: the local date (time unused)
     int FromHour = 0;                          // ephemeris: first hour of the scan
     orbit::LocalDateTime At;                   // state: the UT instant
+
+    // monthly: the first day (default today), 1..4 months, 4 or 6 passes a day, the direction
+    // letters, the elevations, the date format 0..4 and the file (default standard output).
+    std::optional<orbit::LocalDateTime> From;
+    int Months = 1;
+    int PassesPerDay = 4;
+    bool NSCodes = false;
+    bool ShowElevation = false;
+    int DateFormat = 2;
+    std::string OutputPath;
 };
 
 // Either the options or one line telling what was wrong.

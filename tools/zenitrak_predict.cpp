@@ -15,6 +15,7 @@
 #include "listings/next_pass.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tools/predict_monthly.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -163,6 +164,13 @@ int Run(const predict::Options& o)
     const std::vector<int> slots = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
 
+    if (o.Action == predict::Command::Monthly) {
+        error = predict::RunMonthly(model, settings.settings(), o, slots);
+        if (!error.empty()) return Fail(error);
+        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        return 0;
+    }
+
     using CommandFunction = void (*)(orbit::OrbitalModel&, const predict::Options&, int);
     CommandFunction command = Passes;
     switch (o.Action) {
@@ -170,6 +178,7 @@ int Run(const predict::Options& o)
     case predict::Command::Ephemeris: command = Ephemeris; break;
     case predict::Command::State: command = State; break;
     case predict::Command::Next: command = Next; break;
+    case predict::Command::Monthly: break;
     }
     for (const int slot : slots) {
         model.SelectedSlot = slot;

@@ -24,12 +24,14 @@
 
 #include "display/twips.h"
 #include "widgets/click_label.h"
+#include "widgets/input_hold.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
 #include "widgets/map_view.h"
 #include "widgets/message_box_notifier.h"
 #include "widgets/qt_sound_player.h"
+#include "widgets/selector.h"
 
 namespace widgets {
 
@@ -264,6 +266,11 @@ void Display::BuildMenus()
     items(subMenu(predict, "m_month", QStringLiteral("&Monthly Lists")), "m_5",
           {QStringLiteral("&Screen"), QStringLiteral("&Printer"), QStringLiteral("Save to &File")},
           {QKeySequence(), key(Qt::CTRL | Qt::Key_P), key(Qt::CTRL | Qt::Key_F)});
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = predict->findChild<QAction*>(Name("m_5", i));
+        item->setEnabled(true);
+        connect(item, &QAction::triggered, this, [this, i] { m_5_Click(i); });
+    }
     items(subMenu(predict, "m_ext", QStringLiteral("Extended Printout")), "m_sevenday",
           {QStringLiteral("7-day listing to printer"), QStringLiteral("14-day listing to printer"), QStringLiteral("-"),
            QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file")},
@@ -561,6 +568,7 @@ void Display::clscr()
     KepList_->hide();
     deltlist_->hide();
     DialogFrame_->hide();
+    if (auto* list = findChild<QListWidget*>(QStringLiteral("aos_los"))) list->hide();
     emit panelsClosed();
 }
 
@@ -728,6 +736,57 @@ void Display::m_save_Click()
     controller_.m_save_Click();
     ShowSaveItem();
     ShowControls();
+}
+
+void Display::m_5_Click(int Index)
+{
+    if (!monthly_.m_5_Click(Index)) return;
+    if (selector_) selector_->close();
+    selector_ = new Selector(monthly_, printSinkFactory_, this);
+    connect(selector_, &Selector::screenCompileRunning, this, &Display::HoldForMonthlyList);
+    connect(selector_, &Selector::listShown, this, &Display::ShowMonthlyList);
+    connect(selector_, &Selector::lineAdded, this, [this](const QString& line) { AosLos()->addItem(line); });
+    selector_->Form_Load();
+    selector_->show();
+}
+
+QListWidget* Display::AosLos()
+{
+    if (auto* list = findChild<QListWidget*>(QStringLiteral("aos_los"))) return list;
+    // Over the map, free to reach down over the tracking panel.
+    auto* list = MakeSatelliteList(QStringLiteral("aos_los"), centralWidget());
+    list->setToolTip(QString());
+    const QPoint map = map_->mapTo(centralWidget(), QPoint(0, 0));
+    list->setGeometry(map.x() + 3840 / kTwipsPerPixel, map.y() + 600 / kTwipsPerPixel, 4215 / kTwipsPerPixel,
+                      2760 / kTwipsPerPixel);
+    // Clicking a line hides the list.
+    connect(list, &QListWidget::itemClicked, list, &QWidget::hide);
+    return list;
+}
+
+void Display::ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips)
+{
+    QListWidget* list = AosLos();
+    list->show();
+    list->clear();
+    // Left and width count from the map's left edge; the top stays where it is.
+    const int mapLeft = map_->mapTo(list->parentWidget(), QPoint(0, 0)).x();
+    list->setGeometry(mapLeft + leftTwips / kTwipsPerPixel, list->y(), widthTwips / kTwipsPerPixel,
+                      heightTwips / kTwipsPerPixel);
+    list->raise();
+}
+
+void Display::HoldForMonthlyList(bool running)
+{
+    if (running) {
+        Timer1_->stop();
+        monthlyHold_ = std::make_unique<InputHold>(this);
+        return;
+    }
+    const bool activated = monthlyHold_ && monthlyHold_->activated();
+    monthlyHold_.reset();
+    if (tracker_.state.TimerOn) Timer1_->start();
+    if (activated && loaded_) Form_Activate();
 }
 
 void Display::ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips)

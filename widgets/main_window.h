@@ -5,14 +5,18 @@
 // window only shows what comes back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "display/display_controller.h"
 #include "display/sound_player.h"
+#include "listings/print_sink.h"
+#include "monthly/monthly_lists.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +30,8 @@ class QListWidget;
 namespace widgets {
 
 class ClickLabel;
+class InputHold;
+class Selector;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
@@ -90,6 +96,12 @@ public:
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
 
+    // The monthly lists (0 screen, 1 printer, 2 file): the dialog, or the refusal.
+    void m_5_Click(int Index);
+    // The printer's sink for one job after the print dialog; null when the user cancels.
+    using PrintSinkFactory = std::function<std::unique_ptr<listings::PrintSink>()>;
+    void setPrintSinkFactory(PrintSinkFactory factory) { printSinkFactory_ = std::move(factory); }
+
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
@@ -124,6 +136,13 @@ private:
     void ApplyTimer();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
+    // The list window over the map ("aos_los"); made hidden when it does not exist yet.
+    QListWidget* AosLos();
+    // A screen compile: the list window emptied at its place (twips), then its lines.
+    void ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips);
+    // While a screen compile runs, the tick and the user's input to this window are held, so
+    // the clock and the selected satellite stay as the compile leaves them between days.
+    void HoldForMonthlyList(bool running);
 
 
     std::unique_ptr<MessageBoxNotifier> ownNotifier_;
@@ -132,6 +151,11 @@ private:
     display::SoundPlayer& sound_;
     display::Tracker tracker_;
     display::DisplayController controller_;
+    monthly::MonthlyLists monthly_{{tracker_.model, tracker_.settings(), notifier_, tracker_.startupFolder,
+                                    tracker_.state.MapUpToDate}};
+    PrintSinkFactory printSinkFactory_;
+    QPointer<Selector> selector_;
+    std::unique_ptr<InputHold> monthlyHold_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out

@@ -447,4 +447,60 @@ TEST_F(PredictTest, ImpossibleElementsNeverCrashIt)
     }
 }
 
+// The monthly list of one set: the bytes of the tracker's list file, to a file or to stdout.
+TEST_F(PredictTest, MonthlyWritesTheTrackersListFile)
+{
+    const std::vector<std::string> args{"--sat",  "NOAA 19", "monthly", "--from",        "2025-12-20", "--passes",
+                                        "6",      "--ns",    "--elevation", "--date-format", "1"};
+    std::vector<std::string> toFile = args;
+    toFile.insert(toFile.end(), {"--output", "list.txt"});
+    const Result written = Predict(toFile);
+    EXPECT_EQ(written.Status, 0) << written.Err;
+    EXPECT_EQ(written.Out, "");
+    EXPECT_EQ(folder_.Read("list.txt"), TestData("monthly-NOAA19.TXT"));
+    const Result printed = Predict(args);
+    EXPECT_EQ(printed.Status, 0) << printed.Err;
+    EXPECT_EQ(printed.Out, TestData("monthly-NOAA19.TXT"));
+
+    // As the dialog opens: today, one month, four passes, "Apr 25" dates; two months and more
+    // without --from start on the 1st.
+    const std::vector<std::string> plain = Lines(Predict({"--sat", "NOAA 19", "monthly"}).Out);
+    ASSERT_EQ(plain.size(), 4u + 31 + 1);
+    EXPECT_EQ(plain[4], "Dec 28  09:38 11:19 21:10 22:52\r");
+    EXPECT_EQ(plain.back().substr(0, 8), "Jan 27  ");
+    const std::vector<std::string> two = Lines(Predict({"--sat", "NOAA 19", "monthly", "--months", "2"}).Out);
+    ASSERT_EQ(two.size(), 4u + 1 + 31 + 1 + 31);
+    EXPECT_EQ(two[5].substr(0, 8), "Dec 01  ");
+}
+
+TEST_F(PredictTest, MonthlyRefusals)
+{
+    folder_.Write("other.txt", kOtherSet);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {"more than one set", {"monthly"}, "\"NOAA 15\", \"NOAA 18\""},
+        {"low inclination", {"--all", "--elements", "other.txt", "monthly"},
+         "Can't Do !  -  Orbital Inclination < 30\u00B0: This is not a Polar Orbiting satellite A.O.S. predictions"},
+        {"five months", {"--sat", "NOAA 19", "monthly", "--months", "5"}, "--months \"5\""},
+        {"five passes", {"--sat", "NOAA 19", "monthly", "--passes", "5"}, "--passes \"5\""},
+        {"date format 5", {"--sat", "NOAA 19", "monthly", "--date-format", "5"}, "--date-format \"5\""},
+        {"--from not a date", {"--sat", "NOAA 19", "monthly", "--from", "2025-02-30"}, "2025-02-30"},
+        {"--ns for passes", {"passes", "--ns"}, "--ns"},
+        {"--output for next", {"next", "--output", "x.txt"}, "--output"},
+        {"output into a missing folder", {"--sat", "NOAA 19", "monthly", "--output", "no/such/x.txt"},
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Predict(c.args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        ASSERT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.named), std::string::npos) << r.Err;
+    }
+}
+
 }  // namespace

@@ -390,9 +390,9 @@ private slots:
                {"m_2_3", "&Tomorrow", "Ctrl+T", false}},
               QStringLiteral("m_eph"));
         check(menu("m_month")->actions(),
-              {{"m_5_0", "&Screen", "", false},
-               {"m_5_1", "&Printer", "Ctrl+P", false},
-               {"m_5_2", "Save to &File", "Ctrl+F", false}},
+              {{"m_5_0", "&Screen", "", true},
+               {"m_5_1", "&Printer", "Ctrl+P", true},
+               {"m_5_2", "Save to &File", "Ctrl+F", true}},
               QStringLiteral("m_month"));
         check(menu("m_ext")->actions(),
               {{"m_sevenday_0", "7-day listing to printer", "", false},

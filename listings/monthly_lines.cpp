@@ -1,0 +1,113 @@
+#include "listings/monthly_lines.h"
+
+#include "orbit/calendar.h"
+
+namespace listings {
+
+namespace {
+
+const char* const kDestinationSuffix[] = {" (to Screen)", " (to Printer)", " (to File)"};
+
+std::string StationLine(const MonthlyHeading& h)
+{
+    return "latitude : " + h.LatitudeText + "  " + "Longitude : " + h.LongitudeText;
+}
+
+std::string WithoutSurroundingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string MonthlyDialogTitle(const std::string& name, int destination)
+{
+    const std::string suffix = destination >= kToScreen && destination <= kToFile ? kDestinationSuffix[destination] : "";
+    return "Compile A.O.S. predictions for " + name + suffix;
+}
+
+std::vector<std::string> MonthlyScreenHeader(const MonthlyHeading& heading)
+{
+    return {heading.Name, StationLine(heading), "Timezone : " + heading.ZoneText, ""};
+}
+
+std::vector<std::string> MonthlyFileHeader(const MonthlyHeading& heading, int nsCodes)
+{
+    std::vector<std::string> lines{heading.Name, StationLine(heading), "Timezone : " + heading.ZoneText};
+    if (nsCodes == 1) lines.push_back("( N = northbound; S = southbound )");
+    lines.push_back("");
+    return lines;
+}
+
+void PrintMonthlyHeader(PrintSink& sink, const MonthlyHeading& heading)
+{
+    sink.FontSize(11);
+    sink.EndLine();
+    PrintMonthlyLine(sink, heading.Name);
+    PrintMonthlyLine(sink, StationLine(heading) + "  " + "Timezone : " + WithoutSurroundingBlanks(heading.ZoneText));
+    sink.EndLine();
+}
+
+void PrintMonthlyLine(PrintSink& sink, const std::string& line)
+{
+    if (!line.empty()) sink.Text(line);
+    sink.EndLine();
+}
+
+std::string MonthlyDateText(int dateFormat, int year, int month, int day)
+{
+    const std::string dd = orbit::ZeroPad(day, 2);
+    const std::string mm = orbit::ZeroPad(month, 2);
+    const std::string yyyy = orbit::ZeroPad(year, 4);
+    const std::string mon = orbit::MonthName(month);
+    switch (dateFormat) {
+    case 0: return yyyy + "/" + mm + "/" + dd;
+    case 1: return mon + " " + dd + ", " + yyyy;
+    case 2: return mon + " " + dd;
+    case 3: return dd + " " + mon;
+    default: return {};
+    }
+}
+
+std::string WithMonthlyElevation(const std::string& entry, int maxElevation)
+{
+    return entry + " " + orbit::ZeroPad(maxElevation, 2) + "\u00B0 ";
+}
+
+std::string MonthlyRow(const std::string& dateText, const MonthlyEntries& entries, int passesPerDay)
+{
+    std::string row = dateText + "  ";
+    const int last = passesPerDay < 1 ? 1 : passesPerDay > 8 ? 8 : passesPerDay;
+    for (int j = 1; j <= last; ++j) {
+        if (j > 1) row += ' ';
+        row += entries[static_cast<std::size_t>(j)];
+    }
+    return row;
+}
+
+std::string MonthlyFileName(const std::string& name)
+{
+    return orbit::KeepAlphanumerics(name).substr(0, 8) + ".TXT";
+}
+
+std::string MonthlyFileText(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string MonthlyFileWrittenText(const std::string& path)
+{
+    return "The A.O.S. predictions were written to " + path;
+}
+
+std::string MonthlyFileFailedText(const std::string& path, const std::string& reason)
+{
+    return "The A.O.S. predictions could not be written to " + path + ": " + reason +
+           ". An older file of that name is kept as it was.";
+}
+
+}  // namespace listings

@@ -1,0 +1,193 @@
+#include "monthly/monthly_lists.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "orbit/calendar.h"
+#include "settings/safe_file.h"
+
+namespace monthly {
+
+namespace {
+
+constexpr float kPolarInclination = 30.0f;   // degrees; lower sets are refused
+constexpr int kListHeightTwips = 6640;
+constexpr int kListCentreTwips = 12120;
+
+std::int16_t Int16(int value)
+{
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace
+
+DaySpan CompileSpan(int year, int month, int day, int duration)
+{
+    int endMonth = month + duration;
+    int endYear = year;
+    if (endMonth > 12) {
+        endMonth -= 12;
+        endYear += 1;
+    }
+    return {orbit::DayNumber(year, month, day), orbit::DayNumber(endYear, endMonth, day - 1)};
+}
+
+ListPlacement ScreenListPlacement(int passesPerDay, int nsCodes, int showElevation)
+{
+    const int width = 1200 + passesPerDay * (600 + 120 * nsCodes + 390 * showElevation);
+    return {(kListCentreTwips - width) / 2, width, kListHeightTwips};
+}
+
+std::string MonthlyLists::SelectedName() const
+{
+    const orbit::OrbitalModel& model = context_.model;
+    if (!orbit::SetTable::ValidSlot(model.SelectedSlot)) return {};
+    return model.setTable()[model.SelectedSlot].Name;
+}
+
+bool MonthlyLists::m_5_Click(int Index)
+{
+    settings_.MonthlyDateFormat = 2;
+    settings_.MonthlyDestination = Int16(Index);
+    const orbit::OrbitalModel& model = context_.model;
+    const bool polar = orbit::SetTable::ValidSlot(model.SelectedSlot) &&
+                       model.setTable()[model.SelectedSlot].Inclination >= kPolarInclination;
+    if (!polar) context_.notifier.Stop(listings::kMonthlyRefusalTitle, listings::kMonthlyRefusalText);
+    return polar;
+}
+
+MonthlyLists::Opening MonthlyLists::Form_Load()
+{
+    const orbit::LocalDateTime today = context_.model.computerClock().Now();
+    settings_.StartDay = Int16(today.Day);
+    settings_.StartMonth = Int16(today.Month);
+    settings_.Year = Int16(today.Year);
+    settings_.Duration = 1;
+    settings_.PassesPerDay = 4;
+    settings_.NSCodes = 0;
+    settings_.ShowElevation = 0;
+    return {listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination), today.Month - 1, today.Day};
+}
+
+void MonthlyLists::xmonth_Click(int Index)
+{
+    settings_.StartMonth = Int16(Index + 1);
+}
+
+void MonthlyLists::Sbar_Change(int Value)
+{
+    settings_.StartDay = Int16(Value);
+}
+
+int MonthlyLists::xduration_Click(int Index)
+{
+    settings_.Duration = Int16(Index + 1);
+    if (Index >= 1) settings_.StartDay = 1;
+    return settings_.StartDay;
+}
+
+void MonthlyLists::YesNo_Click(int Index)
+{
+    settings_.NSCodes = Int16(Index);
+}
+
+void MonthlyLists::E_show_Click(int Index)
+{
+    settings_.ShowElevation = Int16(Index);
+}
+
+void MonthlyLists::dformat_Click(int Index)
+{
+    settings_.MonthlyDateFormat = Int16(Index);
+}
+
+void MonthlyLists::Abort()
+{
+    context_.model.ResetClock();
+    context_.MapUpToDate = 0;
+}
+
+CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileTargets& targets)
+{
+    orbit::OrbitalModel& model = context_.model;
+    MonthlySettings& s = settings_;
+    CompileResult result;
+
+    s.StartDay = Int16(startDay);
+    const DaySpan span = CompileSpan(s.Year, s.StartMonth, s.StartDay, s.Duration);
+    orbit::ComputeInstant& instant = model.computeInstant();
+    instant.InstantDayNumber = span.Start;
+    model.DateFromDayNumber(instant.InstantDayNumber);
+    s.PassesPerDay = sixPasses ? 6 : 4;
+
+    const listings::MonthlyHeading heading{SelectedName(), context_.station.LatitudeText,
+                                           context_.station.LongitudeText, model.zoneSettings().ZoneText};
+    const int destination = s.MonthlyDestination;
+    std::vector<std::string> fileLines;
+    const auto output = [&](const std::string& line) {
+        switch (destination) {
+        case listings::kToScreen:
+            if (targets.AddLine) targets.AddLine(line);
+            break;
+        case listings::kToPrinter:
+            if (targets.Printer) listings::PrintMonthlyLine(*targets.Printer, line);
+            break;
+        default:
+            fileLines.push_back(line);
+            break;
+        }
+    };
+    switch (destination) {
+    case listings::kToScreen:
+        if (targets.ShowList) targets.ShowList(ScreenListPlacement(s.PassesPerDay, s.NSCodes, s.ShowElevation));
+        for (const std::string& line : listings::MonthlyScreenHeader(heading)) output(line);
+        break;
+    case listings::kToPrinter:
+        if (targets.Printer) listings::PrintMonthlyHeader(*targets.Printer, heading);
+        break;
+    default:
+        fileLines = listings::MonthlyFileHeader(heading, s.NSCodes);
+        break;
+    }
+
+    const ScanChoices choices{s.NSCodes, s.ShowElevation, s.PassesPerDay};
+    const orbit::ClockState& clock = model.clockState();
+    const int days = std::max(1, span.End - span.Start);
+    listings::MonthlyEntries SelectedPassText;
+    int k = 1;
+    do {
+        if (targets.Progress) targets.Progress({k, days, static_cast<double>(kProgressFullTwips) * k / days});
+        const std::string date = listings::MonthlyDateText(s.MonthlyDateFormat, clock.ClockYear, clock.ClockMonth,
+                                                           clock.ClockDay);
+        ScanDayMonthly(model, choices, SelectedPassText);
+        if (clock.ClockDay == 1) output("");
+        output(listings::MonthlyRow(date, SelectedPassText, s.PassesPerDay));
+        if (destination == listings::kToScreen && targets.LetEventsRun) targets.LetEventsRun();
+        instant.InstantDayNumber = orbit::DayNumber(clock.ClockYear, clock.ClockMonth, clock.ClockDay + 1);
+        model.DateFromDayNumber(instant.InstantDayNumber);
+        ++k;
+    } while (instant.InstantDayNumber <= span.End);
+    result.Days = k - 1;
+
+    if (destination == listings::kToPrinter && targets.Printer) targets.Printer->EndJob();
+    if (destination == listings::kToFile) {
+        const std::string text = listings::MonthlyFileText(fileLines);
+        if (targets.FileText) {
+            *targets.FileText = text;
+            result.Written = true;
+        } else {
+            result.FilePath = settings::JoinPath(context_.startupFolder, listings::MonthlyFileName(heading.Name));
+            result.Written = settings::WriteFileSafely(result.FilePath, text, result.Reason);
+            if (result.Written)
+                context_.notifier.Information(listings::kMonthlyFileTitle, listings::MonthlyFileWrittenText(result.FilePath));
+            else
+                context_.notifier.Stop(listings::kMonthlyFileTitle,
+                                       listings::MonthlyFileFailedText(result.FilePath, result.Reason));
+        }
+    }
+    model.ResetClock();
+    context_.MapUpToDate = 0;
+    return result;
+}
+
+}  // namespace monthly

@@ -1,0 +1,88 @@
+#include "monthly/monthly_scan.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "orbit/model_constants.h"
+
+namespace monthly {
+
+int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listings::MonthlyEntries& SelectedPassText)
+{
+    orbit::DayPassTable& t = model.dayPassTable();
+    for (std::string& text : t.AosText) text.clear();
+    t.PassMaxElevation.fill(0);
+    for (std::string& text : SelectedPassText) text.clear();
+
+    const orbit::ZoneSettings& zone = model.zoneSettings();
+    // The first UT hour of the list's day.
+    const int h0 = zone.LocalTimeMode == 1 ? -zone.Offset() : 0;
+    const int stationLatitude = orbit::WholeDegrees(model.station().StationLatitude);
+    orbit::ComputeInstant& instant = model.computeInstant();
+    const orbit::SatelliteState& s = model.satelliteState();
+
+    int np = 0;   // passes found, recorded up to kMaxPasses
+    int c = 0;    // minutes in the current pass
+    char time[16];
+    for (int h = h0; h <= h0 + 23; ++h) {
+        for (int m = 0; m <= 59; ++m) {
+            instant.InstantFraction = static_cast<float>((h + m / 60.0) / 24.0);
+            model.Propagate();
+            model.LookAngles();
+            if (s.Elevation > 0) {
+                ++c;
+                if (c == 1) {
+                    ++np;
+                    if (np <= orbit::kMaxPasses) {
+                        std::string& aos = t.AosText[static_cast<std::size_t>(np)];
+                        aos.assign(time, static_cast<std::size_t>(orbit::TimeTextInto(time, zone, h, m)));
+                        // The satellite rises north of the station on a southbound pass.
+                        if (choices.NSCodes == 1) aos += s.SubLatitude > stationLatitude ? 'S' : 'N';
+                    }
+                }
+                // PassCount holds the previous minute's elevation here.
+                if (np <= orbit::kMaxPasses && s.Elevation > t.PassCount)
+                    t.PassMaxElevation[static_cast<std::size_t>(np)] = static_cast<std::int16_t>(s.Elevation);
+            } else {
+                c = 0;
+            }
+            t.PassCount = static_cast<std::int16_t>(s.Elevation);
+        }
+    }
+    np = std::min(np, orbit::kMaxPasses);
+    ChoosePasses(t, np, choices, SelectedPassText);
+    return np;
+}
+
+void ChoosePasses(orbit::DayPassTable& table, int passCount, const ScanChoices& choices,
+                  listings::MonthlyEntries& SelectedPassText)
+{
+    const int np = std::clamp(passCount, 0, orbit::kMaxPasses);
+    const int perDay = std::clamp<int>(choices.PassesPerDay, 1, static_cast<int>(SelectedPassText.size()) - 1);
+    auto& elevation = table.PassMaxElevation;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+
+    // Four a day: a pass with the same highest elevation as the pass two later loses it.
+    if (choices.PassesPerDay == 4)
+        for (int k = 1; k <= np - 2; ++k)
+            if (elevation[at(k)] == elevation[at(k + 2)]) elevation[at(k)] = 0;
+
+    // The perDay-th highest value, equal values counted separately; none on a shorter day.
+    int threshold = 0;
+    const bool shortDay = np < perDay;
+    if (!shortDay) {
+        std::vector<int> sorted(elevation.begin() + 1, elevation.begin() + 1 + np);
+        std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+        threshold = sorted[at(perDay - 1)];
+    }
+
+    int j = 1;
+    for (int i = 1; i <= np && j <= perDay; ++i) {
+        std::string& text = table.AosText[at(i)];
+        if (choices.ShowElevation == 1) text = listings::WithMonthlyElevation(text, elevation[at(i)]);
+        if (shortDay || elevation[at(i)] >= threshold) SelectedPassText[at(j++)] = text;
+    }
+}
+
+}  // namespace monthly

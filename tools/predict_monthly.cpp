@@ -1,0 +1,89 @@
+#include "tools/predict_monthly.h"
+
+#include <cstdio>
+
+#include "listings/monthly_lines.h"
+#include "monthly/monthly_lists.h"
+#include "settings/notifier.h"
+#include "settings/safe_file.h"
+
+namespace predict {
+
+namespace {
+
+// Keeps the refusal so it can be told on one line.
+class KeptMessage final : public settings::Notifier {
+public:
+    void Information(const std::string& title, const std::string& text) override { Keep(title, text); }
+    void Stop(const std::string& title, const std::string& text) override { Keep(title, text); }
+    std::string Line;
+
+private:
+    // The title, then the text's lines joined by blanks.
+    void Keep(const std::string& title, const std::string& text)
+    {
+        Line = title + ":";
+        std::string word;
+        for (const char ch : text + "\n") {
+            if (ch == '\r' || ch == '\n') {
+                if (!word.empty()) Line += " " + word;
+                word.clear();
+            } else {
+                word += ch;
+            }
+        }
+    }
+};
+
+std::string SetNames(const orbit::OrbitalModel& model, const std::vector<int>& slots)
+{
+    std::string names;
+    for (const int slot : slots) names += (names.empty() ? "\"" : ", \"") + model.setTable()[slot].Name + "\"";
+    return names;
+}
+
+}  // namespace
+
+std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
+                       const std::vector<int>& slots)
+{
+    if (slots.size() != 1)
+        return "the command monthly takes exactly one set; choose one of " + SetNames(model, slots) + " with --sat";
+    const int slot = slots.front();
+    model.SelectedSlot = slot;
+    model.SelectSatellite(slot);
+
+    KeptMessage message;
+    std::int16_t mapUpToDate = 1;
+    monthly::MonthlyLists lists({model, station, message, ".", mapUpToDate});
+    if (!lists.m_5_Click(listings::kToFile)) return message.Line;
+
+    // The dialog's opening state, then the choices as the dialog's controls make them.
+    const monthly::MonthlyLists::Opening opening = lists.Form_Load();
+    int day = opening.Day;
+    if (o.From) {
+        lists.settings().Year = static_cast<std::int16_t>(o.From->Year);
+        lists.xmonth_Click(o.From->Month - 1);
+    }
+    day = lists.xduration_Click(o.Months - 1);
+    if (o.From) day = o.From->Day;
+    lists.YesNo_Click(o.NSCodes ? 1 : 0);
+    lists.E_show_Click(o.ShowElevation ? 1 : 0);
+    lists.dformat_Click(o.DateFormat);
+
+    std::string text;
+    monthly::CompileTargets targets;
+    targets.FileText = &text;
+    lists.Compile(day, o.PassesPerDay == 6, targets);
+
+    if (!o.OutputPath.empty()) {
+        std::string reason;
+        if (!settings::WriteFileSafely(o.OutputPath, text, reason))
+            return "cannot write " + o.OutputPath + ": " + reason;
+        return {};
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
+    return {};
+}
+
+}  // namespace predict
