@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/click_label.h"
+#include "widgets/list_panels.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
@@ -136,7 +137,8 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
       ownSound_(sound ? nullptr : std::make_unique<QtSoundPlayer>(startupFolder)),
       sound_(sound ? *sound : *ownSound_),
       tracker_(clock, std::move(startupFolder), notifier_),
-      controller_(tracker_, alerts_)
+      controller_(tracker_, alerts_),
+      listController_(tracker_)
 {
     setObjectName(QStringLiteral("Display"));
     setFont(ControlFont());
@@ -187,6 +189,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     setCentralWidget(central);
 
     controller_.setPanelCloser([this] { clscr(); });
+    listPanels_ = new ListPanels(*this, listController_, tracker_, map_);
 }
 
 Display::~Display() = default;
@@ -539,11 +542,12 @@ void Display::timer1_timer()
 
 void Display::clscr()
 {
-    // The pop-up panels over the map; the pass lists, the ephemeris and the elements panel
-    // join them when they exist.
+    // The pop-up panels over the map: the install, removal and loading panels, the pass lists,
+    // the elements panel and the ephemeris.
     KepList_->hide();
     deltlist_->hide();
     DialogFrame_->hide();
+    if (listPanels_) listPanels_->HidePanels();
     emit panelsClosed();
 }
 
@@ -604,6 +608,9 @@ void Display::QuickSat_DblClick(int index)
 {
     controller_.QuickSat_DblClick(index);
     ShowControls();
+    // The pass list and the elements panel follow the new selection.
+    if (index >= 0 && index <= display::kShowAllButton && controller_.ButtonCaption(index) != display::kEmptyButtonCaption)
+        listPanels_->FollowSelection();
 }
 
 void Display::m_swmap_Click()

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include "display/display_controller.h"
+#include "display/list_controller.h"
 
 class QAction;
 class QLabel;
@@ -24,6 +25,7 @@ class QListWidget;
 namespace widgets {
 
 class ClickLabel;
+class ListPanels;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
@@ -91,6 +93,9 @@ public:
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
+    display::ListController& listController() { return listController_; }
+    // The pass lists, the elements panel and the ephemeris panel.
+    ListPanels* listPanels() const { return listPanels_; }
     MapView* map() const { return map_; }
 
 signals:
@@ -137,6 +142,7 @@ private:
     AlertForwarder alerts_{*this};
     display::Tracker tracker_;
     display::DisplayController controller_;
+    display::ListController listController_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out
@@ -144,6 +150,7 @@ private:
 
     MapView* map_ = nullptr;
     LoadingPanel* DialogFrame_ = nullptr;
+    ListPanels* listPanels_ = nullptr;
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
     QTimer* Timer1_ = nullptr;
