@@ -21,6 +21,15 @@ const char* const kUsage =
     "                                    longitude east, azimuth, elevation, range km, range rate km/s\n"
     "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
     "\n"
+    "Commands that print the tracker's own lists, as its windows show them:\n"
+    "  passlist [--date YYYY-MM-DD]      each set's pass list of the day (passes reaching the\n"
+    "                                    station's minimum elevation), ended by a line of dashes;\n"
+    "                                    a set below 30 degrees of inclination is skipped with a\n"
+    "                                    line on stderr\n"
+    "  timelist [--date YYYY-MM-DD]      the passes of the first twelve sets merged in order of\n"
+    "                                    AOS, one line each\n"
+    "  keplers                           each set's name, then its Keplerian elements\n"
+    "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
     "                    missing or unreadable; never written)\n"
@@ -84,8 +93,12 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+const char* const kCommandNames = "passes, ephemeris, state, next, passlist, timelist or keplers";
+
 const std::map<std::string, Command> kCommands = {
-    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next}};
+    {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
+    {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
+    {"keplers", Command::Keplers}};
 
 }  // namespace
 
@@ -126,7 +139,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg.empty() || arg[0] != '-') {
             if (!command.empty()) return fail("unexpected argument " + Quoted(arg) + " after the command " + command);
             if (kCommands.count(arg) == 0)
-                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state or next)");
+                return fail("unknown command " + Quoted(arg) + " (use " + kCommandNames + ")");
             command = arg;
             o.Action = kCommands.at(arg);
             continue;
@@ -163,8 +176,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
     }
 
-    if (command.empty()) return fail("no command given (use passes, ephemeris, state or next; see --help)");
-    const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris;
+    if (command.empty()) return fail(std::string("no command given (use ") + kCommandNames + "; see --help)");
+    const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris ||
+                       o.Action == Command::PassList || o.Action == Command::TimeList;
     if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
     if (given.count("--from-hour") && o.Action != Command::Ephemeris)
         return fail("option --from-hour does not belong to the command " + command);

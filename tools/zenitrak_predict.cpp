@@ -15,6 +15,7 @@
 #include "listings/next_pass.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tools/predict_lists.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -163,6 +164,13 @@ int Run(const predict::Options& o)
     const std::vector<int> slots = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
 
+    if (o.Action == predict::Command::PassList || o.Action == predict::Command::TimeList ||
+        o.Action == predict::Command::Keplers) {
+        const int status = predict::RunListCommand(model, settings.settings(), o, slots);
+        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        return status;
+    }
+
     using CommandFunction = void (*)(orbit::OrbitalModel&, const predict::Options&, int);
     CommandFunction command = Passes;
     switch (o.Action) {
@@ -170,6 +178,7 @@ int Run(const predict::Options& o)
     case predict::Command::Ephemeris: command = Ephemeris; break;
     case predict::Command::State: command = State; break;
     case predict::Command::Next: command = Next; break;
+    default: break;
     }
     for (const int slot : slots) {
         model.SelectedSlot = slot;
