@@ -89,7 +89,6 @@ void ListController::Pump()
 
 void ListController::m_aos_Click()
 {
-    if (panelCloser_) panelCloser_();
     model_.SetInstantFromDate(tracker_.clock.Now());
 }
 
@@ -220,11 +219,6 @@ void ListController::Elements_Click()
 
 // ---------------------------------------------------------------------------------------------
 // The day's ephemeris
-
-void ListController::m_predict_Click()
-{
-    if (panelCloser_) panelCloser_();
-}
 
 void ListController::m_eph_Click()
 {

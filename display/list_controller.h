@@ -57,8 +57,8 @@ public:
     // Shows (true) or restores (false) the busy mouse pointer.
     void setBusyPointer(std::function<void(bool)> busy) { busy_ = std::move(busy); }
 
-    // The "&AOS/LOS" menu was opened: panels closed, the instant on today's date, from which
-    // "Time-bar &Date" counts.
+    // The "&AOS/LOS" menu was opened (the window closes its panels as for every menu): the
+    // instant on today's date, from which "Time-bar &Date" counts.
     void m_aos_Click();
     // The "&All selected satellites" submenu was opened: Print prints all selected satellites.
     void m_all_Click();
@@ -80,8 +80,6 @@ public:
     // hides it.)
     void Elements_Click();
 
-    // The "&Predictions" menu was opened.
-    void m_predict_Click();
     // The "&Day's Ephemeris" submenu was opened: Print prints the ephemeris.
     void m_eph_Click();
     // The ephemeris of today from the time-bar hour (0), today (1), yesterday (2) or tomorrow (3).

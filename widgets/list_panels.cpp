@@ -88,24 +88,27 @@ void ListPanels::ConnectMenus()
             connect(action, &QAction::triggered, this, handler);
         }
     };
-    // An item chosen by its shortcut key runs the handlers of the menus it sits in first, as
-    // opening them would.
+    // An item chosen by its shortcut key does first what opening its menus does: the panels
+    // close and the menus' handlers run.
     for (int i = 0; i < 4; ++i) {
         item(Name("m_1", i), [this, i] {
+            window_.clscr();
             m_aos_Click();
             m_1_Click(i);
         });
         item(Name("m_3", i), [this, i] {
+            window_.clscr();
             m_aos_Click();
             m_all_Click();
             m_3_Click(i);
         });
         item(Name("m_4", i), [this, i] {
+            window_.clscr();
             m_aos_Click();
             m_4_Click(i);
         });
         item(Name("m_2", i), [this, i] {
-            m_predict_Click();
+            window_.clscr();
             m_eph_Click();
             m_2_Click(i);
         });
@@ -115,9 +118,9 @@ void ListPanels::ConnectMenus()
     const auto opened = [this](const char* name, void (ListPanels::*handler)()) {
         if (QMenu* menu = window_.findChild<QMenu*>(QLatin1String(name))) connect(menu, &QMenu::aboutToShow, this, handler);
     };
+    // The window closes the panels when any menu of the menu bar opens.
     opened("m_aos", &ListPanels::m_aos_Click);
     opened("m_all", &ListPanels::m_all_Click);
-    opened("m_predict", &ListPanels::m_predict_Click);
     opened("m_eph", &ListPanels::m_eph_Click);
 
     if (auto* passlist = window_.findChild<QPushButton*>(QStringLiteral("toolbar8"))) {
@@ -243,11 +246,6 @@ void ListPanels::kepname_Click()
 
 // ---------------------------------------------------------------------------------------------
 // The day's ephemeris
-
-void ListPanels::m_predict_Click()
-{
-    controller_.m_predict_Click();
-}
 
 void ListPanels::m_eph_Click()
 {

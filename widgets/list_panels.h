@@ -40,7 +40,6 @@ public:
     void kepname_Click();
 
     // "&Day's Ephemeris" and its panel.
-    void m_predict_Click();
     void m_eph_Click();
     void m_2_Click(int index);
     void nextpage_Click();

@@ -88,6 +88,9 @@ private slots:
         // The "Passlist" button lists today too.
         QTest::mouseClick(Child<QPushButton>(*t.window, "toolbar8"), Qt::LeftButton);
         QVERIFY(list->isVisible());
+        // A click on the map closes it.
+        QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(20, 400));
+        QVERIFY(list->isHidden());
     }
 
     // A selected satellite below 30 degrees of inclination is refused with a stop box, titled
