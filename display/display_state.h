@@ -29,6 +29,10 @@ struct DisplayState {
     std::int16_t RunMode = kRealTime;
     std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
     std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
+    // The day of the last list as an offset: 0 yesterday, 1 today, 2 tomorrow, otherwise the
+    // time-bar date's distance from today plus one. The list date is today + ListDay - 1.
+    std::int16_t ListDay = 0;
+    std::int16_t EphemerisDay = 0;     // the ephemeris's day from today: -1, 0 or 1
     std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
     std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
     double LastElevation = -99;        // the selected satellite's elevation at the previous redraw

@@ -31,6 +31,15 @@ const char* const kUsage =
     "                                    dates as 0 \"2001/04/25\", 1 \"Apr 25, 2001\", 2 \"Apr 25\"\n"
     "                                    (default), 3 \"25 Apr\", 4 none; to FILE or stdout\n"
     "\n"
+    "Commands that print the tracker's own lists, as its windows show them:\n"
+    "  passlist [--date YYYY-MM-DD]      each set's pass list of the day (passes reaching the\n"
+    "                                    station's minimum elevation), ended by a line of dashes;\n"
+    "                                    a set below 30 degrees of inclination is skipped with a\n"
+    "                                    line on stderr\n"
+    "  timelist [--date YYYY-MM-DD]      the passes of the first twelve sets merged in order of\n"
+    "                                    AOS, one line each\n"
+    "  keplers                           each set's name, then its Keplerian elements\n"
+    "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
     "                    missing or unreadable; never written)\n"
@@ -87,9 +96,12 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+const char* const kCommandNames = "passes, ephemeris, state, next, passlist, timelist, keplers or monthly";
+
 const std::map<std::string, Command> kCommands = {
-    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next},
-    {"monthly", Command::Monthly}};
+    {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
+    {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
+    {"keplers", Command::Keplers},   {"monthly", Command::Monthly}};
 
 // A whole number from `low` to `high` written with digits only.
 bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
@@ -140,7 +152,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg.empty() || arg[0] != '-') {
             if (!command.empty()) return fail("unexpected argument " + Quoted(arg) + " after the command " + command);
             if (kCommands.count(arg) == 0)
-                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state, next or monthly)");
+                return fail("unknown command " + Quoted(arg) + " (use " + kCommandNames + ")");
             command = arg;
             o.Action = kCommands.at(arg);
             continue;
@@ -196,8 +208,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
     }
 
-    if (command.empty()) return fail("no command given (use passes, ephemeris, state, next or monthly; see --help)");
-    const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris;
+    if (command.empty()) return fail(std::string("no command given (use ") + kCommandNames + "; see --help)");
+    const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris ||
+                       o.Action == Command::PassList || o.Action == Command::TimeList;
     if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
     if (given.count("--from-hour") && o.Action != Command::Ephemeris)
         return fail("option --from-hour does not belong to the command " + command);

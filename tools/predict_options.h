@@ -9,7 +9,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, Monthly };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly };
 
 struct Options {
     bool Help = false;
@@ -20,7 +20,7 @@ struct Options {
     std::optional<orbit::LocalDateTime> Now;   // --now: the computer clock's local time
 
     Command Action = Command::Passes;
-    std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris: the local date (time unused)
+    std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris, passlist, timelist: the local date (time unused)
     int FromHour = 0;                          // ephemeris: first hour of the scan
     orbit::LocalDateTime At;                   // state: the UT instant
 

@@ -16,6 +16,7 @@
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
 #include "tools/predict_monthly.h"
+#include "tools/predict_lists.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -170,6 +171,12 @@ int Run(const predict::Options& o)
         if (std::fflush(stdout) != 0) return Fail("cannot write the output");
         return 0;
     }
+    if (o.Action == predict::Command::PassList || o.Action == predict::Command::TimeList ||
+        o.Action == predict::Command::Keplers) {
+        const int status = predict::RunListCommand(model, settings.settings(), o, slots);
+        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        return status;
+    }
 
     using CommandFunction = void (*)(orbit::OrbitalModel&, const predict::Options&, int);
     CommandFunction command = Passes;
@@ -178,7 +185,7 @@ int Run(const predict::Options& o)
     case predict::Command::Ephemeris: command = Ephemeris; break;
     case predict::Command::State: command = State; break;
     case predict::Command::Next: command = Next; break;
-    case predict::Command::Monthly: break;
+    default: break;
     }
     for (const int slot : slots) {
         model.SelectedSlot = slot;

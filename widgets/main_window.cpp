@@ -25,6 +25,7 @@
 #include "display/twips.h"
 #include "widgets/click_label.h"
 #include "widgets/input_hold.h"
+#include "widgets/list_panels.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
@@ -139,7 +140,8 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
       ownSound_(sound ? nullptr : std::make_unique<QtSoundPlayer>(startupFolder)),
       sound_(sound ? *sound : *ownSound_),
       tracker_(clock, std::move(startupFolder), notifier_),
-      controller_(tracker_)
+      controller_(tracker_),
+      listController_(tracker_)
 {
     setObjectName(QStringLiteral("Display"));
     setFont(ControlFont());
@@ -198,6 +200,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     setCentralWidget(central);
 
     controller_.setPanelCloser([this] { clscr(); });
+    listPanels_ = new ListPanels(*this, listController_, tracker_, map_);
 }
 
 Display::~Display() = default;
@@ -563,12 +566,13 @@ void Display::timer1_timer()
 
 void Display::clscr()
 {
-    // The pop-up panels over the map; the pass lists, the ephemeris and the elements panel
-    // join them when they exist.
+    // The pop-up panels over the map: the install, removal and loading panels, the pass lists,
+    // the elements panel and the ephemeris.
     KepList_->hide();
     deltlist_->hide();
     DialogFrame_->hide();
     if (auto* list = findChild<QListWidget*>(QStringLiteral("aos_los"))) list->hide();
+    if (listPanels_) listPanels_->HidePanels();
     emit panelsClosed();
 }
 
@@ -629,6 +633,9 @@ void Display::QuickSat_DblClick(int index)
 {
     controller_.QuickSat_DblClick(index);
     ShowControls();
+    // The pass list and the elements panel follow the new selection.
+    if (index >= 0 && index <= display::kShowAllButton && controller_.ButtonCaption(index) != display::kEmptyButtonCaption)
+        listPanels_->FollowSelection();
 }
 
 void Display::m_swmap_Click()

@@ -17,6 +17,7 @@
 #include "display/sound_player.h"
 #include "listings/print_sink.h"
 #include "monthly/monthly_lists.h"
+#include "display/list_controller.h"
 
 class QAction;
 class QLabel;
@@ -32,6 +33,7 @@ namespace widgets {
 class ClickLabel;
 class InputHold;
 class Selector;
+class ListPanels;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
@@ -105,6 +107,9 @@ public:
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
+    display::ListController& listController() { return listController_; }
+    // The pass lists, the elements panel and the ephemeris panel.
+    ListPanels* listPanels() const { return listPanels_; }
     MapView* map() const { return map_; }
 
 signals:
@@ -156,6 +161,7 @@ private:
     PrintSinkFactory printSinkFactory_;
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;
+    display::ListController listController_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out
@@ -163,6 +169,7 @@ private:
 
     MapView* map_ = nullptr;
     LoadingPanel* DialogFrame_ = nullptr;
+    ListPanels* listPanels_ = nullptr;
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
     QTimer* Timer1_ = nullptr;

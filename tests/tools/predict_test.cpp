@@ -295,6 +295,99 @@ TEST_F(PredictTest, AllAcceptsWhatTheWeatherFilterRefuses)
     EXPECT_EQ(names({"--elements", "mixed.txt"}), withOther);
 }
 
+// ---- The tracker's own lists ----
+
+TEST_F(PredictTest, PassListGivesEachSetsBlockAsTheWindowShowsIt)
+{
+    // The block's pass lines hold the same AOS and LOS as the passes command, in order.
+    const std::vector<std::string> passes = Output({"--sat", "NOAA 19", "passes"});
+    const std::vector<std::string> block = Output({"--sat", "NOAA 19", "passlist"});
+    ASSERT_EQ(block.size(), passes.size() + 5);
+    EXPECT_EQ(block[0], "      NOAA 19  ( Sun, December 28, 2025 )");
+    EXPECT_EQ(block[1], "    AOS      LOS      Eqx    Maximum  Duration");
+    EXPECT_EQ(block[2], "     (UT)     (UT)   (deg.W) Elevation   (min)");
+    EXPECT_EQ(block[3], "");
+    EXPECT_EQ(block[5], "   09:38    09:51      167\u00B0\u00A0\u00A0     26\u00B0        13");
+    EXPECT_EQ(block.back(), std::string(62, '-'));
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+        const std::vector<std::string> f = Split(passes[i], '\t');
+        EXPECT_EQ(block[i + 4].substr(0, 17), "   " + f[2] + "    " + f[3]);
+    }
+
+    // Another day, and the station's minimum elevation from the settings file.
+    EXPECT_EQ(Output({"--sat", "NOAA 19", "passlist", "--date", "2025-12-29"})[0],
+              "      NOAA 19  ( Mon, December 29, 2025 )");
+    settings::StationSettings high;
+    high.MinimumElevation = 20;
+    folder_.Write("ZeniTrak.cfg", settings::FormatStationSettings(high));
+    std::size_t kept = 0;
+    for (const std::string& line : passes) kept += std::stoi(Split(line, '\t')[4]) >= 20;
+    const std::vector<std::string> all = Output({"passlist"});
+    EXPECT_EQ(std::count(all.begin(), all.end(), std::string(62, '-')), static_cast<long>(kNames.size()));
+    EXPECT_EQ(Output({"--sat", "NOAA 19", "passlist"}).size(), kept + 5);
+}
+
+TEST_F(PredictTest, PassListSkipsSetsBelowThirtyDegrees)
+{
+    folder_.Write("mixed.txt", TestData("elements-2025-12.txt") + kOtherSet);
+    folder_.Write("other.txt", kOtherSet);
+    const Result mixed = Predict({"--elements", "mixed.txt", "--all", "--sat", "HUBBLE", "--sat", "NOAA 19", "passlist"});
+    EXPECT_EQ(mixed.Status, 0);
+    EXPECT_EQ(mixed.Err, "zenitrak-predict: HUBBLE: This is not a Polar Orbiting satellite - A.O.S. predictions "
+                         "cannot be made.\n");
+    EXPECT_EQ(Lines(mixed.Out), Output({"--sat", "NOAA 19", "passlist"}));
+
+    for (const char* command : {"passlist", "timelist"}) {
+        const Result refused = Predict({"--elements", "other.txt", "--all", command});
+        EXPECT_EQ(refused.Status, 2) << command;
+        EXPECT_EQ(refused.Out, "") << command;
+        EXPECT_EQ(Lines(refused.Err).size(), 1u) << command;
+    }
+}
+
+TEST_F(PredictTest, TimeListMergesTheSetsByAos)
+{
+    const std::vector<std::string> lines = Output({"--sat", "NOAA 19", "--sat", "METOP-B", "timelist"});
+    EXPECT_EQ(lines.size(), Output({"--sat", "NOAA 19", "--sat", "METOP-B", "passes"}).size());
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_EQ(lines[0], "  A.O.S. = 07:15   06 min    elev = 04\u00B0   S   METOP-B");
+    EXPECT_EQ(lines[1], "  A.O.S. = 08:01   02 min    elev = 01\u00B0   S   NOAA 19");
+
+    // Twelve sets at most, as the satellite buttons: the rest are named on stderr.
+    std::string more = TestData("elements-2025-12.txt");
+    const std::string noaa15 = more.substr(0, more.find("NOAA 18"));
+    for (const char* name : {"NOAA 15 B", "NOAA 15 C", "NOAA 15 D"}) more += name + noaa15.substr(7);
+    folder_.Write("thirteen.txt", more);
+    const Result r = Predict({"--elements", "thirteen.txt", "timelist"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Err, "zenitrak-predict: timelist lists the first 12 sets and leaves out 1 more\n");
+    EXPECT_NE(r.Out.find("NOAA 15 C"), std::string::npos);
+    EXPECT_EQ(r.Out.find("NOAA 15 D"), std::string::npos);
+}
+
+TEST_F(PredictTest, KeplersGiveTheNameThenTheElementsLines)
+{
+    const std::vector<std::string> lines = Output({"--sat", "NOAA 19", "keplers"});
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "NOAA 19");
+    EXPECT_EQ(lines[3], " Designation       33591");
+    EXPECT_EQ(lines[7], " Inclination       98.9749\u00B0");
+    EXPECT_EQ(lines[15], " Element set dated December 27");
+
+    // A catalogue number in the five-character form for numbers above 99,999 is shown as stored.
+    folder_.Write("alpha.txt", "NOAA 99\n"
+                               "1 T0012U 25999A   25361.27265759  .00000181  00000+0  91586-4 0  9993\n"
+                               "2 T0012  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436775\n");
+    EXPECT_EQ(Output({"--elements", "alpha.txt", "keplers"})[3], " Designation       T0012");
+}
+
+TEST_F(PredictTest, HelpNamesTheListCommands)
+{
+    const Result r = RunPredictor(folder_.path(), {"--help"});
+    for (const char* command : {"passlist [--date YYYY-MM-DD]", "timelist [--date YYYY-MM-DD]", "keplers"})
+        EXPECT_NE(r.Out.find(command), std::string::npos) << command;
+}
+
 TEST_F(PredictTest, NoSettingsFileIsEverCreated)
 {
     for (const std::vector<std::string>& args :
@@ -389,6 +482,8 @@ TEST_F(PredictTest, BadInvocationsGiveOneLineAndStatusTwo)
         {"--now without seconds", {"--now", "2025-12-28 12:00", "next"}, "--now"},
         {"--date for state", {"state", "--at", "2025-12-28 12:00", "--date", "2025-12-28"}, "--date"},
         {"--from-hour for passes", {"passes", "--from-hour", "3"}, "--from-hour"},
+        {"--from-hour for passlist", {"passlist", "--from-hour", "3"}, "--from-hour"},
+        {"--date for keplers", {"keplers", "--date", "2025-12-28"}, "--date"},
         {"--at for next", {"next", "--at", "2025-12-28 12:00"}, "--at"},
         {"--date twice", {"passes", "--date", "2025-12-28", "--date", "2025-12-29"}, "--date"},
         {"unknown --sat", {"--sat", "NOAA 99", "next"}, "NOAA 99"},

@@ -357,7 +357,7 @@ private slots:
                {"m_sat", "&Satellite", "", true},
                {"m_predict", "&Predictions", "", true},
                {"m_aos", "&AOS/LOS", "", true},
-               {"m_showkeps", "Show &Keplers", "", false},
+               {"m_showkeps", "Show &Keplers", "", true},
                {"m_map", "&Map", "", true},
                {"m_print", "P&rint", "", false},
                {"m_help", "&Help        ", "", true},
@@ -384,10 +384,10 @@ private slots:
                {"m_ext", "Extended Printout", "", true}},
               QStringLiteral("m_predict"));
         check(menu("m_eph")->actions(),
-              {{"m_2_0", "Today (&remaining)", "Ctrl+R", false},
-               {"m_2_1", "Today (&complete)", "Ctrl+C", false},
-               {"m_2_2", "&Yesterday", "Ctrl+Y", false},
-               {"m_2_3", "&Tomorrow", "Ctrl+T", false}},
+              {{"m_2_0", "Today (&remaining)", "Ctrl+R", true},
+               {"m_2_1", "Today (&complete)", "Ctrl+C", true},
+               {"m_2_2", "&Yesterday", "Ctrl+Y", true},
+               {"m_2_3", "&Tomorrow", "Ctrl+T", true}},
               QStringLiteral("m_eph"));
         check(menu("m_month")->actions(),
               {{"m_5_0", "&Screen", "", true},
@@ -423,7 +423,7 @@ private slots:
                 names.push_back(QStringLiteral("%1_%2").arg(QLatin1String(list.items)).arg(i).toLatin1());
                 keys.push_back(QStringLiteral("%1F%2").arg(QLatin1String(list.modifier)).arg(5 + i).toLatin1());
             }
-            for (int i = 0; i < 4; ++i) items.push_back({names[i].constData(), texts[i], keys[i].constData(), false});
+            for (int i = 0; i < 4; ++i) items.push_back({names[i].constData(), texts[i], keys[i].constData(), true});
             check(menu(list.menu)->actions(), items, QLatin1String(list.menu));
         }
         check(menu("m_map")->actions(),

@@ -13,6 +13,7 @@ std::unique_ptr<QObject> NewDisplayTest();
 std::unique_ptr<QObject> NewControlsTest();
 std::unique_ptr<QObject> NewElementPanelsTest();
 std::unique_ptr<QObject> NewMonthlyTest();
+std::unique_ptr<QObject> NewListWindowsTest();
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     tests.push_back(NewControlsTest());
     tests.push_back(NewElementPanelsTest());
     tests.push_back(NewMonthlyTest());
+    tests.push_back(NewListWindowsTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

@@ -1,0 +1,287 @@
+#include "display/list_controller.h"
+
+#include "display/display_controller.h"
+#include "listings/ephemeris_pages.h"
+#include "listings/keplers.h"
+#include "orbit/calendar.h"
+#include "orbit/numeric.h"
+
+namespace display {
+
+namespace {
+
+// What Print prints.
+enum PrintViews : std::int16_t {
+    kPrintNothing = 0,
+    kPrintSelectedList = 1,
+    kPrintEphemeris = 2,
+    kPrintKeplers = 3,
+    kPrintAllSatellites = 4,
+    kPrintListByTime = 5,
+};
+
+const orbit::ElementSet& SetOf(const orbit::OrbitalModel& model, int slot)
+{
+    static const orbit::ElementSet kNoSet;
+    return orbit::SetTable::ValidSlot(slot) ? model.setTable()[slot] : kNoSet;
+}
+
+}  // namespace
+
+ListController::ListController(Tracker& tracker)
+    : tracker_(tracker), model_(tracker.model), state_(tracker.state)
+{
+}
+
+orbit::LocalDateTime ListController::ListDate(int listDay) const
+{
+    return orbit::AddDays(tracker_.clock.Now(), listDay - 1);
+}
+
+listings::ListContext ListController::Context() const
+{
+    listings::ListContext context;
+    context.ListDate = ListDate(state_.ListDay);
+    context.ZoneText = model_.zoneSettings().ZoneText;
+    context.MinimumElevation = tracker_.settings().MinimumElevation;
+    return context;
+}
+
+void ListController::SelectDay(int index)
+{
+    int day = index;
+    if (index == kTimeBarDate) {
+        const orbit::ClockState& c = model_.clockState();
+        const orbit::ComputeInstant& i = model_.computeInstant();
+        day = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay) -
+              orbit::DayNumber(i.InstantYear, i.InstantMonth, i.InstantDay) + 1;
+    }
+    state_.ListDay = orbit::SaturatingInt16(day);
+}
+
+bool ListController::Refuse(const std::string& title)
+{
+    // Only the selected satellite is tested, also by the lists of every shown satellite.
+    if (!listings::ListRefused(SetOf(model_, model_.SelectedSlot).Inclination)) return false;
+    tracker_.notifier.Stop(title, listings::RefusalText());
+    return true;
+}
+
+void ListController::ScanSatellite(int slot)
+{
+    model_.SelectSatellite(slot);
+    std::int16_t hour = 0;
+    model_.ScanDay(hour);
+}
+
+void ListController::Busy(bool on)
+{
+    if (busy_) busy_(on);
+}
+
+void ListController::Pump()
+{
+    if (pump_) pump_();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pass lists
+
+void ListController::m_aos_Click()
+{
+    model_.SetInstantFromDate(tracker_.clock.Now());
+}
+
+void ListController::m_all_Click()
+{
+    state_.PrintView = kPrintAllSatellites;
+}
+
+ListOutput ListController::m_1_Click(int index)
+{
+    ListOutput out;
+    if (Refuse(listings::RefusalTitleSelected())) {
+        out.Refused = true;
+        return out;
+    }
+    SelectDay(index);
+    model_.SetInstantFromDate(ListDate(state_.ListDay));
+    // The selected satellite is set up here rather than taken as the last redraw left it: a list
+    // of every satellite, or a double-click on a button, may have set up another one since.
+    ScanSatellite(model_.SelectedSlot);
+    orbit::DayPassTable& table = model_.dayPassTable();
+    listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, model_.SelectedSlot).Name, Context());
+    // The pass count becomes the number of passes listed, as the lists have always left it.
+    table.PassCount = static_cast<std::int16_t>(block.Listed);
+    out.Show = true;
+    out.Lines = std::move(block.Lines);
+    out.Lines.push_back(listings::DashLine());
+    out.HeightTwips = listings::PassListHeightTwips(block.Listed);
+    state_.PrintView = kPrintSelectedList;
+    return out;
+}
+
+ListOutput ListController::m_3_Click(int index)
+{
+    ListOutput out;
+    // The list is emptied before the test, so a refusal leaves it empty.
+    out.Clear = true;
+    if (Refuse(listings::RefusalTitleOthers())) {
+        out.Refused = true;
+        return out;
+    }
+    SelectDay(index);
+    Busy(true);
+    out.Show = true;
+    out.HeightTwips = listings::kAllSatellitesListHeightTwips;
+    const orbit::LocalDateTime date = ListDate(state_.ListDay);
+    const listings::ListContext context = Context();
+    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+        model_.SetInstantFromDate(date);
+        if (state_.ButtonShown[button] < 1) continue;
+        const int slot = tracker_.settings().ButtonSet[button];
+        ScanSatellite(slot);
+        orbit::DayPassTable& table = model_.dayPassTable();
+        listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
+        table.PassCount = static_cast<std::int16_t>(block.Listed);
+        out.Lines.insert(out.Lines.end(), block.Lines.begin(), block.Lines.end());
+        out.Lines.push_back(listings::DashLine());
+        out.Lines.emplace_back(" ");
+        Pump();
+    }
+    Busy(false);
+    // Print keeps printing all selected satellites, as the submenu set it when it opened.
+    return out;
+}
+
+ListOutput ListController::m_4_Click(int index)
+{
+    ListOutput out;
+    if (Refuse(listings::RefusalTitleOthers())) {
+        // Print then prints the list by time as it stands.
+        out.Refused = true;
+        state_.PrintView = kPrintListByTime;
+        return out;
+    }
+    SelectDay(index);
+    Busy(true);
+    out.Clear = true;
+    out.Show = true;
+    printForm_.clear();
+    const orbit::LocalDateTime date = ListDate(state_.ListDay);
+    const listings::ListContext context = Context();
+    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+        model_.SetInstantFromDate(date);
+        if (state_.ButtonShown[button] < 1) continue;
+        const int slot = tracker_.settings().ButtonSet[button];
+        ScanSatellite(slot);
+        listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
+        out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());
+        printForm_.insert(printForm_.end(), lines.PrintForm.begin(), lines.PrintForm.end());
+        Pump();
+    }
+    listings::SortListLines(out.Lines);
+    listings::SortListLines(printForm_);
+    out.HeightTwips = listings::TimeListHeightTwips(static_cast<int>(out.Lines.size()));
+    Busy(false);
+    state_.PrintView = kPrintListByTime;
+    return out;
+}
+
+void ListController::AOS_LOS_Click()
+{
+    state_.PrintView = kPrintNothing;
+}
+
+void ListController::aos_los2_Click()
+{
+    state_.PrintView = kPrintNothing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The elements window
+
+KeplerOutput ListController::m_showkeps_Click()
+{
+    if (panelCloser_) panelCloser_();
+    const orbit::ElementSet& set = SetOf(model_, model_.SelectedSlot);
+    KeplerOutput out;
+    out.Name = set.Name;
+    out.Lines = listings::BuildKeplerLines(set);
+    state_.PrintView = kPrintKeplers;
+    return out;
+}
+
+void ListController::Elements_Click()
+{
+    state_.PrintView = kPrintNothing;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day's ephemeris
+
+void ListController::m_eph_Click()
+{
+    model_.dayPassTable().EphemerisLineCount = 0;
+    state_.PrintView = kPrintEphemeris;
+}
+
+EphemerisOutput ListController::m_2_Click(int index)
+{
+    state_.ListDay = 1;
+    model_.SetInstantFromDate(tracker_.clock.Now());
+    orbit::ComputeInstant& instant = model_.computeInstant();
+    std::int16_t hour = 0;
+    state_.EphemerisDay = 0;
+    switch (index) {
+    case 0: hour = model_.clockState().ClockHour; break;
+    case 2:
+        --instant.InstantDayNumber;
+        state_.EphemerisDay = -1;
+        break;
+    case 3:
+        ++instant.InstantDayNumber;
+        state_.EphemerisDay = 1;
+        break;
+    default: break;
+    }
+
+    // As the pass list does, the ephemeris sets the selected satellite up itself.
+    model_.SelectSatellite(model_.SelectedSlot);
+    const std::string& name = model_.currentSatellite().SatName;
+    EphemerisOutput out;
+    out.NewHeadings = true;
+    out.Header = listings::EphemerisHeader(model_.zoneSettings().ZoneText);
+    out.Title = name;
+
+    orbit::DayPassTable& table = model_.dayPassTable();
+    table.VisibleSteps = 0;
+    ephemerisShown_ = 0;
+    model_.ScanDay(hour);
+    out.Message = listings::NoPassesMessage(name);
+    out.NewPage = true;
+    if (table.VisibleSteps != 0) out.Page = listings::NextEphemerisPage(table, ephemerisShown_);
+    else out.ShowMessage = true;
+    return out;
+}
+
+EphemerisOutput ListController::nextpage_Click()
+{
+    EphemerisOutput out;
+    const orbit::DayPassTable& table = model_.dayPassTable();
+    if (listings::EphemerisFinished(table, ephemerisShown_)) {
+        Exit_Click();
+        out.Close = true;
+        return out;
+    }
+    out.NewPage = true;
+    out.Page = listings::NextEphemerisPage(table, ephemerisShown_);
+    return out;
+}
+
+void ListController::Exit_Click()
+{
+    state_.PrintView = kPrintNothing;
+}
+
+}  // namespace display

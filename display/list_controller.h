@@ -1,0 +1,120 @@
+#pragma once
+// The pass lists, the elements window and the day's ephemeris without their widgets: which day
+// is listed, the refusal of low-inclination satellites, the scans in the model's order of calls
+// and what Print prints. Each method is one command of the window and returns what to show.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "display/tracker.h"
+#include "listings/pass_lists.h"
+
+namespace display {
+
+// Day choices of the list menus: "&Yesterday", "&Today", "T&omorrow", "Time-bar &Date".
+inline constexpr int kTimeBarDate = 3;
+
+// Where the selected-satellite list stands (twips, relative to the map).
+inline constexpr int kPassListLeftTwips = 3840;
+inline constexpr int kPassListWidthTwips = 4224;
+
+// What a pass-list command shows in its list window.
+struct ListOutput {
+    bool Refused = false;   // the refusal message was given
+    bool Clear = false;     // empty the list, even when it is not shown
+    bool Show = false;      // show the list with Lines, HeightTwips high
+    std::vector<std::string> Lines;
+    int HeightTwips = 0;
+};
+
+// What "Show &Keplers" shows.
+struct KeplerOutput {
+    std::string Name;                  // the name label's caption
+    std::vector<std::string> Lines;    // the panel's lines
+};
+
+// What an ephemeris command shows on its panel.
+struct EphemerisOutput {
+    bool Close = false;                // hide the panel (after its last page)
+    bool NewHeadings = false;          // Title and Header below are new
+    std::string Title;                 // the satellite's name
+    std::string Header;                // the column heading
+    bool NewPage = false;              // clear the panel and draw Page
+    std::vector<std::string> Page;
+    bool ShowMessage = false;          // show the message instead of lines
+    std::string Message;
+};
+
+class ListController {
+public:
+    explicit ListController(Tracker& tracker);
+
+    // Hides the pop-up panels over the map (the window's clscr).
+    void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
+    // Lets pending window events run between the satellites of a long list.
+    void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // Shows (true) or restores (false) the busy mouse pointer.
+    void setBusyPointer(std::function<void(bool)> busy) { busy_ = std::move(busy); }
+
+    // The "&AOS/LOS" menu was opened (the window closes its panels as for every menu): the
+    // instant on today's date, from which "Time-bar &Date" counts.
+    void m_aos_Click();
+    // The "&All selected satellites" submenu was opened: Print prints all selected satellites.
+    void m_all_Click();
+    // The selected satellite's list of a day (index 0..3: yesterday, today, tomorrow, the
+    // time-bar date).
+    ListOutput m_1_Click(int index);
+    // The list of every satellite shown on the map, one block each.
+    ListOutput m_3_Click(int index);
+    // The list by time of every satellite shown on the map. The print form of the same passes
+    // is kept in PrintFormLines.
+    ListOutput m_4_Click(int index);
+    // A click on the selected-satellite list or on the list by time: nothing left to print.
+    void AOS_LOS_Click();
+    void aos_los2_Click();
+
+    // "Show &Keplers": the selected satellite's elements.
+    KeplerOutput m_showkeps_Click();
+    // A click on the elements panel: nothing left to print. (A click on its name label only
+    // hides it.)
+    void Elements_Click();
+
+    // The "&Day's Ephemeris" submenu was opened: Print prints the ephemeris.
+    void m_eph_Click();
+    // The ephemeris of today from the time-bar hour (0), today (1), yesterday (2) or tomorrow (3).
+    EphemerisOutput m_2_Click(int index);
+    // The next page; after the last one the panel closes.
+    EphemerisOutput nextpage_Click();
+    // "&Exit" on the ephemeris panel: nothing left to print.
+    void Exit_Click();
+
+    // The list by time in its print form, sorted: what Print and the listings read.
+    const std::vector<std::string>& PrintFormLines() const { return printForm_; }
+    // The date of a day offset from today (0 yesterday, 1 today, 2 tomorrow, ...).
+    orbit::LocalDateTime ListDate(int listDay) const;
+    // The stored line last put on the ephemeris panel.
+    int EphemerisShown() const { return ephemerisShown_; }
+
+private:
+    // Stores the day of the list in ListDay; "Time-bar &Date" counts from the instant's date.
+    void SelectDay(int index);
+    // Gives the refusal message when the selected satellite's inclination is too low.
+    bool Refuse(const std::string& title);
+    listings::ListContext Context() const;
+    // The scan of one satellite's day, in the model's order of calls.
+    void ScanSatellite(int slot);
+    void Busy(bool on);
+    void Pump();
+
+    Tracker& tracker_;
+    orbit::OrbitalModel& model_;
+    DisplayState& state_;
+    std::function<void()> panelCloser_;
+    std::function<void()> pump_;
+    std::function<void(bool)> busy_;
+    std::vector<std::string> printForm_;
+    int ephemerisShown_ = 0;
+};
+
+}  // namespace display

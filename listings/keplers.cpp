@@ -1,0 +1,58 @@
+#include "listings/keplers.h"
+
+#include <cmath>
+
+#include "listings/list_text.h"
+
+namespace listings {
+
+namespace {
+
+std::string Degrees(float value, const char* pattern)
+{
+    return FormatNumber(value, pattern) + kDegree;
+}
+
+// " label" padded with blanks so that the value starts at the value column.
+std::string WindowLine(const std::string& label, const std::string& value)
+{
+    std::string line = ' ' + label;
+    const int width = kKeplerValueColumn - 1;
+    if (CharacterCount(line) < width) line.append(static_cast<std::size_t>(width - CharacterCount(line)), ' ');
+    return line + value;
+}
+
+}  // namespace
+
+double SemiMajorAxisKm(double meanMotion)
+{
+    return std::nearbyint(331.25 * std::pow(1440.0 / meanMotion, 2.0 / 3.0));
+}
+
+std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set)
+{
+    return {
+        {"Designation", set.CatalogNumber},
+        {"Epoch", FormatNumber(set.Epoch, "####.########")},
+        {"Drag", FormatNumber(set.Decay, "0.########")},
+        {"Revolutions", FormatNumber(static_cast<double>(set.EpochRevolution), "######")},
+        {"Inclination", Degrees(set.Inclination, "####.####")},
+        {"R.A.A.N.", Degrees(set.RightAscension, "###.####")},
+        {"Eccentricity", FormatNumber(set.Eccentricity, "0.#########")},
+        {"Arg of Perigee", Degrees(set.ArgumentOfPerigee, "###.####")},
+        {"Mean Anomaly", Degrees(set.MeanAnomaly, "###.####")},
+        {"Mean Motion", FormatNumber(set.MeanMotion, "##.########")},
+        {"Semi major axis", FormatNumber(SemiMajorAxisKm(set.MeanMotion), "##### km")},
+    };
+}
+
+std::vector<std::string> BuildKeplerLines(const orbit::ElementSet& set)
+{
+    std::vector<std::string> lines(2);
+    for (const KeplerElement& element : KeplerElements(set)) lines.push_back(WindowLine(element.Label, element.Value));
+    lines.emplace_back();
+    lines.push_back(WindowLine("Element set dated", EpochMonthDay(set.EpochDay)));
+    return lines;
+}
+
+}  // namespace listings

@@ -1,0 +1,32 @@
+#pragma once
+// The Keplerian elements of one set as the elements window shows them and the printout prints
+// them: eleven labelled values with their number formats, and the date of the set.
+#include <string>
+#include <vector>
+
+#include "orbit/element_set.h"
+
+namespace listings {
+
+// One element: its label ("Designation") and its formatted value, angles with "°" after them.
+struct KeplerElement {
+    std::string Label;
+    std::string Value;
+};
+
+// Designation, Epoch, Drag, Revolutions, Inclination, R.A.A.N., Eccentricity, Arg of Perigee,
+// Mean Anomaly, Mean Motion and Semi major axis, in that order.
+std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set);
+
+// The semi-major axis in whole kilometres: 331.25 x (1440 / mean motion)^(2/3), halves to the
+// even neighbour (1440 / mean motion is the period in minutes).
+double SemiMajorAxisKm(double meanMotion);
+
+// The column (counting from 1) at which the window's values start.
+inline constexpr int kKeplerValueColumn = 20;
+
+// The window's lines: two empty lines, the eleven elements (a blank, the label, the value at
+// column 20), an empty line and " Element set dated" with the set's month and day.
+std::vector<std::string> BuildKeplerLines(const orbit::ElementSet& set);
+
+}  // namespace listings

@@ -1,0 +1,45 @@
+#pragma once
+// Text pieces shared by the pass lists, the elements window, the ephemeris and the printouts:
+// English date texts, the "#"/"0" number patterns and the pass duration.
+#include <string>
+#include <string_view>
+
+#include "orbit/clock.h"
+
+namespace listings {
+
+// "January".."December"; any other month number gives an empty text.
+std::string LongMonthName(int month);
+// Weekday of a Gregorian date, 0 = Sunday.
+int Weekday(int year, int month, int day);
+// "Fri, December 12, 2003": the date of a pass-list title.
+std::string ListDateText(const orbit::LocalDateTime& date);
+// "Friday, December 12, 2003": the date of a printed heading.
+std::string LongDateText(const orbit::LocalDateTime& date);
+// The month and day ("June 5") of the date that lies epochDay + 1 days after 30 December 1899,
+// so that the day of the year is counted in 1900, a year without 29 February: epoch day 1.x
+// gives January 1, 60.x March 1 whatever the epoch's own year. Empty for a day the calendar
+// cannot hold.
+std::string EpochMonthDay(double epochDay);
+
+// A number written with a pattern of "#" (a digit shown only when significant) and "0" (a digit
+// always shown) places around an optional ".": no leading zeros before the point from "#"
+// places, rounding (halves away from zero) to the places after it and trailing zeros dropped,
+// the point itself kept ("98."); a minus sign before negative values; any other pattern
+// character copied ("##### km"). The value's shortest decimal form is the one rounded, so a
+// single-precision field shows the digits its file gave.
+std::string FormatNumber(double value, std::string_view pattern);
+std::string FormatNumber(float value, std::string_view pattern);
+
+// Characters of a UTF-8 text (not bytes).
+int CharacterCount(std::string_view text);
+
+// Whole minutes from an AOS time to a LOS time "hh:mm": 60 x hours + minutes of each, read as
+// numbers; no correction across midnight.
+int PassDurationMinutes(std::string_view aos, std::string_view los);
+
+// The degree sign and the no-break space, in UTF-8.
+inline constexpr const char* kDegree = "\u00B0";
+inline constexpr const char* kNoBreakSpace = "\u00A0";
+
+}  // namespace listings

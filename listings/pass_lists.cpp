@@ -1,0 +1,147 @@
+#include "listings/pass_lists.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "listings/list_text.h"
+#include "orbit/calendar.h"
+
+namespace listings {
+
+namespace {
+
+// The passes a scan recorded, 1..PassCount.
+int RecordedPasses(const orbit::DayPassTable& table)
+{
+    return std::clamp<int>(table.PassCount, 0, orbit::kMaxPasses);
+}
+
+int Duration(const orbit::DayPassTable& table, std::size_t i)
+{
+    return PassDurationMinutes(table.AosText[i], table.LosText[i]);
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    int seen = 0;
+    while (end < text.size()) {
+        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && seen++ == count) break;
+        ++end;
+    }
+    return text.substr(0, end);
+}
+
+// The print line of a pass with `gap` blanks between the LOS and the duration.
+std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std::string& name, const char* gap)
+{
+    const std::string name12 = FirstCharacters(name + std::string(11, ' '), 12);
+    return table.AosText[i] + table.PassDirection[i] + "  " + name12 + "  " + table.AosText[i] + "  " +
+           table.LosText[i] + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
+           orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
+}
+
+}  // namespace
+
+bool PassListed(const orbit::DayPassTable& table, int pass, int minimumElevation)
+{
+    if (pass < 1 || pass > orbit::kMaxPasses) return false;
+    return table.PassMaxElevation[static_cast<std::size_t>(pass)] >= minimumElevation;
+}
+
+std::string PassBlockTitle(const std::string& name, const orbit::LocalDateTime& listDate)
+{
+    const std::string title = name + "  ( " + ListDateText(listDate) + " )";
+    // Halves go to the even neighbour.
+    const double blanks = std::nearbyint(24.0 - CharacterCount(title) / 2.0);
+    return std::string(blanks > 0 ? static_cast<std::size_t>(blanks) : 0, ' ') + title;
+}
+
+std::string DashLine()
+{
+    return std::string(62, '-');
+}
+
+PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& name, const ListContext& context)
+{
+    PassBlock block;
+    if (RecordedPasses(table) == 0) return block;
+    block.Lines.push_back(PassBlockTitle(name, context.ListDate));
+    block.Lines.push_back("    AOS      LOS      Eqx    Maximum  Duration");
+    block.Lines.push_back("  " + context.ZoneText + " " + context.ZoneText + "  (deg.W) Elevation   (min)");
+    block.Lines.emplace_back();
+    // The two no-break spaces after the crossing's degree sign belong to the line as it has
+    // always been written; they look like blanks.
+    const std::string afterCrossing = std::string(kDegree) + kNoBreakSpace + kNoBreakSpace + "     ";
+    for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
+        if (!PassListed(table, pass, context.MinimumElevation)) continue;
+        const auto i = static_cast<std::size_t>(pass);
+        block.Lines.push_back("   " + table.AosText[i] + "    " + table.LosText[i] + "      " +
+                              orbit::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
+                              orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
+                              orbit::RightAlign(Duration(table, i), 8));
+        ++block.Listed;
+    }
+    return block;
+}
+
+TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& name, const ListContext& context)
+{
+    TimeLines lines;
+    for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
+        if (!PassListed(table, pass, context.MinimumElevation)) continue;
+        const auto i = static_cast<std::size_t>(pass);
+        lines.Shown.push_back("  A.O.S. = " + table.AosText[i] + "   " + orbit::ZeroPad(Duration(table, i), 2) +
+                              " min    elev = " + orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
+                              table.PassDirection[i] + "   " + name);
+        lines.PrintForm.push_back(PrintLine(table, i, name, "  "));
+    }
+    return lines;
+}
+
+std::vector<std::string> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
+                                         const ListContext& context)
+{
+    std::vector<std::string> lines;
+    for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
+        if (!PassListed(table, pass, context.MinimumElevation)) continue;
+        lines.push_back(PrintLine(table, static_cast<std::size_t>(pass), name, "   "));
+    }
+    return lines;
+}
+
+void SortListLines(std::vector<std::string>& lines)
+{
+    // std::string compares bytes as unsigned values, which for UTF-8 is character order.
+    std::sort(lines.begin(), lines.end());
+}
+
+bool ListRefused(double inclination)
+{
+    return inclination < kLowestListInclination;
+}
+
+std::string RefusalText()
+{
+    return "This is not a Polar Orbiting satellite\r\n\r\nA.O.S. predictions cannot be made.";
+}
+
+std::string RefusalTitleSelected()
+{
+    return std::string("Can't Do !  -  Orbital Inclination < 30") + kDegree;
+}
+
+std::string RefusalTitleOthers()
+{
+    // The title names 50 degrees; the test is the 30 degrees of the selected-satellite list.
+    return std::string("Can't Do !  -  Orbital Inclination < 50") + kDegree;
+}
+
+std::string RefusalLine(const std::string& name)
+{
+    return name + ": This is not a Polar Orbiting satellite - A.O.S. predictions cannot be made.";
+}
+
+}  // namespace listings

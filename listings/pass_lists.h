@@ -1,0 +1,78 @@
+#pragma once
+// The lines of the day pass lists, built from a day scan's pass table: the block of one
+// satellite (the selected-satellite and all-satellites lists), the lines of the list by time
+// and its print form. The window, the printouts, the listing files and the command line all
+// take their lines from here.
+#include <string>
+#include <vector>
+
+#include "orbit/clock.h"
+#include "orbit/pass_table.h"
+
+namespace listings {
+
+// What a list's lines depend on besides the pass table.
+struct ListContext {
+    orbit::LocalDateTime ListDate;        // the day listed (only the date is used)
+    std::string ZoneText = "   (UT) ";    // zone label of the headings
+    int MinimumElevation = 1;             // whole degrees; passes that stay lower are not listed
+};
+
+// A pass is listed when its maximum elevation reaches the station's minimum elevation.
+bool PassListed(const orbit::DayPassTable& table, int pass, int minimumElevation);
+
+// One satellite's block: the centred title, two heading lines, an empty line and one line per
+// listed pass; no line at all when the scan found no pass. `Listed` is the number of pass
+// lines, which the lists store back into the table's PassCount.
+struct PassBlock {
+    std::vector<std::string> Lines;
+    int Listed = 0;
+};
+PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& name, const ListContext& context);
+
+// The title "NAME  ( Fri, December 12, 2003 )" with blanks before it that centre it on
+// column 24; none when it is longer than 48 characters.
+std::string PassBlockTitle(const std::string& name, const orbit::LocalDateTime& listDate);
+
+// The line of 62 "-" that ends a block.
+std::string DashLine();
+
+// The list by time: one line per listed pass for the list on the screen and the same passes in
+// their print form. Both begin with the AOS time, so sorting them orders every satellite's
+// passes by time.
+struct TimeLines {
+    std::vector<std::string> Shown;       // "  A.O.S. = 09:41   12 min    elev = 45°   S   NOAA 19"
+    std::vector<std::string> PrintForm;   // the print line with two blanks after the LOS
+};
+TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& name, const ListContext& context);
+
+// The print lines of the multi-day listings: the AOS time and the direction as a sort key
+// (readers drop the first five characters), the name in 12 characters, AOS, LOS, duration and
+// maximum elevation.
+std::vector<std::string> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
+                                         const ListContext& context);
+
+// Sorts lines as a sorted list keeps them: ascending character order of the whole line.
+void SortListLines(std::vector<std::string>& lines);
+
+// List heights in twips (1/1440 inch), 200 a line.
+inline constexpr int kListLineTwips = 200;
+// The selected-satellite list: its pass lines and five more.
+inline int PassListHeightTwips(int listed) { return (listed + 5) * kListLineTwips; }
+// The all-satellites list.
+inline constexpr int kAllSatellitesListHeightTwips = 7200;
+// The list by time: a line each, 6600 from 34 lines on (33 lines are 6600 too).
+inline int TimeListHeightTwips(int lines) { return lines >= 34 ? 6600 : lines * kListLineTwips; }
+
+// Lists are refused for a selected satellite of lower inclination (degrees).
+inline constexpr double kLowestListInclination = 30.0;
+bool ListRefused(double inclination);
+// The refusal message: its text, and the titles of the selected-satellite list and of the
+// other two lists (which name 50 degrees while the test is the same 30 degrees).
+std::string RefusalText();
+std::string RefusalTitleSelected();
+std::string RefusalTitleOthers();
+// The refusal on one line, after the set's name, for the command line.
+std::string RefusalLine(const std::string& name);
+
+}  // namespace listings

@@ -1,0 +1,228 @@
+// The pass lists, the elements panel and the ephemeris panel on the offscreen window, driven
+// through the menu keys, the menu items and clicks as a user would.
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "listings/pass_lists.h"
+#include "widgets/click_label.h"
+#include "widgets/elements_panel.h"
+#include "widgets/ephemeris_panel.h"
+#include "widgets/list_panels.h"
+#include "widgets/map_view.h"
+#include "ui_support.h"
+
+namespace {
+
+using ui_test::Tracker;
+
+// Sunday 28 December 2025, mid-day at Birmingham (UT); NOAA 15 is selected.
+constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+
+template <typename T>
+T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (!child) qWarning("no child named %s", name);
+    return child;
+}
+
+QStringList Items(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    return items;
+}
+
+void ClickRow(QListWidget& list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+bool PrintEnabled(QWidget& window)
+{
+    return Child<QAction>(window, "m_print")->isEnabled();
+}
+
+}  // namespace
+
+class ListWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // F6 lists today's passes of the selected satellite; a double-click on another button
+    // lists that one; a click on a line closes the list and leaves nothing to print.
+    void f6ShowsTodaysListOfTheSelectedSatellite()
+    {
+        Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n"
+                                       " 1  3  0  0  0  0  0  0  0  0  0  0\r\n 0\r\n 0\r\n 0\r\n 1\r\n 1\r\n");
+        QVERIFY(t.Start());
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los");
+        QVERIFY(list->isHidden());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(list->isVisible());
+        const QStringList lines = Items(*list);
+        QCOMPARE(lines.first(), QStringLiteral("      NOAA 15  ( Sun, December 28, 2025 )"));
+        QCOMPARE(lines.last(), QString(62, QLatin1Char('-')));
+        QCOMPARE(list->height(), static_cast<int>(lines.size()) * 200 / 15);
+        QCOMPARE(list->x(), 3840 / 15);
+        QVERIFY(list->font().bold());
+        QVERIFY(PrintEnabled(*t.window));
+        QCOMPARE(t.window->tracker().state.PrintView, 1);
+
+        QTest::mouseDClick(Child<QLabel>(*t.window, "QuickSat_1"), Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QCOMPARE(Items(*list).first(), QStringLiteral("      NOAA 19  ( Sun, December 28, 2025 )"));
+
+        ClickRow(*list, 1);
+        QVERIFY(list->isHidden());
+        QVERIFY(!PrintEnabled(*t.window));
+
+        // The "Passlist" button lists today too.
+        QTest::mouseClick(Child<QPushButton>(*t.window, "toolbar8"), Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        // A click on the map closes it.
+        QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(20, 400));
+        QVERIFY(list->isHidden());
+    }
+
+    // A selected satellite below 30 degrees of inclination is refused with a stop box, titled
+    // with 30 degrees for its own list and 50 for the two others.
+    void refusalShowsTheStopBoxWithItsTitle()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        display::Tracker& tracker = t.window->tracker();
+        tracker.model.setTable()[tracker.model.SelectedSlot].Inclination = 29.9f;
+
+        struct Case {
+            Qt::KeyboardModifiers modifiers;
+            std::string title;
+            bool printEnabled;
+        };
+        const Case cases[] = {{Qt::NoModifier, listings::RefusalTitleSelected(), false},
+                              {Qt::ControlModifier, listings::RefusalTitleOthers(), true},
+                              {Qt::ShiftModifier, listings::RefusalTitleOthers(), true}};
+        for (const Case& c : cases) {
+            t.notifier.messages.clear();
+            QTest::keyClick(t.window.get(), Qt::Key_Escape);
+            QTest::keyClick(t.window.get(), Qt::Key_F6, c.modifiers);
+            QCOMPARE(t.notifier.messages.size(), std::size_t{1});
+            QCOMPARE(t.notifier.messages[0].Kind, std::string("stop"));
+            QCOMPARE(t.notifier.messages[0].Title, c.title);
+            QCOMPARE(t.notifier.messages[0].Text, listings::RefusalText());
+            QCOMPARE(PrintEnabled(*t.window), c.printEnabled);
+            QVERIFY(Child<QListWidget>(*t.window, "aos_los")->isHidden());
+            QVERIFY(Child<QListWidget>(*t.window, "aos_los2")->isHidden());
+        }
+    }
+
+    // Shift+F6 merges the passes of the shown satellites in order of AOS.
+    void listByTimeIsSorted()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QTest::mouseClick(Child<QLabel>(*t.window, "QuickSat_12"), Qt::LeftButton);
+        QTest::keyClick(t.window.get(), Qt::Key_F6, Qt::ShiftModifier);
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los2");
+        QVERIFY(list->isVisible());
+        const QStringList lines = Items(*list);
+        QVERIFY(!lines.isEmpty());
+        QStringList sorted = lines;
+        sorted.sort();
+        QCOMPARE(lines, sorted);
+        QCOMPARE(Items(*Child<QListWidget>(*t.window, "aos_los3")).size(), lines.size());
+        QVERIFY(Child<QListWidget>(*t.window, "aos_los3")->isHidden());
+        QCOMPARE(t.window->tracker().state.PrintView, 5);
+        ClickRow(*list, 0);
+        QVERIFY(list->isHidden());
+        QVERIFY(!PrintEnabled(*t.window));
+        QVERIFY(t.window->map()->hasFocus());
+    }
+
+    // Ctrl+C shows today's ephemeris 21 lines a page; "Next page" goes on and, after the last
+    // page, closes the panel and leaves nothing to print.
+    void ephemerisPagesForwardAndClosesAfterTheLast()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto* panel = Child<widgets::EphemerisPanel>(*t.window, "Ephem");
+        QVERIFY(panel->isHidden());
+        QTest::keyClick(t.window.get(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(panel->isVisible());
+        QVERIFY(PrintEnabled(*t.window));
+        QCOMPARE(Child<QLabel>(*panel, "Label3")->text(), QStringLiteral("NOAA 15"));
+        QCOMPARE(Child<QLabel>(*panel, "Header")->text(),
+                 QStringLiteral("  Orbit   (UT)     MA    Range  EL  AZ    RR   ALT   Slat  Slon"));
+        QVERIFY(Child<QLabel>(*panel, "EphemPage")->font().fixedPitch());
+        QVERIFY(panel->message()->isHidden());
+
+        const orbit::DayPassTable& table = t.window->tracker().model.dayPassTable();
+        const int lines = table.EphemerisLineCount;
+        QVERIFY(lines > 21);
+        QCOMPARE(panel->page().size(), 25);
+        QCOMPARE(panel->page()[4], QString::fromStdString(table.EphemerisLines[1]));
+        int pages = 1;
+        auto* next = Child<QPushButton>(*panel, "nextpage");
+        QCOMPARE(next->text(), QStringLiteral("&Next page"));
+        while (panel->isVisible()) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            if (panel->isVisible()) {
+                ++pages;
+                QCOMPARE(panel->page().last(), QString::fromStdString(table.EphemerisLines[static_cast<std::size_t>(
+                                                   std::min(lines, 21 * pages))]));
+            }
+        }
+        QCOMPARE(pages, (lines + 20) / 21);
+        QVERIFY(!PrintEnabled(*t.window));
+
+        // "Exit" closes at once.
+        QTest::keyClick(t.window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(panel->isVisible());
+        QTest::mouseClick(Child<QPushButton>(*panel, "Exit"), Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!PrintEnabled(*t.window));
+    }
+
+    // "Show Keplers" shows the selected set; a click on the panel closes it with nothing left
+    // to print, a click on its name label closes it and keeps the elements to print.
+    void elementsPanelClicks()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QAction* keplers = Child<QAction>(*t.window, "m_showkeps");
+        auto* panel = Child<widgets::ElementsPanel>(*t.window, "Elements");
+        keplers->trigger();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->nameLabel()->text(), QStringLiteral("NOAA 15"));
+        QCOMPARE(panel->lines().at(2), QStringLiteral(" Designation       25338"));
+        QCOMPARE(panel->lines().last(), QStringLiteral(" Element set dated December 27"));
+        QVERIFY(PrintEnabled(*t.window));
+
+        QTest::mouseClick(panel->nameLabel(), Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(PrintEnabled(*t.window));
+        QCOMPARE(t.window->tracker().state.PrintView, 3);
+
+        keplers->trigger();
+        // A click on one of the lines is a click on the panel.
+        QTest::mouseClick(Child<QLabel>(*panel, "Elements_5"), Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+        QVERIFY(!PrintEnabled(*t.window));
+        QCOMPARE(t.window->tracker().state.PrintView, 0);
+    }
+};
+
+std::unique_ptr<QObject> NewListWindowsTest()
+{
+    return std::make_unique<ListWindowsTest>();
+}
+
+#include "list_windows_test.moc"

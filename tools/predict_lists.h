@@ -1,0 +1,18 @@
+#pragma once
+// The predictor's commands that print the tracker's own lists: the selected-satellite pass
+// list of each set, the list by time and the Keplerian elements, with the same lines as the
+// tracker's windows.
+#include <vector>
+
+#include "orbit/orbital_model.h"
+#include "settings/settings_files.h"
+#include "tools/predict_options.h"
+
+namespace predict {
+
+// Runs passlist, timelist or keplers on the chosen slots, in file order; each set in turn is
+// the selected one. Returns the exit status: 0, or 2 when no set could be listed.
+int RunListCommand(orbit::OrbitalModel& model, const settings::StationSettings& settings, const Options& options,
+                   const std::vector<int>& slots);
+
+}  // namespace predict
