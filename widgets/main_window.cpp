@@ -152,7 +152,6 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(BuildTimeBar());
 
     auto* body = new QHBoxLayout;
@@ -179,11 +178,11 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     deltlist_ = MakeSatelliteList(QStringLiteral("deltlist"), map_);
     connect(deltlist_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { deltlist_Click(deltlist_->row(item)); });
-    right->addWidget(map_);
+    // The map takes the room the window gains.
+    right->addWidget(map_, 1);
     right->addWidget(BuildTrackingPanel());
-    right->addStretch(1);
-    body->addLayout(right);
-    layout->addLayout(body);
+    body->addLayout(right, 1);
+    layout->addLayout(body, 1);
     setCentralWidget(central);
 
     controller_.setPanelCloser([this] { clscr(); });
@@ -481,7 +480,7 @@ QWidget* Display::BuildTrackingPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("TrackingPanel"));
-    panel->setFixedWidth(display::kMapWidth);
+    panel->setMinimumWidth(display::kMapWidth);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, kPanelBackground);
