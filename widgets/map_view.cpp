@@ -129,7 +129,7 @@ void MapView::paintEvent(QPaintEvent*)
     // stay sharp at any size and on any screen.
     painter.translate(pictureOrigin());
     painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale * devicePixelRatioF() != 1.0);
     // A missing picture leaves the surface black rather than showing stale pixels.
     if (pixmap_.isNull()) painter.fillRect(picture, Qt::black);
     else painter.drawPixmap(picture, pixmap_, QRectF(pixmap_.rect()));

@@ -60,6 +60,18 @@ for command in passes ephemeris state next passlist timelist keplers listing mon
     grep -q -- "^       $command" "$work/manual.txt" || fail "the manual page does not tell of $command"
 done
 
+# The tracker's help needs no display and tells which folder each option means.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/zenitrak" --help) || fail "zenitrak --help failed"
+for line in "  (no option)       the working folder" "  --user-folder     the per-user data folder, \$XDG_DATA_HOME/zenitrak or" \
+            "                    ~/.local/share/zenitrak; made on the first start there and given the" \
+            "  --folder DIR      the folder DIR, which must exist"; do
+    grep -qxF -- "$line" <<<"$help" || fail "zenitrak --help does not say: $line"
+done
+status=0
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work "$root/bin/zenitrak" --user-folder --folder /tmp 2>"$work/err" || status=$?
+[ "$status" = 2 ] && grep -qx 'zenitrak: give either --user-folder or --folder, and only once' "$work/err" ||
+    fail "two folder options were not refused (status $status: $(cat "$work/err"))"
+
 # The installed tracker, started as the menu starts it, in an empty home.
 home=$work/home
 runtime=$work/runtime
