@@ -29,6 +29,7 @@
 #include "widgets/map_view.h"
 #include "widgets/message_box_notifier.h"
 #include "widgets/qt_sound_player.h"
+#include "widgets/window_size.h"
 
 namespace widgets {
 
@@ -510,6 +511,7 @@ void Display::Form_Load()
     const display::StartOutput out = controller_.Form_Load();
     setWindowTitle(QLatin1String(display::kWindowCaption));
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
+    RestoreWindowSize(*this, tracker_.startupFolder);
     map_->setPicture(tracker_.state.MapPicture);
     ShowMenuChecks();
     ShowClockTexts();
@@ -771,6 +773,7 @@ void Display::Form_UnLoad()
     if (stateWritten_) return;
     stateWritten_ = true;
     controller_.m_exit_Click(pos().x(), pos().y());
+    KeepWindowSize(*this, tracker_.startupFolder);
 }
 
 void Display::ShowMenuChecks()

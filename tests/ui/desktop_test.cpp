@@ -15,6 +15,7 @@
 #include "display/map_projection.h"
 #include "display/map_scene.h"
 #include "settings/program_folder.h"
+#include "settings/window_size.h"
 #include "ui_support.h"
 #include "widgets/map_view.h"
 
@@ -170,6 +171,39 @@ private slots:
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.front().front().toPointF(), QPointF(kStation));
         QCOMPARE(map->toMap(QPointF(365, 458)), QPointF(200, 458));
+    }
+
+    // The size and the maximised state come back at the next start; a size file that cannot be
+    // read leaves the window at its own size.
+    void windowSizeIsKeptBetweenRuns()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const QSize own = t.window->size();
+        const QSize bigger = own + QSize(300, 200);
+        t.window->resize(bigger);
+        QTRY_COMPARE(t.window->size(), bigger);
+        t.window->close();
+        QCOMPARE(t.folder.Read(settings::kWindowSizeFileName),
+                 QStringLiteral("%1 %2 0\r\n").arg(bigger.width()).arg(bigger.height()).toStdString());
+
+        t.window.reset();
+        std::unique_ptr<widgets::Display> next = t.Restart();
+        QCOMPARE(next->size(), bigger);
+        QVERIFY(!next->isMaximized());
+        next.reset();
+
+        t.folder.Write(settings::kWindowSizeFileName, "1000 700 1\r\n");
+        next = t.Restart();
+        QVERIFY(next->windowState().testFlag(Qt::WindowMaximized));
+        next.reset();
+
+        t.folder.Write(settings::kWindowSizeFileName, "wide and tall\r\n");
+        next = t.Restart();
+        next->show();
+        QVERIFY(QTest::qWaitForWindowExposed(next.get()));
+        QCOMPARE(next->size(), own);
+        QCOMPARE(next->map()->size(), QSize(display::kMapWidth, display::kMapHeight));
     }
 };
 
