@@ -4,10 +4,11 @@
 # then starts the installed tracker with --user-folder in an empty home and checks that the
 # per-user folder is made, given the sample files and used, and that the installed predictor
 # reads it.
-#   install_test.sh <build folder> <source folder>
+#   install_test.sh <build folder> <source folder> [cmake]
 set -euo pipefail
 build=$1
 source=$2
+cmake=${3:-cmake}
 
 work=$(mktemp -d)
 tracker=
@@ -26,7 +27,7 @@ for tool in desktop-file-validate appstreamcli groff; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/dev.sh test installs it)"
 done
 
-DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" || fail "cmake --install failed"
+DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >"$work/install.log" || fail "cmake --install failed"
 [ "$(ls "$work/root")" = usr ] || fail "files were installed outside the prefix: $(ls "$work/root")"
 root=$work/root/usr
 
