@@ -1,23 +1,55 @@
 // The tracker: one main window; a second start while one runs ends quietly.
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include "app/tracker_options.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_sound_player.h"
 #include "orbit/clock.h"
 
 int main(int argc, char* argv[])
 {
+    // The help needs no display.
+    if (app::ParseTrackerOptions(std::vector<std::string>(argv + 1, argv + argc)).Help) {
+        std::fputs(app::kTrackerUsage, stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("zenitrak");
     widgets::QuietMissingSoundServer();
+
+    // The options left when the toolkit has taken its own.
+    std::vector<std::string> args;
+    for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());
+    const app::TrackerOptions options = app::ParseTrackerOptions(args);
+    if (!options.Error.empty()) {
+        std::fprintf(stderr, "zenitrak: %s\n", options.Error.c_str());
+        return 2;
+    }
 
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
     QLockFile instance(QDir(runtime).filePath("zenitrak.lock"));
     if (!instance.tryLock(0)) return 0;
+
+    // The per-user folder as the platform names it; the sample files come from the share
+    // folder beside the program's own.
+    const settings::ProgramFolder folder = settings::OpenProgramFolder(
+        options.Folder, QDir::currentPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation).toStdString(),
+        settings::ShareFolderBeside(QApplication::applicationDirPath().toStdString()), /*makeUserFolder=*/true);
+    if (!folder.Error.empty()) {
+        std::fprintf(stderr, "zenitrak: %s\n", folder.Error.c_str());
+        return 2;
+    }
+    // Files the tracker opens by bare name land in the same folder.
+    QDir::setCurrent(QString::fromStdString(folder.Path));
 
     orbit::SystemClock clock;
     widgets::Display window(clock, QDir::currentPath().toStdString());

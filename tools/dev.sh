@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2)
+          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2
+          desktop-file-utils appstream groff-base)
 
 install_missing() {
     local missing=()

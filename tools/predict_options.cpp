@@ -44,6 +44,11 @@ const char* const kUsage =
     "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
     "                    missing or unreadable; never written)\n"
     "  --elements FILE   the element sets (default Default.kep)\n"
+    "  --user-folder     read ZeniTrak.cfg and Default.kep from the per-user folder the tracker\n"
+    "                    keeps when started with --user-folder (as from the menu):\n"
+    "                    $XDG_DATA_HOME/zenitrak, or ~/.local/share/zenitrak\n"
+    "  --folder DIR      read ZeniTrak.cfg and Default.kep from the folder DIR\n"
+    "                    (without either: the working folder; --settings and --elements win)\n"
     "  --all             every set of the file, not only the weather satellites and the ISS\n"
     "  --sat NAME        only the sets named NAME; may be given more than once\n"
     "  --now \"YYYY-MM-DD hh:mm:ss\"\n"
@@ -166,6 +171,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
             continue;
         }
+        std::string folderError;
+        if (settings::TakeFolderOption(args, i, o.Folder, folderError)) {
+            if (!folderError.empty()) return fail(folderError);
+            continue;
+        }
         if (kValued.count(arg) == 0) return fail("unknown option " + arg + " (see --help)");
         if (i + 1 == args.size()) return fail("option " + arg + " needs a value");
         if (arg != "--sat" && !given.insert(arg).second) return fail("option " + arg + " is given twice");
@@ -208,6 +218,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
     }
 
+    if (o.Folder.Kind != settings::FolderKind::Working) {
+        if (!given.count("--settings")) o.SettingsPath.clear();
+        if (!given.count("--elements")) o.ElementsPath.clear();
+    }
     if (command.empty()) return fail(std::string("no command given (use ") + kCommandNames + "; see --help)");
     const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris ||
                        o.Action == Command::PassList || o.Action == Command::TimeList;

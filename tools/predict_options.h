@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "orbit/clock.h"
+#include "settings/program_folder.h"
 
 namespace predict {
 
@@ -15,6 +16,9 @@ struct Options {
     bool Help = false;
     std::string SettingsPath = "ZeniTrak.cfg";
     std::string ElementsPath = "Default.kep";
+    // --user-folder, --folder DIR: the folder whose files are read; the two paths above are
+    // empty after parsing when they are to be that folder's files (UseProgramFolder).
+    settings::FolderChoice Folder;
     bool AllSets = false;                      // --all: every set, whatever the set filter says
     std::vector<std::string> Names;            // --sat: only these sets; empty = all loaded
     std::optional<orbit::LocalDateTime> Now;   // --now: the computer clock's local time
@@ -49,6 +53,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 std::optional<orbit::LocalDateTime> ParseDate(const std::string& text);       // YYYY-MM-DD
 std::optional<orbit::LocalDateTime> ParseMinuteTime(const std::string& text); // YYYY-MM-DD hh:mm
 std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text); // YYYY-MM-DD hh:mm:ss
+
+// Fills in the settings and element files of the folder chosen by --user-folder or --folder;
+// an error line when that folder does not exist. Nothing is written.
+std::string UseProgramFolder(Options& options);
 
 extern const char* const kUsage;
 

@@ -207,7 +207,10 @@ int main(int argc, char** argv)
             std::fputs(predict::kUsage, stdout);
             return 0;
         }
-        return Run(parsed.Values);
+        predict::Options options = parsed.Values;
+        const std::string folderError = predict::UseProgramFolder(options);
+        if (!folderError.empty()) return Fail(folderError);
+        return Run(options);
     } catch (const std::exception& e) {
         return Fail(std::string("stopped: ") + e.what());
     }

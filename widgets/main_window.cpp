@@ -33,6 +33,7 @@
 #include "widgets/message_box_notifier.h"
 #include "widgets/qt_sound_player.h"
 #include "widgets/selector.h"
+#include "widgets/window_size.h"
 
 namespace widgets {
 
@@ -165,7 +166,6 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(BuildTimeBar());
 
     auto* body = new QHBoxLayout;
@@ -192,11 +192,11 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     deltlist_ = MakeSatelliteList(QStringLiteral("deltlist"), map_);
     connect(deltlist_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { deltlist_Click(deltlist_->row(item)); });
-    right->addWidget(map_);
+    // The map takes the room the window gains.
+    right->addWidget(map_, 1);
     right->addWidget(BuildTrackingPanel());
-    right->addStretch(1);
-    body->addLayout(right);
-    layout->addLayout(body);
+    body->addLayout(right, 1);
+    layout->addLayout(body, 1);
     setCentralWidget(central);
 
     controller_.setPanelCloser([this] { clscr(); });
@@ -500,7 +500,7 @@ QWidget* Display::BuildTrackingPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("TrackingPanel"));
-    panel->setFixedWidth(display::kMapWidth);
+    panel->setMinimumWidth(display::kMapWidth);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, kPanelBackground);
@@ -541,6 +541,7 @@ void Display::Form_Load()
     show();
     const display::StartOutput out = controller_.Form_Load();
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
+    RestoreWindowSize(*this, tracker_.startupFolder);
     map_->setPicture(tracker_.state.MapPicture);
     ShowMenuChecks();
     ShowClockTexts();
@@ -849,6 +850,7 @@ void Display::Form_UnLoad()
     if (stateWritten_) return;
     stateWritten_ = true;
     controller_.m_exit_Click(pos().x(), pos().y());
+    KeepWindowSize(*this, tracker_.startupFolder);
 }
 
 void Display::ShowMenuChecks()

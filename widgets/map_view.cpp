@@ -9,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
@@ -41,7 +45,9 @@ MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
 {
     RegisterMapPictures();
     setObjectName(QStringLiteral("Map"));
-    setFixedSize(display::kMapWidth, display::kMapHeight);
+    setMinimumSize(display::kMapWidth, display::kMapHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(display::kMapWidth, display::kMapHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -75,22 +81,78 @@ void MapView::setScene(display::MapScene scene)
 void MapView::setStationLabel(const std::string& name, display::ScenePoint topLeft, int width)
 {
     snamex_->setText(QString::fromStdString(name));
-    snamex_->setGeometry(topLeft.X, topLeft.Y, width, snamex_->fontMetrics().height());
+    labelAt_ = topLeft;
+    labelWidth_ = width;
+    placeStationLabel();
     snamex_->setVisible(!name.empty());
+}
+
+double MapView::pictureScale() const
+{
+    return std::min(static_cast<double>(width()) / display::kMapWidth,
+                    static_cast<double>(height()) / display::kMapHeight);
+}
+
+QPointF MapView::pictureOrigin() const
+{
+    return {std::round((width() - display::kMapWidth * pictureScale()) / 2), 0.0};
+}
+
+QPointF MapView::toMap(QPointF surfacePoint) const
+{
+    return (surfacePoint - pictureOrigin()) / pictureScale();
+}
+
+QSize MapView::sizeHint() const
+{
+    return {display::kMapWidth, display::kMapHeight};
+}
+
+void MapView::placeStationLabel()
+{
+    const double scale = pictureScale();
+    QFont font = MapFont();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    snamex_->setFont(font);
+    const QPointF at = pictureOrigin() + QPointF(labelAt_.X, labelAt_.Y) * scale;
+    snamex_->setGeometry(QRectF(at, QSizeF(labelWidth_ * scale, snamex_->fontMetrics().height())).toRect());
 }
 
 void MapView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    const double scale = pictureScale();
+    const QRectF picture(0, 0, display::kMapWidth, display::kMapHeight);
+    // Room the picture leaves at the sides or below takes the window's colour.
+    if (size() != QSize(display::kMapWidth, display::kMapHeight)) painter.fillRect(rect(), palette().window());
+    // The picture and the drawings in map pixels; the painter scales them, so lines and text
+    // stay sharp at any size and on any screen.
+    painter.translate(pictureOrigin());
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale * devicePixelRatioF() != 1.0);
     // A missing picture leaves the surface black rather than showing stale pixels.
-    if (pixmap_.isNull()) painter.fillRect(rect(), Qt::black);
-    else painter.drawPixmap(0, 0, pixmap_);
+    if (pixmap_.isNull()) painter.fillRect(picture, Qt::black);
+    else painter.drawPixmap(picture, pixmap_, QRectF(pixmap_.rect()));
     PaintMapScene(painter, scene_);
+}
+
+void MapView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeStationLabel();
+    // The panels over the map move with the picture's corner; they keep their own size.
+    const QPoint offset = pictureOrigin().toPoint();
+    const QPoint by = offset - panelOffset_;
+    panelOffset_ = offset;
+    if (by.isNull()) return;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != snamex_) child->move(child->pos() + by);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)
 {
     emit mouseDown();
+    emit pressedAt(toMap(event->position()));
     event->accept();
 }
 

@@ -14,6 +14,7 @@ std::unique_ptr<QObject> NewControlsTest();
 std::unique_ptr<QObject> NewElementPanelsTest();
 std::unique_ptr<QObject> NewMonthlyTest();
 std::unique_ptr<QObject> NewListWindowsTest();
+std::unique_ptr<QObject> NewDesktopTest();
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     tests.push_back(NewElementPanelsTest());
     tests.push_back(NewMonthlyTest());
     tests.push_back(NewListWindowsTest());
+    tests.push_back(NewDesktopTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);
