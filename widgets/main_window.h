@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "display/display_controller.h"
 
@@ -24,6 +25,8 @@ class QListWidget;
 namespace widgets {
 
 class ClickLabel;
+class Defaults;
+class HelpWindow;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
@@ -88,6 +91,20 @@ public:
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
 
+    // The station settings dialog and the help menu.
+    void m_default_Click();
+    // The dialog closed: the map picture it chose, then the window's activation steps.
+    void Defaults_Unload();
+    void m_hlp_Click();
+    void m_about_Click();
+    void m_keybd_Click();
+    // Closes the help window, if open; called on the way out.
+    void CloseHelp();
+    // Puts the picture the display state chooses on the map.
+    void ShowMapPicture();
+    Defaults* settingsDialog() const;
+    HelpWindow* helpWindow() const;
+
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
@@ -117,6 +134,8 @@ private:
     // Shows the install or removal list with its lines and height (-1: the install list's rule).
     void ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips);
     void ShowSaveItem();
+    // Enables and connects "Set &Defaults" and the help menu's items.
+    void ConnectStationAndHelpMenus();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -170,6 +189,8 @@ private:
     QAction* m_hide_ = nullptr;
     std::array<QAction*, 5> m_orbit_{};
     QAction* next_aos_ = nullptr;
+    QPointer<Defaults> Defaults_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace widgets
