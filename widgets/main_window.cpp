@@ -867,8 +867,9 @@ void Display::m_default_Click()
         connect(Defaults_, &Defaults::unloaded, this, &Display::Defaults_Unload);
         Defaults_->Form_Load();
     }
+    // 1960 twips from the screen's left; level with the main window.
     const int screenLeft = screen() ? screen()->geometry().left() : 0;
-    Defaults_->move(screenLeft + Defaults::kLeftTwips / kTwipsPerPixel, Defaults_->y());
+    Defaults_->move(screenLeft + Defaults::kLeftTwips / kTwipsPerPixel, y());
     Defaults_->show();
     Defaults_->raise();
     Defaults_->activateWindow();
