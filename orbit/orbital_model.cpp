@@ -24,8 +24,12 @@ OrbitalModel::OrbitalModel(const Clock& clock, StationSettingsSource& settings)
 
 void OrbitalModel::InitModel()
 {
+    InitModelWith(settings_.ReadStationSettings());
+}
+
+void OrbitalModel::InitModelWith(const StationValues& values)
+{
     constants_ = MakeModelConstants();
-    const StationValues values = settings_.ReadStationSettings();
     ConvertStationValues(station_, values);
     zone_.ZoneIndex = values.ZoneIndex;
     zone_.DaylightSaving = values.DaylightSaving;

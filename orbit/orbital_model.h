@@ -26,6 +26,9 @@ public:
     // Assigns the model constants, reads the station settings and sets the station up; also
     // sets LastOrbitShown to -99999 and SelectedSlot to 1.
     void InitModel();
+    // The same with station values given instead of read: for a station whose settings could
+    // not be written, so that the file holds older values than the ones to set up.
+    void InitModelWith(const StationValues& values);
     // Sets the instant's date, hour and minute from a local date-time: the hour becomes the UT
     // hour (possibly outside 0..23) while the date stays the local date. Sets Century. Leaves
     // InstantFraction alone.

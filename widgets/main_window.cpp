@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@
 #include "widgets/click_label.h"
 #include "widgets/input_hold.h"
 #include "widgets/list_panels.h"
+#include "widgets/help_window.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
@@ -34,6 +36,8 @@
 #include "widgets/qt_sound_player.h"
 #include "widgets/selector.h"
 #include "widgets/window_size.h"
+#include "widgets/station_dialog.h"
+#include "listings/help_texts.h"
 
 namespace widgets {
 
@@ -161,6 +165,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     });
 
     BuildMenus();
+    ConnectStationAndHelpMenus();
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -829,6 +834,8 @@ bool Display::event(QEvent* event)
         // another program, nor from a message box.
         QWidget* next = QApplication::activeWindow();
         activationCounts_ = next != nullptr && qobject_cast<QMessageBox*>(next) == nullptr;
+        // The help window is a reader beside the program, not one of its forms.
+        if (next != nullptr && next == helpWindow_) activationCounts_ = false;
         break;
     }
     default:
@@ -849,6 +856,8 @@ void Display::Form_UnLoad()
 {
     if (stateWritten_) return;
     stateWritten_ = true;
+    CloseHelp();
+    delete Defaults_;
     controller_.m_exit_Click(pos().x(), pos().y());
     KeepWindowSize(*this, tracker_.startupFolder);
 }
@@ -916,6 +925,84 @@ void Display::ShowDisplay()
     next_aos_->setText(MenuText(controller_.NextAosCaption()));
     if (redraw.Sound == display::PassSound::Rise) xalert();
     if (redraw.Sound == display::PassSound::End) passended();
+}
+
+void Display::ConnectStationAndHelpMenus()
+{
+    const auto item = [this](const char* name) {
+        auto* a = findChild<QAction*>(QLatin1String(name));
+        a->setEnabled(true);
+        return a;
+    };
+    connect(item("m_default"), &QAction::triggered, this, &Display::m_default_Click);
+    connect(item("m_hlp"), &QAction::triggered, this, &Display::m_hlp_Click);
+    connect(item("m_about"), &QAction::triggered, this, &Display::m_about_Click);
+    connect(item("m_keybd"), &QAction::triggered, this, &Display::m_keybd_Click);
+}
+
+void Display::m_default_Click()
+{
+    if (!Defaults_) {
+        Defaults_ = new Defaults(tracker_, this);
+        connect(Defaults_, &Defaults::mapPictureChanged, this, &Display::ShowMapPicture);
+        connect(Defaults_, &Defaults::unloaded, this, &Display::Defaults_Unload);
+        Defaults_->Form_Load();
+    }
+    // 1960 twips from the screen's left; level with the main window.
+    const int screenLeft = screen() ? screen()->geometry().left() : 0;
+    Defaults_->move(screenLeft + Defaults::kLeftTwips / kTwipsPerPixel, y());
+    Defaults_->show();
+    Defaults_->raise();
+    Defaults_->activateWindow();
+}
+
+void Display::Defaults_Unload()
+{
+    ShowMapPicture();
+    // The activation steps run now, whether or not the dialog had taken the activation away;
+    // the window's own activation that follows does not run them again.
+    Form_Activate();
+    activationCounts_ = false;
+    activateWindow();
+}
+
+Defaults* Display::settingsDialog() const
+{
+    return Defaults_;
+}
+
+HelpWindow* Display::helpWindow() const
+{
+    return helpWindow_;
+}
+
+void Display::ShowMapPicture()
+{
+    map_->setPicture(tracker_.state.MapPicture);
+}
+
+void Display::m_hlp_Click()
+{
+    if (!helpWindow_) {
+        helpWindow_ = new HelpWindow(this);
+        helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    helpWindow_->ShowContents();
+}
+
+void Display::CloseHelp()
+{
+    if (helpWindow_) helpWindow_->close();
+}
+
+void Display::m_about_Click()
+{
+    notifier_.Information(listings::kVersionTitle, listings::VersionText(display::kWindowCaption));
+}
+
+void Display::m_keybd_Click()
+{
+    notifier_.Information(listings::kKeyboardTitle, listings::KeyboardShortcutsText());
 }
 
 }  // namespace widgets

@@ -34,6 +34,8 @@ class ClickLabel;
 class InputHold;
 class Selector;
 class ListPanels;
+class Defaults;
+class HelpWindow;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
@@ -103,6 +105,19 @@ public:
     // The printer's sink for one job after the print dialog; null when the user cancels.
     using PrintSinkFactory = std::function<std::unique_ptr<listings::PrintSink>()>;
     void setPrintSinkFactory(PrintSinkFactory factory) { printSinkFactory_ = std::move(factory); }
+    // The station settings dialog and the help menu.
+    void m_default_Click();
+    // The dialog closed: the map picture it chose, then the window's activation steps.
+    void Defaults_Unload();
+    void m_hlp_Click();
+    void m_about_Click();
+    void m_keybd_Click();
+    // Closes the help window, if open; called on the way out.
+    void CloseHelp();
+    // Puts the picture the display state chooses on the map.
+    void ShowMapPicture();
+    Defaults* settingsDialog() const;
+    HelpWindow* helpWindow() const;
 
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
@@ -139,6 +154,8 @@ private:
     // Starts or stops the one-second timer as the display state says; the computer clock
     // keeps being shown while it is off.
     void ApplyTimer();
+    // Enables and connects "Set &Defaults" and the help menu's items.
+    void ConnectStationAndHelpMenus();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
     // The list window over the map ("aos_los"); made hidden when it does not exist yet.
@@ -197,6 +214,8 @@ private:
     QAction* m_hide_ = nullptr;
     std::array<QAction*, 5> m_orbit_{};
     QAction* next_aos_ = nullptr;
+    QPointer<Defaults> Defaults_;
+    QPointer<HelpWindow> helpWindow_;
 };
 
 }  // namespace widgets

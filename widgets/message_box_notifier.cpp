@@ -1,19 +1,32 @@
 #include "widgets/message_box_notifier.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
 namespace widgets {
 
+namespace {
+
+// A message belongs over the window the user is working in, so that the focus goes back
+// there when it is closed: a dialog of the program when it is active, else the main window.
+QWidget* Owner(QWidget* parent)
+{
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr ? active : parent;
+}
+
+}  // namespace
+
 void MessageBoxNotifier::Information(const std::string& title, const std::string& text)
 {
-    QMessageBox::information(parent_, QString::fromStdString(title), QString::fromStdString(text));
+    QMessageBox::information(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text));
 }
 
 // The stop icon is the critical one.
 void MessageBoxNotifier::Stop(const std::string& title, const std::string& text)
 {
-    QMessageBox::critical(parent_, QString::fromStdString(title), QString::fromStdString(text));
+    QMessageBox::critical(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text));
 }
 
 }  // namespace widgets

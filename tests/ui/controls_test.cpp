@@ -365,7 +365,7 @@ private slots:
               QStringLiteral("menu bar"));
         const auto menu = [&](const char* name) { return Child<QMenu>(*t.window, QLatin1String(name)); };
         check(menu("m_file")->actions(),
-              {{"m_default", "Set &Defaults", "Ctrl+D", false},
+              {{"m_default", "Set &Defaults", "Ctrl+D", true},
                {"m_b2", "-", "", true},
                {"m_swmap", "Switch &Maps", "Ctrl+M", true},
                {"m_b1", "-", "", true},
@@ -441,9 +441,9 @@ private slots:
                {"m_orbit_4", "24 hours", "Ctrl+F4", true}},
               QStringLiteral("m_t"));
         check(menu("m_help")->actions(),
-              {{"m_hlp", "Helpfile", "F1", false},
-               {"m_about", "&Version details", "Ctrl+V", false},
-               {"m_keybd", "Key&board Shortcuts", "Ctrl+K", false}},
+              {{"m_hlp", "Helpfile", "F1", true},
+               {"m_about", "&Version details", "Ctrl+V", true},
+               {"m_keybd", "Key&board Shortcuts", "Ctrl+K", true}},
               QStringLiteral("m_help"));
 
         QAction* alerts = Child<QAction>(*t.window, QStringLiteral("m_alert"));

@@ -15,6 +15,7 @@ std::unique_ptr<QObject> NewElementPanelsTest();
 std::unique_ptr<QObject> NewMonthlyTest();
 std::unique_ptr<QObject> NewListWindowsTest();
 std::unique_ptr<QObject> NewDesktopTest();
+std::unique_ptr<QObject> NewStationHelpTest();
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     tests.push_back(NewMonthlyTest());
     tests.push_back(NewListWindowsTest());
     tests.push_back(NewDesktopTest());
+    tests.push_back(NewStationHelpTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

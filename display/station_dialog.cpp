@@ -1,0 +1,209 @@
+#include "display/station_dialog.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "display/map_projection.h"
+#include "settings/station_checks.h"
+
+namespace display {
+
+namespace {
+
+// The index of a choice whose setting holds `value` among `count` options from `first`; -1
+// when it holds none of them.
+int Choice(int value, int first, int count)
+{
+    const int index = value - first;
+    return index >= 0 && index < count ? index : -1;
+}
+
+bool IsChoice(int index, int count)
+{
+    return index >= 0 && index < count;
+}
+
+// Tells the user that the settings file could not be written; the station in memory is set up
+// all the same.
+void TellSettingsWriteFailed(settings::Notifier& notifier, int error)
+{
+    const std::string reason = error != 0 ? std::strerror(error) : "the file could not be replaced";
+    notifier.Stop("Observer's Location", std::string("Could not write ") + settings::kSettingsFileName + ": " + reason);
+}
+
+}  // namespace
+
+StationDialogController::StationDialogController(Tracker& tracker) : tracker_(tracker) {}
+
+StationDialogContents StationDialogController::Form_Load()
+{
+    const settings::StationSettings& s = tracker_.settings();
+    const orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
+    opening_.Settings = s;
+    opening_.DaylightSavingInEffect = zone.DaylightSaving;
+    opening_.LocalTimeModeInEffect = zone.LocalTimeMode;
+
+    StationDialogContents out;
+    out.Fields.Latitude = s.LatitudeText;
+    out.Fields.Longitude = s.LongitudeText;
+    out.Fields.Location = s.StationName;
+    out.Fields.Altitude = std::to_string(s.AltitudeMetres);
+    out.Fields.MinimumElevation = std::to_string(s.MinimumElevation);
+    out.Clock = Choice(s.LocalTimeMode, 0, 2);
+    out.Ico = Choice(s.MarkerStyle, 0, 2);
+    out.DsTime = Choice(zone.DaylightSaving, 0, 2);
+    out.Force = Choice(s.ZoneShift, -1, 3);
+    out.Sload = Choice(s.SetFilter, 0, 2);
+    return out;
+}
+
+bool StationDialogController::d1_Change(const std::string& text)
+{
+    tracker_.settingsFile.settings().LatitudeText = text;
+    const settings::FieldCheck check = settings::CheckLatitude(text);
+    if (check.Error) tracker_.notifier.Stop(settings::kRangeErrorTitle, settings::RangeErrorText(*check.Error));
+    return check.EmptyField;
+}
+
+bool StationDialogController::d2_Change(const std::string& text)
+{
+    tracker_.settingsFile.settings().LongitudeText = text;
+    const settings::FieldCheck check = settings::CheckLongitude(text);
+    if (check.Error) tracker_.notifier.Stop(settings::kRangeErrorTitle, settings::RangeErrorText(*check.Error));
+    return check.EmptyField;
+}
+
+void StationDialogController::d4_Change(const std::string& text)
+{
+    tracker_.settingsFile.settings().AltitudeMetres = settings::RoundedFieldValue(text);
+}
+
+void StationDialogController::Minel_Change(const std::string& text)
+{
+    tracker_.settingsFile.settings().MinimumElevation = settings::RoundedFieldValue(text);
+    const settings::FieldCheck check = settings::CheckMinimumElevation(text);
+    if (check.Error) tracker_.notifier.Stop(settings::kRangeErrorTitle, settings::RangeErrorText(*check.Error));
+}
+
+void StationDialogController::clock_Click(int index)
+{
+    if (!IsChoice(index, 2)) return;
+    tracker_.settingsFile.settings().LocalTimeMode = static_cast<std::int16_t>(index);
+    tracker_.model.zoneSettings().LocalTimeMode = static_cast<std::int16_t>(index);
+}
+
+void StationDialogController::ico_Click(int index)
+{
+    if (!IsChoice(index, 2)) return;
+    tracker_.settingsFile.settings().MarkerStyle = static_cast<std::int16_t>(index);
+}
+
+void StationDialogController::DSTime_Click(int index)
+{
+    if (!IsChoice(index, 2)) return;
+    // The stored option and the one in effect.
+    tracker_.settingsFile.settings().DaylightSavingOption = static_cast<std::int16_t>(index);
+    tracker_.model.zoneSettings().DaylightSaving = static_cast<std::int16_t>(index);
+}
+
+void StationDialogController::Force_Click(int index)
+{
+    if (!IsChoice(index, 3)) return;
+    tracker_.settingsFile.settings().ZoneShift = static_cast<std::int16_t>(index - 1);
+}
+
+void StationDialogController::sload_Click(int index)
+{
+    if (!IsChoice(index, 2)) return;
+    tracker_.settingsFile.settings().SetFilter = static_cast<std::int16_t>(index);
+}
+
+void StationDialogController::mposn_Click(int index)
+{
+    if (!IsChoice(index, 2)) return;
+    tracker_.settingsFile.settings().MapCentre = static_cast<std::int16_t>(index);
+    // The plain picture at once; what is drawn over it follows at the next redraw.
+    tracker_.state.MapPicture = MapPicture(index, 0);
+    tracker_.state.MapUpToDate = 0;
+}
+
+bool StationDialogController::Exit_Click(int index, const StationFieldTexts& fields)
+{
+    if (index == 0) return Save(fields);
+    if (index == 1) {
+        Cancel();
+        return true;
+    }
+    return false;
+}
+
+bool StationDialogController::Save(const StationFieldTexts& fields)
+{
+    // Refused before anything changes: nothing is written and the dialog stays open.
+    const std::optional<std::int16_t> altitude = settings::WholeNumberField(fields.Altitude);
+    if (!altitude) {
+        tracker_.notifier.Stop(settings::kRangeErrorTitle,
+                               settings::WholeNumberRefusalText(settings::WholeNumberFieldName::Altitude));
+        return false;
+    }
+    const std::optional<std::int16_t> minimumElevation = settings::WholeNumberField(fields.MinimumElevation);
+    if (!minimumElevation) {
+        tracker_.notifier.Stop(settings::kRangeErrorTitle,
+                               settings::WholeNumberRefusalText(settings::WholeNumberFieldName::MinimumElevation));
+        return false;
+    }
+
+    settings::StationSettings& s = tracker_.settingsFile.settings();
+    s.LatitudeText = settings::FirstCommaToPoint(fields.Latitude);
+    s.LongitudeText = settings::FirstCommaToPoint(fields.Longitude);
+    s.StationName = fields.Location;
+    s.AltitudeMetres = *altitude;
+    s.MinimumElevation = *minimumElevation;
+    tracker_.model.zoneSettings().ZoneIndex = static_cast<std::int16_t>(orbit::ZoneFromLongitude(s.LongitudeText));
+
+    errno = 0;
+    if (tracker_.settingsFile.WriteStationSettings()) {
+        tracker_.model.InitModel();
+    } else {
+        TellSettingsWriteFailed(tracker_.notifier, errno);
+        // The file holds older values: the station is set up from the ones in memory.
+        tracker_.model.InitModelWith(settings::StationValuesFrom(s));
+    }
+    // What the model's set-up also does to the display, as at start-up.
+    tracker_.state.FootprintsShown = 1;
+    tracker_.state.ButtonShown[0] = 1;
+    const int picture = MapPicture(s.MapCentre, s.ReliefMap);
+    if (picture != 0) tracker_.state.MapPicture = picture;
+    tracker_.state.MapUpToDate = 0;
+
+    tracker_.model.ResetClock();
+    return true;
+}
+
+void StationDialogController::Cancel()
+{
+    settings::StationSettings& s = tracker_.settingsFile.settings();
+    const settings::StationSettings& was = opening_.Settings;
+    s.LatitudeText = was.LatitudeText;
+    s.LongitudeText = was.LongitudeText;
+    s.AltitudeMetres = was.AltitudeMetres;
+    s.MinimumElevation = was.MinimumElevation;
+    s.LocalTimeMode = was.LocalTimeMode;
+    s.MarkerStyle = was.MarkerStyle;
+    s.DaylightSavingOption = was.DaylightSavingOption;
+    s.ZoneShift = was.ZoneShift;
+    s.SetFilter = was.SetFilter;
+    orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
+    zone.DaylightSaving = opening_.DaylightSavingInEffect;
+    zone.LocalTimeMode = opening_.LocalTimeModeInEffect;
+    if (s.MapCentre != was.MapCentre) {
+        s.MapCentre = was.MapCentre;
+        const int picture = MapPicture(s.MapCentre, s.ReliefMap);
+        if (picture != 0) tracker_.state.MapPicture = picture;
+        tracker_.state.MapUpToDate = 0;
+    }
+
+    tracker_.model.ResetClock();
+}
+
+}  // namespace display

@@ -1,0 +1,80 @@
+#pragma once
+// The station settings dialog "Observer's Location" without its widgets: filling it from the
+// settings, the range checks of every edit, the options that change their settings at once,
+// "&Save" and "&Cancel". The dialog window forwards its events here and shows what comes back.
+#include <cstdint>
+#include <string>
+
+#include "display/tracker.h"
+
+namespace display {
+
+// The texts of the dialog's five fields.
+struct StationFieldTexts {
+    std::string Latitude;           // d1
+    std::string Longitude;          // d2
+    std::string Location;           // d3
+    std::string Altitude;           // d4
+    std::string MinimumElevation;   // Minel
+};
+
+// What the dialog shows when it opens: the fields and the option chosen in each group by its
+// index (-1: none). No central-longitude option is shown chosen.
+struct StationDialogContents {
+    StationFieldTexts Fields;
+    int Clock = -1;     // 0 = UT, 1 = local time
+    int Ico = -1;       // 0 = circle, 1 = icon
+    int DsTime = -1;    // 0 = off, 1 = on
+    int Force = -1;     // 0 = West, 1 = Normal, 2 = East
+    int Sload = -1;     // 0 = weather satellites and ISS, 1 = all
+};
+
+class StationDialogController {
+public:
+    explicit StationDialogController(Tracker& tracker);
+
+    // Opening: remembers every setting the dialog may change, for "&Cancel", and gives what
+    // the dialog shows. Filling the fields then runs their change checks.
+    StationDialogContents Form_Load();
+
+    // Edits, on every change of a field's text: the setting takes the text's value at once and
+    // a range error is reported. True when the field is to be emptied.
+    bool d1_Change(const std::string& text);
+    bool d2_Change(const std::string& text);
+    void d4_Change(const std::string& text);
+    void Minel_Change(const std::string& text);
+
+    // Option choices by index; each sets its setting at once.
+    void clock_Click(int index);
+    void ico_Click(int index);
+    void DSTime_Click(int index);
+    void Force_Click(int index);
+    void sload_Click(int index);
+    // Also puts the plain map picture for that centre on the map at once (DisplayState's
+    // MapPicture); the relief style comes back with "&Save".
+    void mposn_Click(int index);
+
+    // "&Save" (0) or "&Cancel" (1). True when the dialog is to close; a save whose altitude or
+    // minimum elevation holds no whole number is refused, writes nothing and keeps it open.
+    bool Exit_Click(int index, const StationFieldTexts& fields);
+
+    // "&Cancel": every setting the dialog changed goes back to its value at opening, the map
+    // picture too; then the clock is reset to the computer clock.
+    void Cancel();
+
+private:
+    bool Save(const StationFieldTexts& fields);
+
+    // The settings the dialog may change, as they were when it opened.
+    struct Opening {
+        settings::StationSettings Settings;
+        std::int16_t DaylightSavingInEffect = 0;
+        std::int16_t LocalTimeModeInEffect = 0;
+        int MapPicture = 0;
+    };
+
+    Tracker& tracker_;
+    Opening opening_;
+};
+
+}  // namespace display

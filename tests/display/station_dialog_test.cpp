@@ -1,0 +1,98 @@
+// The station dialog's logic where the window cannot show it: a settings file that cannot be
+// written, and everything "&Cancel" puts back.
+#include "display/station_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "orbit/clock.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+namespace display {
+namespace {
+
+constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+constexpr double kDegrees = 180.0 / 3.14159265358979323846;
+
+struct Harness {
+    Harness() : clock(kNoon), tracker(clock, folder.path(), notifier), dialog(tracker)
+    {
+        tracker.model.InitModel();
+        tracker.model.ResetClock();
+    }
+    test_support::TempFolder folder;
+    orbit::FixedClock clock;
+    test_support::RecordingNotifier notifier;
+    Tracker tracker;
+    StationDialogController dialog;
+};
+
+// A settings file that cannot be replaced is told; the station is set up with the new values
+// all the same and the record keeps them.
+TEST(StationDialog, FailedWriteIsToldAndTheStationStillSetUp)
+{
+    Harness h;
+    StationDialogContents contents = h.dialog.Form_Load();
+    std::filesystem::remove(h.folder.File("ZeniTrak.cfg"));
+    std::filesystem::create_directory(h.folder.File("ZeniTrak.cfg"));
+
+    contents.Fields.Latitude = "40,5";
+    contents.Fields.Longitude = "10";
+    contents.Fields.Location = "Trento";
+    EXPECT_TRUE(h.dialog.Exit_Click(0, contents.Fields));
+
+    ASSERT_EQ(h.notifier.messages.size(), 1u);
+    EXPECT_EQ(h.notifier.messages[0].Kind, "stop");
+    EXPECT_EQ(h.notifier.messages[0].Text, "Could not write ZeniTrak.cfg: Is a directory");
+    EXPECT_EQ(h.tracker.settings().LatitudeText, "40.5");
+    EXPECT_EQ(h.tracker.settings().StationName, "Trento");
+    EXPECT_NEAR(h.tracker.model.station().StationLatitude * kDegrees, 40.5, 1e-9);
+    EXPECT_NEAR(h.tracker.model.station().StationLongitude * kDegrees, 10.0, 1e-9);
+    EXPECT_EQ(h.tracker.model.zoneSettings().ZoneIndex, 12);
+}
+
+// Every edit and option reaches the settings at once; "&Cancel" puts them all back, the
+// daylight saving in effect and the map picture too, and writes nothing.
+TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)
+{
+    Harness h;
+    const std::string fileBefore = h.folder.Read("ZeniTrak.cfg");
+    const settings::StationSettings before = h.tracker.settings();
+    h.tracker.state.MapPicture = 3;
+    h.dialog.Form_Load();
+
+    h.dialog.d1_Change("");
+    h.dialog.d2_Change("");
+    h.dialog.d4_Change("1200");
+    h.dialog.Minel_Change("12");
+    h.dialog.clock_Click(1);
+    h.dialog.ico_Click(1);
+    h.dialog.DSTime_Click(1);
+    h.dialog.Force_Click(2);
+    h.dialog.sload_Click(1);
+    h.dialog.mposn_Click(1);
+    const settings::StationSettings& s = h.tracker.settings();
+    EXPECT_EQ(s.AltitudeMetres, 1200);
+    EXPECT_EQ(s.MinimumElevation, 12);
+    EXPECT_EQ(s.ZoneShift, 1);
+    EXPECT_EQ(h.tracker.model.zoneSettings().DaylightSaving, 1);
+    EXPECT_EQ(h.tracker.model.zoneSettings().LocalTimeMode, 1);
+    EXPECT_EQ(h.tracker.state.MapPicture, 2);   // plain, centred on 180
+
+    h.tracker.model.clockState().ClockHour = 3;
+    EXPECT_TRUE(h.dialog.Exit_Click(1, {}));
+    EXPECT_EQ(settings::FormatStationSettings(h.tracker.settings()), settings::FormatStationSettings(before));
+    EXPECT_EQ(h.tracker.model.zoneSettings().DaylightSaving, 0);
+    EXPECT_EQ(h.tracker.model.zoneSettings().LocalTimeMode, 0);
+    EXPECT_EQ(h.tracker.state.MapPicture, 3);
+    EXPECT_EQ(h.tracker.model.clockState().ClockHour, 12);   // reset to the computer clock
+    EXPECT_EQ(h.folder.Read("ZeniTrak.cfg"), fileBefore);
+    EXPECT_TRUE(h.notifier.messages.empty());
+}
+
+}  // namespace
+}  // namespace display

@@ -1,0 +1,356 @@
+// The station settings dialog and the help menu on the offscreen window: the range checks as
+// the user types, "&Save" and "&Cancel", the map picture of "0°" and "180°", the version and
+// keyboard boxes, the help window and a user's guide that names every menu item and shortcut.
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include "settings/settings_files.h"
+#include "widgets/help_window.h"
+#include "widgets/map_view.h"
+#include "widgets/station_dialog.h"
+#include "ui_support.h"
+
+namespace {
+
+using ui_test::Tracker;
+
+constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+
+template <typename T>
+T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (!child) qWarning("no child named %s", name);
+    return child;
+}
+
+// Ctrl+D on the main window; the dialog, shown and active.
+widgets::Defaults* OpenDialog(Tracker& t)
+{
+    // Shortcuts reach the main window only while it is active.
+    t.window->activateWindow();
+    if (!QTest::qWaitFor([&t] { return QApplication::activeWindow() == t.window.get(); }))
+        qWarning("the main window did not become active");
+    QTest::keyClick(t.window.get(), Qt::Key_D, Qt::ControlModifier);
+    widgets::Defaults* dialog = t.window->settingsDialog();
+    if (!dialog) return nullptr;
+    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
+        qWarning("the dialog did not become active");
+    return dialog;
+}
+
+// The dialog deletes itself once closed.
+bool Closed(Tracker& t)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return t.window->settingsDialog() == nullptr;
+}
+
+QStringList Stops(const Tracker& t)
+{
+    QStringList texts;
+    for (const auto& m : t.notifier.messages)
+        if (m.Kind == "stop") texts << QString::fromStdString(m.Title + " | " + m.Text);
+    return texts;
+}
+
+QString RangeError(const char* line)
+{
+    return QStringLiteral("RANGE ERROR | %1\n\nPlease re-enter correctly").arg(QString::fromUtf8(line));
+}
+
+QStringList SettingsLines(const Tracker& t)
+{
+    return QString::fromStdString(t.folder.Read(settings::kSettingsFileName)).split(QStringLiteral("\r\n"));
+}
+
+// The plain text of every page of the user's guide.
+QString GuideText()
+{
+    QString all;
+    QDirIterator pages(QStringLiteral(":/help"));
+    while (pages.hasNext()) {
+        QFile page(pages.next());
+        if (!page.open(QIODevice::ReadOnly)) continue;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(page.readAll()));
+        all += document.toPlainText() + QLatin1Char('\n');
+    }
+    return all;
+}
+
+void CollectMenuItems(const QList<QAction*>& actions, QList<QAction*>& out)
+{
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        out << a;
+        if (a->menu()) CollectMenuItems(a->menu()->actions(), out);
+    }
+}
+
+}  // namespace
+
+class StationHelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each edit is checked as it is typed: 8 passes, 85 is reported and emptied; -181 is
+    // reported and emptied, -180 passes; a minimum elevation of 45 is reported, stays and is
+    // saved as 45; a latitude typed 52,4 is saved as 52.4.
+    void fieldsCheckedAsTypedAndSaved()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        widgets::Defaults* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Observer's Location"));
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(dialog->x(), 1960 / 15);
+        QLineEdit* d1 = Child<QLineEdit>(*dialog, "d1");
+        QLineEdit* d2 = Child<QLineEdit>(*dialog, "d2");
+        QLineEdit* d3 = Child<QLineEdit>(*dialog, "d3");
+        QLineEdit* d4 = Child<QLineEdit>(*dialog, "d4");
+        QLineEdit* minel = Child<QLineEdit>(*dialog, "Minel");
+        QCOMPARE(d1->text(), QStringLiteral("52.4"));
+        QCOMPARE(d2->text(), QStringLiteral("-2."));
+        QCOMPARE(d3->text(), QStringLiteral("Birmingham"));
+        QCOMPARE(d4->text(), QStringLiteral("80"));
+        QCOMPARE(minel->text(), QStringLiteral("1"));
+        QVERIFY(Child<QRadioButton>(*dialog, "clock_0")->isChecked());
+        QVERIFY(Child<QRadioButton>(*dialog, "force_1")->isChecked());
+        QVERIFY(!Child<QRadioButton>(*dialog, "mposn_0")->isChecked());
+        QVERIFY(!Child<QRadioButton>(*dialog, "mposn_1")->isChecked());
+        QVERIFY(t.notifier.messages.empty());
+
+        // A press in the latitude field empties it.
+        QTest::mouseClick(d1, Qt::LeftButton);
+        QCOMPARE(d1->text(), QString());
+        QTest::keyClicks(d1, QStringLiteral("8"));
+        QVERIFY(Stops(t).isEmpty());
+        QTest::keyClicks(d1, QStringLiteral("5"));
+        QCOMPARE(Stops(t), QStringList{RangeError("Latitude cannot exceed +70 degrees (north)")});
+        QCOMPARE(d1->text(), QString());
+        QTest::keyClicks(d1, QStringLiteral("52,4"));
+
+        // Moving into the longitude field by the keyboard empties it.
+        QTest::keyClick(d1, Qt::Key_Tab);
+        QVERIFY(d2->hasFocus());
+        QCOMPARE(d2->text(), QString());
+        QTest::keyClicks(d2, QStringLiteral("-181"));
+        QCOMPARE(Stops(t).size(), 2);
+        QCOMPARE(Stops(t).back(), RangeError("Longitude cannot exceed -180 degrees (west)"));
+        QCOMPARE(d2->text(), QString());
+        QTest::keyClicks(d2, QStringLiteral("-180"));
+        QCOMPARE(d2->text(), QStringLiteral("-180"));
+
+        // ... and the location field by the mouse.
+        QTest::mouseClick(d3, Qt::LeftButton);
+        QCOMPARE(d3->text(), QString());
+        QTest::keyClicks(d3, QStringLiteral("Home"));
+
+        minel->selectAll();
+        QTest::keyClicks(minel, QStringLiteral("45"));
+        QCOMPARE(Stops(t).size(), 3);
+        QCOMPARE(Stops(t).back(), RangeError("Mnimum elevation cannot be above 40\u00B0"));
+        QCOMPARE(minel->text(), QStringLiteral("45"));
+
+        const std::uint64_t redraws = t.window->controller().RedrawCount();
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_0"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+        const QStringList lines = SettingsLines(t);
+        QCOMPARE(lines.mid(0, 4), (QStringList{"52.4", "-180", "Home", " 80"}));
+        QCOMPARE(lines[10], QStringLiteral(" 45"));
+        // The station is set up again and the main window's activation redrew the map for it.
+        const double latitude = t.window->tracker().model.station().StationLatitude * 180 / 3.14159265358979;
+        QVERIFY(std::abs(latitude - 52.4) < 1e-6);
+        QVERIFY(t.window->controller().RedrawCount() > redraws);
+    }
+
+    // A stored latitude out of range is reported as soon as the dialog opens.
+    void storedLatitudeOutOfRangeReportedOnOpening()
+    {
+        Tracker t(kNoon);
+        settings::StationSettings s;
+        s.LatitudeText = "85";
+        t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
+        QVERIFY(t.Start());
+        widgets::Defaults* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QCOMPARE(Stops(t), QStringList{RangeError("Latitude cannot exceed +70 degrees (north)")});
+        QCOMPARE(Child<QLineEdit>(*dialog, "d1")->text(), QString());
+        // Cancel puts the emptied latitude back; nothing was written.
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_1"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+        QCOMPARE(t.window->tracker().settings().LatitudeText, std::string("85"));
+        QCOMPARE(SettingsLines(t).front(), QStringLiteral("85"));
+    }
+
+    // "180°" puts the plain map centred on 180 on the map at once; "&Save" brings the relief
+    // style back. "&Cancel" after "All Satellites" puts the filter and the picture back.
+    void mapCentreAtOnceAndCancelRestores()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QCOMPARE(t.window->map()->picture(), 3);   // relief, centred on 0
+
+        widgets::Defaults* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QTest::mouseClick(Child<QRadioButton>(*dialog, "mposn_1"), Qt::LeftButton);
+        QCOMPARE(t.window->map()->picture(), 2);
+        QTest::mouseClick(Child<QRadioButton>(*dialog, "sload_1"), Qt::LeftButton);
+        QCOMPARE(t.window->tracker().settings().SetFilter, std::int16_t{1});
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_1"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+        QCOMPARE(t.window->tracker().settings().SetFilter, std::int16_t{0});
+        QCOMPARE(t.window->tracker().settings().MapCentre, std::int16_t{0});
+        QCOMPARE(t.window->map()->picture(), 3);
+
+        dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QTest::mouseClick(Child<QRadioButton>(*dialog, "mposn_1"), Qt::LeftButton);
+        QCOMPARE(t.window->map()->picture(), 2);
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_0"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+        QCOMPARE(t.window->map()->picture(), 4);
+        QCOMPARE(SettingsLines(t)[7], QStringLiteral(" 1"));
+    }
+
+    // A save whose altitude or minimum elevation holds no whole number is refused with a
+    // message naming the field; nothing is written and the dialog stays open.
+    void saveRefusedWithoutWholeNumbers()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const std::string before = t.folder.Read(settings::kSettingsFileName);
+        widgets::Defaults* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QLineEdit* d4 = Child<QLineEdit>(*dialog, "d4");
+        QLineEdit* minel = Child<QLineEdit>(*dialog, "Minel");
+        QPushButton* save = Child<QPushButton>(*dialog, "Exit_0");
+
+        d4->selectAll();
+        QTest::keyClicks(d4, QStringLiteral("70000"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(Stops(t), QStringList{QStringLiteral("RANGE ERROR | Altitude must be a whole number of metres from "
+                                                      "-32768 to 32767\n\nPlease re-enter correctly")});
+        QVERIFY(!Closed(t) && dialog->isVisible());
+
+        d4->selectAll();
+        QTest::keyClicks(d4, QStringLiteral("150"));
+        minel->selectAll();
+        QTest::keyClick(minel, Qt::Key_Delete);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QCOMPARE(Stops(t).size(), 2);
+        QVERIFY(Stops(t).back().startsWith(QStringLiteral("RANGE ERROR | Minimum elevation must be a whole number")));
+        QVERIFY(!Closed(t) && dialog->isVisible());
+        QCOMPARE(t.folder.Read(settings::kSettingsFileName), before);
+    }
+
+    // The version box and the keyboard list, word for word.
+    void versionAndKeyboardBoxes()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QTest::keyClick(t.window.get(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(t.window.get(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(t.notifier.messages.size(), std::size_t{2});
+        QCOMPARE(t.notifier.messages[0].Kind, std::string("information"));
+        QCOMPARE(t.notifier.messages[0].Title, std::string("Z E N I T R A K"));
+        QCOMPARE(t.notifier.messages[0].Text, std::string("ZENITRAK Satellite Tracker v 2.29\n\n\r"
+                                                          "Satellite Tracking Program\n\n\r"
+                                                          "ZENITRAK, 2026"));
+        QCOMPARE(t.notifier.messages[1].Kind, std::string("information"));
+        QCOMPARE(t.notifier.messages[1].Title, std::string("KEYBOARD SHORTCUTS"));
+        QCOMPARE(t.notifier.messages[1].Text,
+                 std::string(">         - advance to next A.O.S. for selected satellite\n"
+                             "<         - go back to previous A.O.S. for selected satellite\n"
+                             "1 to 8  - select satellite button\n"
+                             "F, f     - Fast forward toggle\n"
+                             "B, b     - Fast backward toggle\n"
+                             "R, r     - Reset time and map\n"
+                             "O        - Advance selected satellite by 1 orbit\n"
+                             "o        - Reverse selected satellite by 1 orbit\n"
+                             "H        - Increment time by 1 hour\n"
+                             "h        - Decrement time by 1 hour\n"
+                             "\n"
+                             "f2       - Toggle SUN on/off\n"
+                             "f3       - Toggle MOON on/off\n"
+                             "f5       - Show yesterday's pass-list for selected satellite\n"
+                             "f6       - Show today's pass-list for selected satellite\n"
+                             "f7       - Show tomorrow's pass-list for selected satellite\n"
+                             "Esc    - Close pass-list window\n"
+                             "f12     - Toggle footprints off/on\n"
+                             "Ctrl f1 - Plot current satellite ground-track\n"
+                             "Ctrl f2 - Plot next 2 satellite ground-tracks\n"
+                             "Ctrl f3 - Plot next 3 ground-tracks\n"
+                             "Delete - Hide all satellite tracks\n"));
+    }
+
+    // F1 opens the help window on the guide's contents page; its links lead on and back; the
+    // way out closes it.
+    void helpWindowOpensOnContents()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QTest::keyClick(t.window.get(), Qt::Key_F1);
+        widgets::HelpWindow* help = t.window->helpWindow();
+        QVERIFY(help && help->isVisible());
+        QTextBrowser* browser = help->browser();
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QCOMPARE(browser->documentTitle(), QStringLiteral("ZENITRAK user's guide"));
+
+        browser->setSource(QUrl(QStringLiteral("qrc:/help/station.html")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Observer's Location")));
+        QTest::mouseClick(Child<QToolButton>(*help, "helpBack"), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+        QTest::mouseClick(Child<QToolButton>(*help, "helpForward"), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/station.html")));
+        QTest::mouseClick(Child<QToolButton>(*help, "helpContents"), Qt::LeftButton);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
+
+        t.window->m_exit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(t.window->helpWindow() == nullptr);
+    }
+
+    // Every item of the menu bar, by its caption without "&", and every shortcut is named in
+    // the user's guide.
+    void guideNamesEveryMenuItemAndShortcut()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const QString guide = GuideText();
+        QVERIFY(guide.contains(QStringLiteral("zenitrak-predict")));
+        QList<QAction*> items;
+        CollectMenuItems(t.window->menuBar()->actions(), items);
+        QVERIFY(items.size() > 40);
+        for (QAction* a : items) {
+            if (a->objectName() == QLatin1String("next_aos")) continue;   // the status line
+            const QString caption = a->text().remove(QLatin1Char('&')).trimmed();
+            QVERIFY2(guide.contains(caption), qPrintable(QStringLiteral("caption ") + caption));
+            const QString key = a->shortcut().toString(QKeySequence::PortableText);
+            if (!key.isEmpty()) QVERIFY2(guide.contains(key), qPrintable(QStringLiteral("shortcut ") + key));
+        }
+    }
+};
+
+std::unique_ptr<QObject> NewStationHelpTest()
+{
+    return std::make_unique<StationHelpTest>();
+}
+
+#include "station_help_test.moc"

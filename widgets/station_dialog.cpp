@@ -1,0 +1,301 @@
+#include "widgets/station_dialog.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+namespace {
+
+QString Name(const char* name, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+QGroupBox* MakeGroup(const char* objectName, const QString& caption)
+{
+    auto* group = new QGroupBox(caption);
+    group->setObjectName(QLatin1String(objectName));
+    return group;
+}
+
+QLabel* MakeLabel(const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* MakeField(const char* objectName)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QLatin1String(objectName));
+    return field;
+}
+
+// A control array of option buttons "<name>_0", "<name>_1", ... in one exclusive group, each
+// click handed to `handler` with its index.
+template <std::size_t N, typename Handler>
+void MakeOptions(QWidget* owner, std::array<QRadioButton*, N>& buttons, const char* name,
+                 const std::array<QString, N>& captions, QBoxLayout* layout, Handler handler)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(true);
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* button = new QRadioButton(captions[i]);
+        const int index = static_cast<int>(i);
+        button->setObjectName(Name(name, index));
+        group->addButton(button, index);
+        QObject::connect(button, &QRadioButton::clicked, owner, [handler, index] { handler(index); });
+        layout->addWidget(button);
+        buttons[i] = button;
+    }
+}
+
+// Moving into a field by mouse or keyboard counts; the focus coming back with its window
+// does not.
+bool MovedInto(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void Check(const std::array<QRadioButton*, 2>& buttons, int index)
+{
+    if (index >= 0 && index < 2) buttons[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+}  // namespace
+
+Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent), controller_(tracker)
+{
+    setObjectName(QStringLiteral("Defaults"));
+    setWindowTitle(QStringLiteral("Observer's Location"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+
+    // The station: latitude, longitude, location and altitude, each label left of its field.
+    QGroupBox* station = MakeGroup("Frame_station", QStringLiteral("Station Details"));
+    auto* grid = new QGridLayout(station);
+    d1_ = MakeField("d1");
+    d2_ = MakeField("d2");
+    d3_ = MakeField("d3");
+    d4_ = MakeField("d4");
+    const std::array<std::pair<QString, QLineEdit*>, 4> rows = {{
+        {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), d1_},
+        {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), d2_},
+        {QStringLiteral("Location"), d3_},
+        {QStringLiteral("Altitude (m)"), d4_},
+    }};
+    for (int row = 0; row < 4; ++row) {
+        const auto& [caption, field] = rows[static_cast<std::size_t>(row)];
+        grid->addWidget(MakeLabel(Name("Label", row), caption), row, 0);
+        grid->addWidget(field, row, 1);
+    }
+    layout->addWidget(station);
+
+    auto* middle = new QHBoxLayout;
+    QGroupBox* minimum = MakeGroup("Frame_minel", QStringLiteral("Min Elev"));
+    auto* minimumLayout = new QHBoxLayout(minimum);
+    Minel_ = MakeField("Minel");
+    Minel_->setMaximumWidth(40);
+    minimumLayout->addWidget(Minel_);
+    minimumLayout->addWidget(MakeLabel(QStringLiteral("degree"), QStringLiteral("o")), 0, Qt::AlignTop);
+    middle->addWidget(minimum);
+
+    QGroupBox* display = MakeGroup("Frame_display", QStringLiteral("Satellite Display"));
+    auto* displayLayout = new QVBoxLayout(display);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(MakeLabel(QStringLiteral("Label_tables"), QStringLiteral("Data Tables in : ")));
+    MakeOptions<2>(this, clock_, "clock", {QStringLiteral("UT"), QStringLiteral("Local Time")}, tables,
+                   [this](int i) { clock_Click(i); });
+    displayLayout->addLayout(tables);
+    auto* markers = new QHBoxLayout;
+    markers->addWidget(MakeLabel(QStringLiteral("Label_position"), QStringLiteral("Show position as :")));
+    MakeOptions<2>(this, ico_, "ico", {QStringLiteral("Circle"), QStringLiteral("Icon")}, markers,
+                   [this](int i) { ico_Click(i); });
+    displayLayout->addLayout(markers);
+    middle->addWidget(display);
+    layout->addLayout(middle);
+
+    auto* zones = new QHBoxLayout;
+    QGroupBox* clock = MakeGroup("Frame_clock", QStringLiteral("Computer Clock Setting"));
+    auto* clockLayout = new QHBoxLayout(clock);
+    clockLayout->addWidget(MakeLabel(QStringLiteral("Label_dst"), QStringLiteral("Daylight Saving")));
+    MakeOptions<2>(this, dstime_, "dstime", {QStringLiteral("OFF"), QStringLiteral("ON")}, clockLayout,
+                   [this](int i) { DSTime_Click(i); });
+    zones->addWidget(clock);
+    QGroupBox* force = MakeGroup("Frame_force", QStringLiteral("Force Time Zone"));
+    auto* forceLayout = new QHBoxLayout(force);
+    MakeOptions<3>(this, force_, "force", {QStringLiteral("&West"), QStringLiteral("&Normal"), QStringLiteral("&East")},
+                   forceLayout, [this](int i) { Force_Click(i); });
+    zones->addWidget(force);
+    layout->addLayout(zones);
+
+    auto* maps = new QHBoxLayout;
+    QGroupBox* load = MakeGroup("Frame_sload", QStringLiteral("Satellite Display Options"));
+    auto* loadLayout = new QVBoxLayout(load);
+    MakeOptions<2>(this, sload_, "sload", {QStringLiteral("Wxsats and ISS"), QStringLiteral("All Satellites")},
+                   loadLayout, [this](int i) { sload_Click(i); });
+    maps->addWidget(load);
+    QGroupBox* map = MakeGroup("Frame_map", QStringLiteral("Tracking Map"));
+    auto* mapLayout = new QHBoxLayout(map);
+    mapLayout->addWidget(MakeLabel(QStringLiteral("Label_centre"), QStringLiteral("Central longitude")));
+    MakeOptions<2>(this, mposn_, "mposn", {QStringLiteral("0\u00B0"), QStringLiteral("180\u00B0")}, mapLayout,
+                   [this](int i) { mposn_Click(i); });
+    maps->addWidget(map);
+    layout->addLayout(maps);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const std::array<QString, 2> exits = {QStringLiteral("&Save"), QStringLiteral("&Cancel")};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(exits[static_cast<std::size_t>(i)]);
+        button->setObjectName(Name("Exit", i));
+        // Enter in a field does not save.
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { Exit_Click(i); });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+
+    connect(d1_, &QLineEdit::textChanged, this, &Defaults::d1_Change);
+    connect(d2_, &QLineEdit::textChanged, this, &Defaults::d2_Change);
+    connect(d4_, &QLineEdit::textChanged, this, &Defaults::d4_Change);
+    connect(Minel_, &QLineEdit::textChanged, this, &Defaults::Minel_Change);
+    d1_->installEventFilter(this);
+    d2_->installEventFilter(this);
+    d3_->installEventFilter(this);
+    d1_->setFocus();
+}
+
+void Defaults::Form_Load()
+{
+    const display::StationDialogContents contents = controller_.Form_Load();
+    d1_->setText(QString::fromStdString(contents.Fields.Latitude));
+    d2_->setText(QString::fromStdString(contents.Fields.Longitude));
+    d3_->setText(QString::fromStdString(contents.Fields.Location));
+    d4_->setText(QString::fromStdString(contents.Fields.Altitude));
+    Minel_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
+    Check(clock_, contents.Clock);
+    Check(ico_, contents.Ico);
+    Check(dstime_, contents.DsTime);
+    if (contents.Force >= 0 && contents.Force < 3) force_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
+    Check(sload_, contents.Sload);
+}
+
+void Defaults::d1_Change(const QString& text)
+{
+    if (controller_.d1_Change(text.toStdString())) d1_->clear();
+}
+
+void Defaults::d2_Change(const QString& text)
+{
+    if (controller_.d2_Change(text.toStdString())) d2_->clear();
+}
+
+void Defaults::d4_Change(const QString& text)
+{
+    controller_.d4_Change(text.toStdString());
+}
+
+void Defaults::Minel_Change(const QString& text)
+{
+    controller_.Minel_Change(text.toStdString());
+}
+
+void Defaults::d1_MouseDown()
+{
+    d1_->clear();
+}
+
+void Defaults::d2_GotFocus()
+{
+    d2_->clear();
+}
+
+void Defaults::d3_GotFocus()
+{
+    d3_->clear();
+}
+
+void Defaults::clock_Click(int index)
+{
+    controller_.clock_Click(index);
+}
+
+void Defaults::ico_Click(int index)
+{
+    controller_.ico_Click(index);
+}
+
+void Defaults::DSTime_Click(int index)
+{
+    controller_.DSTime_Click(index);
+}
+
+void Defaults::Force_Click(int index)
+{
+    controller_.Force_Click(index);
+}
+
+void Defaults::sload_Click(int index)
+{
+    controller_.sload_Click(index);
+}
+
+void Defaults::mposn_Click(int index)
+{
+    controller_.mposn_Click(index);
+    emit mapPictureChanged();
+}
+
+void Defaults::Exit_Click(int index)
+{
+    if (unloading_) return;
+    if (controller_.Exit_Click(index, FieldTexts())) Unload();
+}
+
+void Defaults::reject()
+{
+    Exit_Click(1);
+}
+
+bool Defaults::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d1_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
+    else if (watched == d2_ && MovedInto(event)) d2_GotFocus();
+    else if (watched == d3_ && MovedInto(event)) d3_GotFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+display::StationFieldTexts Defaults::FieldTexts() const
+{
+    return {d1_->text().toStdString(), d2_->text().toStdString(), d3_->text().toStdString(),
+            d4_->text().toStdString(), Minel_->text().toStdString()};
+}
+
+void Defaults::Unload()
+{
+    unloading_ = true;
+    // The main window runs its activation steps while the dialog is still up, so the
+    // activation that follows its closing finds them done.
+    emit unloaded();
+    hide();
+    deleteLater();
+}
+
+}  // namespace widgets
