@@ -147,6 +147,9 @@ public:
     // Texts the window shows.
     std::string ButtonCaption(int button) const { return captions_[static_cast<std::size_t>(button)]; }
     const ButtonFace& Face(int button) const { return faces_[static_cast<std::size_t>(button)]; }
+    // "The elements of <name> cannot be used" for a button whose set does not set up; empty
+    // otherwise.
+    std::string ButtonWarning(int button) const;
     // The zone label of the time bar.
     const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }

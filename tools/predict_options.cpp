@@ -22,8 +22,9 @@ const char* const kUsage =
     "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
     "\n"
     "Options:\n"
-    "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
-    "                    missing or unreadable; never written)\n"
+    "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
+    "                    the defaults when that is missing, with a warning when it cannot be\n"
+    "                    read; never written)\n"
     "  --elements FILE   the element sets (default Default.kep)\n"
     "  --all             every set of the file, not only the weather satellites and the ISS\n"
     "  --sat NAME        only the sets named NAME; may be given more than once\n"
@@ -143,6 +144,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg == "--settings" || arg == "--elements") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--settings" ? o.SettingsPath : o.ElementsPath) = value;
+            if (arg == "--settings") o.SettingsNamed = true;
         } else if (arg == "--sat") {
             o.Names.push_back(value);
         } else if (arg == "--now") {

@@ -14,6 +14,7 @@ enum class Command { Passes, Ephemeris, State, Next };
 struct Options {
     bool Help = false;
     std::string SettingsPath = "ZeniTrak.cfg";
+    bool SettingsNamed = false;                // --settings given: the file must be readable
     std::string ElementsPath = "Default.kep";
     bool AllSets = false;                      // --all: every set, whatever the set filter says
     std::vector<std::string> Names;            // --sat: only these sets; empty = all loaded

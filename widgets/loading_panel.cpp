@@ -18,6 +18,18 @@ QRect Twips(int left, int top, int width, int height)
 
 }  // namespace
 
+QStringList ElementFilePatterns()
+{
+    return {QStringLiteral("*.txt"), QStringLiteral("*.tle")};
+}
+
+bool IsElementFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isHidden()) return false;
+    return QDir::match(ElementFilePatterns(), info.fileName());
+}
+
 LoadingPanel::LoadingPanel(QWidget* parent)
     : QFrame(parent), Drivexx_(new QComboBox(this)), Dirxx_(new QListWidget(this)), Filexx_(new QListWidget(this))
 {
@@ -62,7 +74,7 @@ bool LoadingPanel::setFolder(const QString& folder)
     if (!dir.isRoot()) Dirxx_->addItem(QStringLiteral(".."));
     Dirxx_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     Filexx_->clear();
-    Filexx_->addItems(dir.entryList({QStringLiteral("*.txt"), QStringLiteral("*.tle")}, QDir::Files,
+    Filexx_->addItems(dir.entryList(ElementFilePatterns(), QDir::Files,
                                     QDir::Name | QDir::IgnoreCase));
     return true;
 }

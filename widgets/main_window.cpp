@@ -808,6 +808,9 @@ void Display::ShowButtons()
         }
         const QColor colour = ToQColor(face.Colour);
         if (button->palette().color(QPalette::WindowText) != colour) SetTextColour(button, colour);
+        const std::string warning = controller_.ButtonWarning(static_cast<int>(i));
+        const QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        if (button->toolTip() != tip) button->setToolTip(tip);
     }
 }
 

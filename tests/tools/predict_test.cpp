@@ -298,10 +298,15 @@ TEST_F(PredictTest, AllAcceptsWhatTheWeatherFilterRefuses)
 TEST_F(PredictTest, NoSettingsFileIsEverCreated)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"},
-          {"--settings", "mine.cfg", "next"}, {"--settings", "sub/mine.cfg", "next"}}) {
+         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}}) {
         SCOPED_TRACE(args.back());
         Output(args);
+        EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
+    }
+    // A settings file named on the command line that is missing is an error, and is not made.
+    for (const char* named : {"mine.cfg", "sub/mine.cfg"}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(Predict({"--settings", named, "next"}).Status, 2);
         EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
     }
 }
