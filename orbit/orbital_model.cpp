@@ -15,10 +15,11 @@ bool Finite(double x)
     return std::isfinite(x);
 }
 
-// An ellipse whose lowest point is above the Earth's surface.
+// A forward-running ellipse whose lowest point is above the Earth's surface.
 bool DescribesAnOrbit(const CurrentSatellite& c, const ModelConstants& k)
 {
-    return c.SatEccentricity >= 0.0 && c.SatEccentricity < 1.0 && c.SemiMajorAxis * (1.0 - c.SatEccentricity) > k.EarthRadius;
+    return c.SatMeanMotion > 0.0 && c.SatEccentricity >= 0.0 && c.SatEccentricity < 1.0 &&
+           c.SemiMajorAxis * (1.0 - c.SatEccentricity) > k.EarthRadius;
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ public:
     // keeping what it had computed; returns false then.
     bool SelectSatellite(int slot);
     // Whether the last SelectSatellite set its satellite up: false after an arithmetic failure,
-    // for a slot outside the table, or for elements no orbit has (an eccentricity outside 0..1,
-    // a perigee inside the Earth). Positions computed after a failed set-up mean nothing.
+    // for a slot outside the table, or for elements no orbit has (a mean motion not above 0,
+    // an eccentricity outside 0..1, a perigee inside the Earth). Positions computed after a
+    // failed set-up mean nothing.
     bool SetUpSucceeded() const { return setUpSucceeded_; }
     // Whether the set in a slot would set up, without changing the current satellite.
     bool ElementsUsable(int slot) const;

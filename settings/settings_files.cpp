@@ -172,7 +172,7 @@ std::string CoordinateProblem(const char* what, const std::string& text, double 
     const double value = orbit::LeadingNumber(text);
     if (std::isfinite(value) && value >= -limit && value <= limit) return {};
     char range[32];
-    std::snprintf(range, sizeof range, "%g to %g", -limit, limit);
+    std::snprintf(range, sizeof range, "%g and %g", -limit, limit);
     return std::string("the station ") + what + " \"" + text + "\" is not between " + range;
 }
 
