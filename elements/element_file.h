@@ -111,7 +111,7 @@ public:
     // alignment, without filter or limit. The old default file stays as it was when the source
     // cannot be read, gives no set, or the new file cannot be written; a source that ends inside
     // a set gives the sets before. Copying the default file onto itself leaves it as it is.
-    SaveResult SaveDefaultElementFile();
+    [[nodiscard]] SaveResult SaveDefaultElementFile();
 
     std::string ElementFilePath;          // the element file last loaded
     const std::string& DefaultElementFilePath() const { return defaultPath_; }

@@ -248,7 +248,7 @@ namespace {
 // defaults are written over it. False when it could not be kept: the defaults then stay in
 // memory only, so that nothing is lost. A folder in the way is not moved; the write of the
 // defaults then fails and is told.
-bool KeepDamaged(const std::string& path, WriteReport* report)
+bool KeepDamaged(const std::string& path, const std::string& reason, WriteReport* report)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return true;
@@ -258,7 +258,7 @@ bool KeepDamaged(const std::string& path, WriteReport* report)
         if (report) report->NotKept(path, std::strerror(error));
         return false;
     }
-    if (report) report->KeptDamaged(path, copy);
+    if (report) report->KeptDamaged(path, copy, reason);
     return true;
 }
 
@@ -288,7 +288,7 @@ orbit::StationValues SettingsFile::ReadStationSettings()
     std::optional<StationSettings> settings = read();
     const FileRead::Status status = lastStatus_;
     const std::string reason = lastReason_;
-    if (!settings && writable_ && (status == FileRead::Status::Missing || KeepDamaged(path_, report_))) {
+    if (!settings && writable_ && (status == FileRead::Status::Missing || KeepDamaged(path_, reason, report_))) {
         const WriteResult written = WriteFileSafely(path_, FormatStationSettings(StationSettings{}));
         if (report_) report_->Written(path_, written);
         if (written) settings = read();
@@ -311,7 +311,8 @@ WindowStateRead ReadWindowStateFile(const std::string& path, WriteReport* report
     const FileRead file = ReadFile(path);
     WindowStateRead result = file.State == FileRead::Status::Read ? ParseWindowState(file.Contents) : WindowStateRead{};
     if (result.Complete) return result;
-    if (file.State != FileRead::Status::Missing && !KeepDamaged(path, report)) return result;
+    const std::string reason = file.State == FileRead::Status::Read ? "its values are incomplete" : file.Reason;
+    if (file.State != FileRead::Status::Missing && !KeepDamaged(path, reason, report)) return result;
     const WriteResult written = WriteFileSafely(path, FormatWindowState(WindowState{}));
     if (report) report->Written(path, written);
     return result;

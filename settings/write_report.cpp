@@ -20,11 +20,12 @@ bool WriteReport::Written(const std::string& path, const WriteResult& result)
     return false;
 }
 
-void WriteReport::KeptDamaged(const std::string& path, const std::string& copy)
+void WriteReport::KeptDamaged(const std::string& path, const std::string& copy, const std::string& reason)
 {
     const std::string name = FileNameOf(path);
-    notifier_.Information("Could not read " + name, name + " could not be read; it is kept as " + FileNameOf(copy) +
-                                                        " and " + name + " starts again from the defaults.");
+    notifier_.Information("Could not read " + name, name + " could not be read (" + reason + "); it is kept as " +
+                                                        FileNameOf(copy) + " and " + name +
+                                                        " starts again from the defaults.");
 }
 
 void WriteReport::NotKept(const std::string& path, const std::string& reason)

@@ -21,9 +21,9 @@ public:
     // The outcome of a write of `path`: a failure is told unless it was told already; a success
     // makes the next failure of that file told again. Returns whether the file was written.
     bool Written(const std::string& path, const WriteResult& result);
-    // An existing file that could not be read was kept under `copy` before the defaults
-    // replaced it; tells the user, naming both files.
-    void KeptDamaged(const std::string& path, const std::string& copy);
+    // An existing file that could not be read (for `reason`) was kept under `copy` before the
+    // defaults replaced it; tells the user, naming both files.
+    void KeptDamaged(const std::string& path, const std::string& copy, const std::string& reason);
     // An existing file that could not be read could not be kept either; tells the user why.
     void NotKept(const std::string& path, const std::string& reason);
 

@@ -474,7 +474,9 @@ TEST_F(ElementFileTest, NoSetGivesTheMessageAndTheBuiltInSet)
         EXPECT_TRUE(result.TimerOff);
         EXPECT_EQ(result.ButtonsChecked, c.buttonsChecked);
         ASSERT_EQ(notifier.messages.size(), c.readProblem.empty() ? 1u : 2u);
-        if (!c.readProblem.empty()) EXPECT_EQ(notifier.messages.front().Text, c.readProblem);
+        if (!c.readProblem.empty()) {
+            EXPECT_EQ(notifier.messages.front().Text, c.readProblem);
+        }
         EXPECT_EQ(notifier.messages.back().Kind, "information");
         EXPECT_EQ(notifier.messages.back().Title, "NO WXSAT ELEMENTS FOUND");
         EXPECT_EQ(notifier.messages.back().Text, expectedText);

@@ -80,8 +80,12 @@ TEST(HostileRead, OnlyRegularFilesOfBoundedSizeAreReadAndNothingWaits)
         SCOPED_TRACE(c.path);
         const FileRead read = ReadFile(c.path);
         EXPECT_EQ(read.State, c.status);
-        if (c.status == Status::Read) EXPECT_TRUE(read.Contents == c.contents);
-        if (c.status == Status::Unreadable) EXPECT_EQ(read.Reason, c.reason);
+        if (c.status == Status::Read) {
+            EXPECT_TRUE(read.Contents == c.contents);
+        }
+        if (c.status == Status::Unreadable) {
+            EXPECT_EQ(read.Reason, c.reason);
+        }
         EXPECT_EQ(ReadWholeFile(c.path).has_value(), c.status == Status::Read);
     }
 }
@@ -228,7 +232,9 @@ TEST(StationRange, AStationOffTheEarthIsAReadFailure)
         std::string why;
         const bool read = ParseStationSettings(SettingsWithStation(c.latitude, c.longitude), &why).has_value();
         EXPECT_EQ(read, *c.problem == '\0');
-        if (!read) EXPECT_EQ(why, c.problem);
+        if (!read) {
+            EXPECT_EQ(why, c.problem);
+        }
     }
 }
 
@@ -237,10 +243,12 @@ TEST(DamagedFiles, AnUnreadableSettingsFileIsKeptAsideAndTold)
     const struct {
         const char* name;
         std::string text;
+        std::string reason;
     } cases[] = {
-        {"cut short", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n"},
-        {"impossible latitude", SettingsWithStation("999", "-2.")},
-        {"empty", ""},
+        {"cut short", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n", "a value is missing or is not a 16-bit number"},
+        {"impossible latitude", SettingsWithStation("999", "-2."),
+         "the station latitude \"999\" is not between -90 and 90"},
+        {"empty", "", "a value is missing or is not a 16-bit number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +266,9 @@ TEST(DamagedFiles, AnUnreadableSettingsFileIsKeptAsideAndTold)
         EXPECT_EQ(folder.Read("ZeniTrak.cfg.damaged"), c.text);
         ASSERT_EQ(notifier.messages.size(), 1u);
         EXPECT_EQ(notifier.messages[0].Title, "Could not read ZeniTrak.cfg");
-        EXPECT_EQ(notifier.messages[0].Text, "ZeniTrak.cfg could not be read; it is kept as ZeniTrak.cfg.damaged and "
-                                             "ZeniTrak.cfg starts again from the defaults.");
+        EXPECT_EQ(notifier.messages[0].Text, "ZeniTrak.cfg could not be read (" + c.reason +
+                                                 "); it is kept as ZeniTrak.cfg.damaged and ZeniTrak.cfg starts "
+                                                 "again from the defaults.");
     }
 }
 

@@ -527,7 +527,9 @@ TEST_F(PredictTest, ControlCharactersInNamesAreShownAsQuestionMarks)
         const Result r = Predict(args);
         EXPECT_EQ(r.Status, 0) << r.Err;
         for (const char ch : r.Out) EXPECT_TRUE(ch == '\t' || ch == '\n' || static_cast<unsigned char>(ch) >= 32);
-        if (command[0] != "passes") EXPECT_EQ(r.Out.rfind("NOAA?[31m 1?5?", 0), 0u) << r.Out;
+        if (command[0] != "passes") {
+            EXPECT_EQ(r.Out.rfind("NOAA?[31m 1?5?", 0), 0u) << r.Out;
+        }
     }
 }
 
