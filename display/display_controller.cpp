@@ -8,6 +8,7 @@
 #include "display/pass_alerts.h"
 #include "settings/safe_file.h"
 #include "listings/next_pass.h"
+#include "listings/predict_lines.h"
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
 
@@ -49,8 +50,9 @@ StartOutput DisplayController::Form_Load()
 {
     StartOutput out;
     state_.TrackOrbits = 0;
+    tracker_.RemoveStaleTemporaries();
 
-    const settings::WindowStateRead saved = settings::ReadWindowStateFile(tracker_.WindowStatePath());
+    const settings::WindowStateRead saved = settings::ReadWindowStateFile(tracker_.WindowStatePath(), &tracker_.writeReport);
     if (saved.PositionRead)
         out.WindowPosition = ScenePoint{saved.State.WindowLeft / kTwipsPerPixel, saved.State.WindowTop / kTwipsPerPixel};
     for (std::size_t i = 0; i < kSatelliteButtons; ++i) state_.ButtonShown[i] = saved.State.ButtonShown[i];
@@ -79,6 +81,7 @@ StartOutput DisplayController::Form_Load()
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    if (loaded.WriteSettings) tracker_.WriteSettings();
     state_.TimerOn = !loaded.TimerOff;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
     if (state_.SunShown == 1) model_.SetUpSun();
@@ -156,6 +159,9 @@ void DisplayController::RedrawDisplay()
     out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
     out.Labelx[6] = orbit::BlankSigned(s.ShownAzimuth) + "\u00B0";
     out.Labelx[7] = orbit::BlankSigned(s.ShownRange) + " km";
+    // The last set-up was the selected satellite's: without it there are no values to show.
+    if (!model_.SetUpSucceeded())
+        for (const std::size_t i : {1, 3, 4, 5, 6, 7}) out.Labelx[i].clear();
     redraw_ = std::move(out);
     ++redrawCount_;
 }
@@ -203,7 +209,7 @@ void DisplayController::m_swmap_Click()
 {
     settings::StationSettings& s = settings_.settings();
     s.ReliefMap = static_cast<std::int16_t>(1 - s.ReliefMap);
-    settings_.WriteStationSettings();
+    tracker_.WriteSettings();
     ShowMapPicture();
     state_.MapUpToDate = 0;
 }
@@ -226,7 +232,8 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     w.MoonShown = state_.MoonShown;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".
     w.TrackOrbits = state_.TrackMenuIndex;
-    return settings::WriteWindowStateFile(tracker_.WindowStatePath(), w);
+    return tracker_.writeReport.Written(tracker_.WindowStatePath(),
+                                        settings::WriteWindowStateFile(tracker_.WindowStatePath(), w));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,11 +361,13 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
     sets.Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    if (loaded.WriteSettings) tracker_.WriteSettings();
     if (loaded.TimerOff) state_.TimerOn = false;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
     if (state_.SunShown == 1) model_.SetUpSun();
     library_.FillSetList();
-    if (sets.Count > 0) state_.SaveItemShown = true;
+    // The built-in set that stands in for a file without sets is never saved as the default.
+    if (sets.Count > 0 && !loaded.TimerOff) state_.SaveItemShown = true;
     model_.SelectSatellite(1);
     ShowLoadedButtons();
     state_.MapUpToDate = 0;
@@ -378,7 +387,7 @@ elements::InstallResult DisplayController::KepList_Click(int line)
 {
     const elements::InstallResult result =
         elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules(), model_.SelectedSlot);
-    if (result.WriteSettings) settings_.WriteStationSettings();
+    if (result.WriteSettings) tracker_.WriteSettings();
     state_.MapUpToDate = 0;
     return result;
 }
@@ -393,7 +402,7 @@ bool DisplayController::deltlist_Click(int line)
     const elements::RemoveResult result = elements::RemoveSatellite(line, buttons_.ForRules());
     if (!result.Removed) return false;
     for (int j = std::max(line, 0); j < kSatelliteButtons; ++j) buttons_.SetFace(j, {false, colours::kBlack});
-    settings_.WriteStationSettings();
+    tracker_.WriteSettings();
     QuickSat_DblClick(0);
     return true;
 }
@@ -403,15 +412,25 @@ void DisplayController::m_save_Click()
     elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules(), model_.SelectedSlot);
     for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetFace(i, {false, kEmptyButtonGrey});
     buttons_.SetFace(0, {true, colours::kRed});
-    if (!library_.SaveDefaultElementFile())
-        notifier_.Information("Save default Element set",
-                              "The default element file could not be written; the old one is kept.");
-    settings_.WriteStationSettings();
+    const elements::SaveResult saved = library_.SaveDefaultElementFile();
+    if (!saved) {
+        const elements::NoElementsMessage message = elements::MakeSaveFailureMessage(saved, library_.ElementFilePath);
+        notifier_.Information(message.Title, message.Text);
+    }
+    tracker_.WriteSettings();
     state_.SaveItemShown = false;
     // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the
     // save leaves no slot selected, and slot 0 is the Sun's.
     QuickSat_DblClick(0);
     state_.MapUpToDate = 0;
+}
+
+std::string DisplayController::ButtonWarning(int button) const
+{
+    if (button < 0 || button >= kSatelliteButtons) return {};
+    const int slot = settings_.settings().ButtonSet[static_cast<std::size_t>(button)];
+    if (slot < 1 || slot > model_.setTable().Count || model_.ElementsUsable(slot)) return {};
+    return listings::UnusableElementsText(model_.setTable()[slot].Name);
 }
 
 }  // namespace display

@@ -115,6 +115,9 @@ public:
     std::string ButtonCaption(int button) const { return buttons_.Caption(button); }
     const ButtonFace& Face(int button) const { return buttons_.Face(button); }
     const SatelliteButtons& buttons() const { return buttons_; }
+    // "The elements of <name> cannot be used" for a button whose set does not set up; empty
+    // otherwise.
+    std::string ButtonWarning(int button) const;
     // The zone label of the time bar.
     const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }

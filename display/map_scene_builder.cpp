@@ -51,9 +51,11 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     for (int i = 0; i < kSatelliteButtons; ++i) {
         const int slot = buttons_.Slot(i);
         if (buttons_.Shown(i) == 1) {
-            model.SelectSatellite(slot);
-            ComputeShownState();
-            DrawObject(scene, style, false);
+            // A set whose elements cannot be used is drawn nowhere.
+            if (model.SelectSatellite(slot) && model.SetUpSucceeded()) {
+                ComputeShownState();
+                DrawObject(scene, style, false);
+            }
             buttons_.SetFace(i, {true, slot == model.SelectedSlot ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
             buttons_.SetFace(i, {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack});
@@ -61,6 +63,7 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     }
     // The selected satellite last, over the others, whether or not a button shows it.
     model.SelectSatellite(model.SelectedSlot);
+    if (!model.SetUpSucceeded()) return;
     ComputeShownState();
     DrawObject(scene, style, true);
 }

@@ -1,7 +1,5 @@
 #include "display/station_dialog.h"
 
-#include <cerrno>
-#include <cstring>
 
 #include "display/map_projection.h"
 #include "settings/station_checks.h"
@@ -21,14 +19,6 @@ int Choice(int value, int first, int count)
 bool IsChoice(int index, int count)
 {
     return index >= 0 && index < count;
-}
-
-// Tells the user that the settings file could not be written; the station in memory is set up
-// all the same.
-void TellSettingsWriteFailed(settings::Notifier& notifier, int error)
-{
-    const std::string reason = error != 0 ? std::strerror(error) : "the file could not be replaced";
-    notifier.Stop("Observer's Location", std::string("Could not write ") + settings::kSettingsFileName + ": " + reason);
 }
 
 }  // namespace
@@ -161,12 +151,11 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
     s.MinimumElevation = *minimumElevation;
     tracker_.model.zoneSettings().ZoneIndex = static_cast<std::int16_t>(orbit::ZoneFromLongitude(s.LongitudeText));
 
-    errno = 0;
-    if (tracker_.settingsFile.WriteStationSettings()) {
+    if (tracker_.WriteSettings()) {
         tracker_.model.InitModel();
     } else {
-        TellSettingsWriteFailed(tracker_.notifier, errno);
-        // The file holds older values: the station is set up from the ones in memory.
+        // A failed write is told; the file holds older values, so the station is set up from
+        // the ones in memory.
         tracker_.model.InitModelWith(settings::StationValuesFrom(s));
     }
     // What the model's set-up also does to the display, as at start-up.

@@ -13,6 +13,7 @@
 #include "settings/notifier.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
+#include "settings/write_report.h"
 
 namespace display {
 
@@ -21,7 +22,8 @@ struct Tracker {
         : clock(clock_),
           notifier(notifier_),
           startupFolder(std::move(startupFolder_)),
-          settingsFile(settings::JoinPath(startupFolder, settings::kSettingsFileName)),
+          writeReport(notifier),
+          settingsFile(settings::JoinPath(startupFolder, settings::kSettingsFileName), true, &writeReport),
           model(clock, settingsFile),
           library(model, settingsFile, notifier, startupFolder),
           buttons(settingsFile.settings().ButtonSet, state.ButtonShown)
@@ -32,10 +34,19 @@ struct Tracker {
 
     const settings::StationSettings& settings() const { return settingsFile.settings(); }
     std::string WindowStatePath() const { return settings::JoinPath(startupFolder, settings::kWindowStateFileName); }
+    // Writes the settings file; a failure is told once. False when it was not written.
+    bool WriteSettings() { return writeReport.Written(settingsFile.path(), settingsFile.WriteStationSettings()); }
+    // Removes what writes of the tracker's files killed half-way left in the start-up folder.
+    void RemoveStaleTemporaries() const
+    {
+        for (const std::string& path : {settingsFile.path(), WindowStatePath(), library.DefaultElementFilePath()})
+            settings::RemoveStaleTemporaries(path);
+    }
 
     const orbit::Clock& clock;
     settings::Notifier& notifier;
     const std::string startupFolder;
+    settings::WriteReport writeReport;   // failed writes of the tracker's files, told once each
     settings::SettingsFile settingsFile;
     orbit::OrbitalModel model;
     elements::ElementLibrary library;

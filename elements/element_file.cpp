@@ -123,6 +123,32 @@ NoElementsMessage MakeNoElementsMessage(const std::string& elementsAddress)
     return message;
 }
 
+NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::string& reason)
+{
+    const std::string text = "Could not read " + settings::FileNameOf(path) + ": " + reason;
+    return {text, text};
+}
+
+NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source)
+{
+    const std::string kept = " The default element file is kept as it was.";
+    NoElementsMessage message;
+    message.Title = "Save default Element set";
+    switch (result.State) {
+    case SaveResult::Outcome::SourceUnreadable:
+        message.Text = "Could not read " + settings::FileNameOf(source) + ": " + result.Reason + "." + kept;
+        break;
+    case SaveResult::Outcome::NoSets:
+        message.Text = settings::FileNameOf(source) + " holds no element set." + kept;
+        break;
+    case SaveResult::Outcome::WriteFailed:
+        message.Text = std::string("Could not write ") + kDefaultElementFileName + ": " + result.Reason + "." + kept;
+        break;
+    default: break;
+    }
+    return message;
+}
+
 const SetLines kBuiltInSet{
     "NOAA 17",
     "1 27453U 02032A   03156.41801487  .00000252  00000-0  13064-3 0  4357",
@@ -148,7 +174,13 @@ LoadResult ElementLibrary::LoadElementFile()
 
     // A file that cannot be opened or read ends the load before anything is read: the count
     // stays as the caller left it.
-    if (const std::optional<std::string> text = settings::ReadWholeFile(ElementFilePath)) {
+    const settings::FileRead file = settings::ReadFile(ElementFilePath);
+    if (file.State == settings::FileRead::Status::Unreadable) {
+        const NoElementsMessage message = MakeUnreadableFileMessage(ElementFilePath, file.Reason);
+        notifier_.Information(message.Title, message.Text);
+    }
+    if (file.State == settings::FileRead::Status::Read) {
+        const std::string* text = &file.Contents;
         table.Count = 0;
         const int filter = settings.SetFilter;
         SetLines lastRead;
@@ -187,7 +219,7 @@ LoadResult ElementLibrary::LoadElementFile()
     table.Count = 1;
     model_.SelectSatellite(1);
     settings.ButtonSet[0] = 1;
-    settings_.WriteStationSettings();
+    result.WriteSettings = true;
     return result;
 }
 
@@ -214,24 +246,29 @@ std::vector<std::string> ElementLibrary::SetListNames() const
     return names;
 }
 
-bool ElementLibrary::SaveDefaultElementFile()
+SaveResult ElementLibrary::SaveDefaultElementFile()
 {
-    if (SameExistingFile(ElementFilePath, defaultPath_)) return true;
+    using Outcome = SaveResult::Outcome;
+    if (SameExistingFile(ElementFilePath, defaultPath_)) return {Outcome::SameFile, {}};
 
-    const std::optional<std::string> source = settings::ReadWholeFile(ElementFilePath);
-    if (!source) return false;
+    const settings::FileRead source = settings::ReadFile(ElementFilePath);
+    if (source.State != settings::FileRead::Status::Read) return {Outcome::SourceUnreadable, source.Reason};
 
     // A source that breaks off still gives the sets copied before the break.
     std::string contents;
     ReadElementSets(
-        *source, [] { return true; },
+        source.Contents, [] { return true; },
         [&contents](const SetLines& set) {
             for (const std::string* line : {&set.Name, &set.Line1, &set.Line2}) {
                 contents += *line;
                 contents += "\r\n";
             }
         });
-    return settings::WriteFileSafely(defaultPath_, contents);
+    // An empty default file would leave the next start without elements.
+    if (contents.empty()) return {Outcome::NoSets, {}};
+    const settings::WriteResult written = settings::WriteFileSafely(defaultPath_, contents);
+    if (!written) return {Outcome::WriteFailed, written.Reason};
+    return {Outcome::Saved, {}};
 }
 
 }  // namespace elements

@@ -60,6 +60,12 @@ struct NoElementsMessage {
     std::string Text;
 };
 NoElementsMessage MakeNoElementsMessage(const std::string& elementsAddress);
+// The message shown when saving the default element file did not replace it; `source` is the
+// file that was to be saved.
+struct SaveResult;
+NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source);
+// The message shown when an element file exists but cannot be read.
+NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::string& reason);
 
 // The built-in set that keeps the tracker running when no file gives one.
 extern const SetLines kBuiltInSet;
@@ -68,8 +74,24 @@ extern const SetLines kBuiltInSet;
 inline constexpr const char* kDefaultElementsAddress = "https://celestrak.org/NORAD/elements/gp.php?GROUP=weather&FORMAT=tle";
 
 struct LoadResult {
-    bool TimerOff = false;          // the file gave no set: the periodic update stops
+    bool TimerOff = false;          // the file gave no set: the built-in set stands in and the
+                                    // periodic update stops
     bool ButtonsChecked = false;    // the file was read to its end and the buttons were checked
+    bool WriteSettings = false;     // the buttons changed: the caller writes the settings file
+};
+
+// What saving the default element file did.
+struct SaveResult {
+    enum class Outcome {
+        Saved,             // the default file holds the source's sets
+        SameFile,          // the source is the default file: nothing to do
+        SourceUnreadable,  // the source could not be read (Reason tells why): the old file stays
+        NoSets,            // the source gives no set: the old file stays
+        WriteFailed,       // the new file could not be written (Reason tells why): the old one stays
+    };
+    Outcome State = Outcome::Saved;
+    std::string Reason;
+    explicit operator bool() const { return State == Outcome::Saved || State == Outcome::SameFile; }
 };
 
 // The loaded sets and the files they come from.
@@ -79,17 +101,17 @@ public:
                    std::string startupFolder, std::string elementsAddress = kDefaultElementsAddress);
 
     // Reads ElementFilePath into the set table through the set filter (at most 500 sets),
-    // checks buttons 0..7 against the new count and picks the selected slot. A file that gives
-    // no set leads to the no-elements message and the built-in set on button 0.
+    // checks buttons 0..7 against the new count and picks the selected slot. A file that
+    // exists but cannot be read is told first. A file that gives no set leads to the
+    // no-elements message and the built-in set on button 0; the caller then writes the settings.
     LoadResult LoadElementFile();
     // SetOrder: the slots 1..count in ascending order of their upper-cased names.
     void FillSetList();
     // Copies ElementFilePath to the default element file with the same field reading and
     // alignment, without filter or limit. The old default file stays as it was when the source
-    // cannot be read or the new file cannot be written; a source that ends inside a set gives
-    // the sets before. Returns false in those two failure cases. Copying the default file onto
-    // itself leaves it as it is.
-    bool SaveDefaultElementFile();
+    // cannot be read, gives no set, or the new file cannot be written; a source that ends inside
+    // a set gives the sets before. Copying the default file onto itself leaves it as it is.
+    [[nodiscard]] SaveResult SaveDefaultElementFile();
 
     std::string ElementFilePath;          // the element file last loaded
     const std::string& DefaultElementFilePath() const { return defaultPath_; }

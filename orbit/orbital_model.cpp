@@ -15,6 +15,13 @@ bool Finite(double x)
     return std::isfinite(x);
 }
 
+// A forward-running ellipse whose lowest point is above the Earth's surface.
+bool DescribesAnOrbit(const CurrentSatellite& c, const ModelConstants& k)
+{
+    return c.SatMeanMotion > 0.0 && c.SatEccentricity >= 0.0 && c.SatEccentricity < 1.0 &&
+           c.SemiMajorAxis * (1.0 - c.SatEccentricity) > k.EarthRadius;
+}
+
 }  // namespace
 
 OrbitalModel::OrbitalModel(const Clock& clock, StationSettingsSource& settings)
@@ -73,10 +80,24 @@ void OrbitalModel::StoreElementSet(int slot, std::string_view name, std::string_
 
 bool OrbitalModel::SelectSatellite(int slot)
 {
+    setUpSucceeded_ = false;
     if (!SetTable::ValidSlot(slot)) return false;
-    const ElementSet& set = setTable_[slot];
+    if (!SetUp(setTable_[slot], currentSatellite_, &station_)) return false;
+    // Elements that reached here may still describe no orbit around the Earth.
+    setUpSucceeded_ = DescribesAnOrbit(currentSatellite_, constants_);
+    return true;
+}
+
+bool OrbitalModel::ElementsUsable(int slot) const
+{
+    if (!SetTable::ValidSlot(slot)) return false;
+    CurrentSatellite c;
+    return SetUp(setTable_[slot], c, nullptr) && DescribesAnOrbit(c, constants_);
+}
+
+bool OrbitalModel::SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const
+{
     const ModelConstants& k = constants_;
-    CurrentSatellite& c = currentSatellite_;
 
     c.SatName = set.Name;
     c.SatEpochYear = set.EpochYear;
@@ -96,7 +117,7 @@ bool OrbitalModel::SelectSatellite(int slot)
     if (!FitsInt16(steps)) return false;
     c.ScanStepMinutes = static_cast<std::int16_t>(steps);
 
-    if (!SetUpObserverPosition(station_, k)) return false;
+    if (station && !SetUpObserverPosition(*station, k)) return false;
 
     for (double* angle : {&c.SatRightAscension, &c.SatInclination, &c.SatArgumentOfPerigee, &c.SatMeanAnomaly}) {
         *angle = ToRadians(*angle);
@@ -108,7 +129,7 @@ bool OrbitalModel::SelectSatellite(int slot)
     c.SatDecay = set.Decay * 2.0 * k.Pi;
     if (!Finite(c.SatDecay)) return false;
 
-    if (!SetUpObserverVelocity(station_, k)) return false;
+    if (station && !SetUpObserverVelocity(*station, k)) return false;
 
     const double epochDay = std::floor(c.SatEpochDay);
     if (!Finite(epochDay)) return false;

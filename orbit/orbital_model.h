@@ -43,6 +43,13 @@ public:
     // Makes a slot the current satellite. Stops quietly at the first arithmetic failure,
     // keeping what it had computed; returns false then.
     bool SelectSatellite(int slot);
+    // Whether the last SelectSatellite set its satellite up: false after an arithmetic failure,
+    // for a slot outside the table, or for elements no orbit has (a mean motion not above 0,
+    // an eccentricity outside 0..1, a perigee inside the Earth). Positions computed after a
+    // failed set-up mean nothing.
+    bool SetUpSucceeded() const { return setUpSucceeded_; }
+    // Whether the set in a slot would set up, without changing the current satellite.
+    bool ElementsUsable(int slot) const;
 
     // Propagation and look angles.
     void Propagate();
@@ -102,6 +109,8 @@ public:
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
+    // The set-up of SelectSatellite into `c`; the observer's steps only when `station` is given.
+    bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;
 
     const Clock& computerClock_;
@@ -116,6 +125,7 @@ private:
     ZoneSettings zone_;
     ClockState clock_;
     ClockTexts clockTexts_;
+    bool setUpSucceeded_ = false;
 };
 
 }  // namespace orbit

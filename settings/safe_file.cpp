@@ -4,72 +4,210 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
 
 namespace settings {
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(contents).str();
-}
-
 namespace {
 
-bool WriteAll(int fd, std::string_view data)
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A temporary file is named "<file>.tmp-" and six letters or digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// 0, or the errno of the write that failed.
+int WriteAll(int fd, std::string_view data)
 {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
         data.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
+}
+
+std::string TemporaryName(const std::string& path)
+{
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string name = path + std::string(kTemporaryMark);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) name += kLetters[pick(random)];
+    return name;
+}
+
+bool IsTemporaryOf(const std::string& entry, const std::string& fileName)
+{
+    const std::string prefix = fileName + std::string(kTemporaryMark);
+    if (entry.size() != prefix.size() + kTemporaryLetters || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    return entry.find_first_not_of(kLetters, prefix.size()) == std::string::npos;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// The rename reaches the disk only with the folder; a folder that cannot be flushed (some file
+// systems refuse it) still holds the new file.
+void SyncFolder(const std::string& path)
+{
+    const Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) ::fsync(folder.get());
 }
 
 }  // namespace
 
-bool WriteFileSafely(const std::string& path, std::string_view contents)
+FileRead ReadFile(const std::string& path)
 {
-    std::string reason;
-    return WriteFileSafely(path, contents, reason);
+    FileRead result;
+    const auto refuse = [&result](std::string reason) {
+        result.State = FileRead::Status::Unreadable;
+        result.Reason = std::move(reason);
+        return result;
+    };
+    // Non-blocking, so that a named pipe without a writer cannot hold the opening up.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            result.Reason = SystemReason(error);
+            return result;
+        }
+        return refuse(SystemReason(error));
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return refuse(SystemReason(errno));
+    if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
+    if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
+    const std::string tooLarge = "it is larger than " + std::to_string(kMaxReadBytes / (1024 * 1024)) + " MB";
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes) return refuse(tooLarge);
+
+    // The file may grow while it is read: one byte more than the limit tells.
+    std::string contents(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == contents.size()) {
+            if (contents.size() > kMaxReadBytes) return refuse(tooLarge);
+            contents.resize(std::min(contents.size() * 2 + 4096, kMaxReadBytes + 1));
+        }
+        const ssize_t n = ::read(file.get(), contents.data() + used, contents.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refuse(SystemReason(errno));
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > kMaxReadBytes) return refuse(tooLarge);
+    contents.resize(used);
+    if (contents.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) contents.erase(0, kByteOrderMark.size());
+    result.State = FileRead::Status::Read;
+    result.Contents = std::move(contents);
+    return result;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    FileRead read = ReadFile(path);
+    if (read.State != FileRead::Status::Read) return std::nullopt;
+    return std::move(read.Contents);
+}
+
+WriteResult WriteFileSafely(const std::string& path, std::string_view contents)
+{
+    const auto failed = [](int error) { return WriteResult{false, SystemReason(error)}; };
+    struct stat old {};
+    const bool exists = ::stat(path.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return failed(EISDIR);
+    const bool keepMode = exists && S_ISREG(old.st_mode);
+
+    // Created with the mode wanted, so that the umask is applied by the system and never read.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = TemporaryName(path);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return failed(errno);
+    }
+    if (fd < 0) return failed(EEXIST);
+
+    int error = 0;
+    if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (error == 0) error = WriteAll(fd, contents);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return failed(error);
+    }
+    SyncFolder(path);
+    return WriteResult{true, {}};
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason)
 {
-    const auto failed = [&reason] {
-        reason = std::strerror(errno);
-        return false;
-    };
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return failed();
-    // mkstemp makes the file readable by its owner only; give it the usual permissions.
-    ::fchmod(fd, 0644 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    if (!ok) failed();
-    if (::close(fd) != 0 && ok) ok = failed();
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = failed();
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    const WriteResult result = WriteFileSafely(path, contents);
+    reason = result.Reason;
+    return result.Written;
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    const std::string fileName = FileNameOf(path);
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(FolderOf(path), std::filesystem::directory_options::skip_permission_denied,
+                                                ec);
+    if (ec) return;
+    for (const auto& entry : entries) {
+        if (!IsTemporaryOf(entry.path().filename().string(), fileName)) continue;
+        // Only a plain file of that name is one of ours; a link or a folder is left alone.
+        std::error_code statusError;
+        if (entry.symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
+        std::filesystem::remove(entry.path(), statusError);
+    }
 }
 
 std::string JoinPath(const std::string& folder, const std::string& fileName)
 {
     return (std::filesystem::path(folder) / fileName).string();
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
 }
 
 }  // namespace settings

@@ -2,20 +2,55 @@
 // Whole-file reads and crash-safe writes. A write goes to a new file beside the old one, is
 // flushed to the disk and then renamed over the old one, so a crash or a full disk leaves either
 // the old file or the new one, never a half-written one.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace settings {
 
-// The file's bytes, or nothing when it cannot be opened or read.
+// No file the tracker reads comes near this size (500 element sets are about 85 KB).
+inline constexpr std::size_t kMaxReadBytes = 8u * 1024u * 1024u;
+
+// What a read gave.
+struct FileRead {
+    enum class Status {
+        Read,        // Contents holds the file's bytes
+        Missing,     // nothing of that name exists (or its folder does not)
+        Unreadable,  // it exists but cannot be read: Reason tells why
+    };
+    Status State = Status::Missing;
+    std::string Contents;
+    std::string Reason;   // the system's reason, or why the file is refused
+};
+
+// Reads a regular file of at most kMaxReadBytes without ever waiting on the opening (a named
+// pipe or a device is refused, not read). A UTF-8 byte-order mark at the start is skipped.
+FileRead ReadFile(const std::string& path);
+// The file's bytes as ReadFile gives them, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Replaces the file's contents; false when the new contents could not be written, in which
-// case the old file is left as it was.
-bool WriteFileSafely(const std::string& path, std::string_view contents);
-// The same, telling in `reason` why a write failed ("Permission denied", "No space left on device").
-bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason);
+
+// The outcome of a write; Reason is the system's reason of a failure.
+struct [[nodiscard]] WriteResult {
+    bool Written = false;
+    std::string Reason;
+    explicit operator bool() const { return Written; }
+};
+
+// Replaces the file's contents; the old file is left as it was when the new contents could not
+// be written. A file that is replaced keeps its permissions; a new one gets 0666 less the
+// umask. A symbolic link is replaced by a regular file, not written through.
+[[nodiscard]] WriteResult WriteFileSafely(const std::string& path, std::string_view contents);
+
+// Removes the temporary files that writes of `path` killed half-way left beside it.
+void RemoveStaleTemporaries(const std::string& path);
+
+// The same as a yes or no, telling in `reason` why a write failed.
+[[nodiscard]] bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason);
+
 // The start-up folder joined with a file name by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& fileName);
+// The last part of a path: the file's own name.
+std::string FileNameOf(const std::string& path);
 
 }  // namespace settings

@@ -1,8 +1,13 @@
 #include "settings/settings_files.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
 
 #include "settings/safe_file.h"
+#include "settings/write_report.h"
 #include "orbit/element_set.h"
 #include "orbit/numeric.h"
 #include "orbit/time_zones.h"
@@ -159,7 +164,21 @@ std::string FormatWindowState(const WindowState& w)
     return text;
 }
 
-std::optional<StationSettings> ParseStationSettings(std::string_view text)
+namespace {
+
+// Empty when the station's coordinate text gives a place on the Earth; otherwise what is wrong.
+std::string CoordinateProblem(const char* what, const std::string& text, double limit)
+{
+    const double value = orbit::LeadingNumber(text);
+    if (std::isfinite(value) && value >= -limit && value <= limit) return {};
+    char range[32];
+    std::snprintf(range, sizeof range, "%g and %g", -limit, limit);
+    return std::string("the station ") + what + " \"" + text + "\" is not between " + range;
+}
+
+}  // namespace
+
+std::optional<StationSettings> ParseStationSettings(std::string_view text, std::string* why)
 {
     SettingsReader r(text);
     StationSettings s;
@@ -169,7 +188,16 @@ std::optional<StationSettings> ParseStationSettings(std::string_view text)
     for (std::size_t i = 0; ok && i < 12; ++i) ok = r.Number(s.ButtonSet[i]);
     ok = ok && r.Number(s.MapCentre) && r.Number(s.SetFilter) && r.Number(s.ZoneShift) &&
          r.Number(s.MinimumElevation) && r.Number(s.ReliefMap);
-    if (!ok) return std::nullopt;
+    if (!ok) {
+        if (why) *why = "a value is missing or is not a 16-bit number";
+        return std::nullopt;
+    }
+    for (const std::string& problem : {CoordinateProblem("latitude", s.LatitudeText, 90.0),
+                                       CoordinateProblem("longitude", s.LongitudeText, 180.0)}) {
+        if (problem.empty()) continue;
+        if (why) *why = problem;
+        return std::nullopt;
+    }
     s.ButtonSet[12] = 0;
     return s;
 }
@@ -214,35 +242,83 @@ orbit::StationValues StationValuesFrom(const StationSettings& s)
     return v;
 }
 
-SettingsFile::SettingsFile(std::string path, bool writable) : path_(std::move(path)), writable_(writable) {}
+namespace {
+
+// Keeps an existing file that could not be read under its damaged-copy name, before the
+// defaults are written over it. False when it could not be kept: the defaults then stay in
+// memory only, so that nothing is lost. A folder in the way is not moved; the write of the
+// defaults then fails and is told.
+bool KeepDamaged(const std::string& path, const std::string& reason, WriteReport* report)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return true;
+    const std::string copy = DamagedCopyPath(path);
+    if (std::rename(path.c_str(), copy.c_str()) != 0) {
+        const int error = errno;
+        if (report) report->NotKept(path, std::strerror(error));
+        return false;
+    }
+    if (report) report->KeptDamaged(path, copy, reason);
+    return true;
+}
+
+}  // namespace
+
+std::string DamagedCopyPath(const std::string& path)
+{
+    return path + ".damaged";
+}
+
+SettingsFile::SettingsFile(std::string path, bool writable, WriteReport* report)
+    : path_(std::move(path)), writable_(writable), report_(report)
+{
+}
 
 orbit::StationValues SettingsFile::ReadStationSettings()
 {
     const auto read = [this]() -> std::optional<StationSettings> {
-        const std::optional<std::string> text = ReadWholeFile(path_);
-        return text ? ParseStationSettings(*text) : std::nullopt;
+        FileRead file = ReadFile(path_);
+        lastStatus_ = file.State;
+        lastReason_ = file.Reason;
+        if (file.State != FileRead::Status::Read) return std::nullopt;
+        std::optional<StationSettings> settings = ParseStationSettings(file.Contents, &lastReason_);
+        if (!settings) lastStatus_ = FileRead::Status::Unreadable;
+        return settings;
     };
     std::optional<StationSettings> settings = read();
-    if (!settings && writable_ && WriteFileSafely(path_, FormatStationSettings(StationSettings{}))) settings = read();
+    const FileRead::Status status = lastStatus_;
+    const std::string reason = lastReason_;
+    if (!settings && writable_ && (status == FileRead::Status::Missing || KeepDamaged(path_, reason, report_))) {
+        const WriteResult written = WriteFileSafely(path_, FormatStationSettings(StationSettings{}));
+        if (report_) report_->Written(path_, written);
+        if (written) settings = read();
+    }
+    // What the first read found is what the caller is told.
+    lastStatus_ = status;
+    lastReason_ = reason;
     settings_ = settings.value_or(StationSettings{});
     return StationValuesFrom(settings_);
 }
 
-bool SettingsFile::WriteStationSettings()
+WriteResult SettingsFile::WriteStationSettings()
 {
-    if (!writable_) return false;
+    if (!writable_) return WriteResult{false, "the settings file is only read"};
     return WriteFileSafely(path_, FormatStationSettings(settings_));
 }
 
-WindowStateRead ReadWindowStateFile(const std::string& path)
+WindowStateRead ReadWindowStateFile(const std::string& path, WriteReport* report)
 {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    WindowStateRead result = text ? ParseWindowState(*text) : WindowStateRead{};
-    if (!result.Complete) WriteFileSafely(path, FormatWindowState(WindowState{}));
+    const FileRead file = ReadFile(path);
+    WindowStateRead result = file.State == FileRead::Status::Read ? ParseWindowState(file.Contents) : WindowStateRead{};
+    if (result.Complete) return result;
+    const std::string reason = file.State == FileRead::Status::Read ? "its values are incomplete" : file.Reason;
+    if (file.State != FileRead::Status::Missing && !KeepDamaged(path, reason, report)) return result;
+    const WriteResult written = WriteFileSafely(path, FormatWindowState(WindowState{}));
+    if (report) report->Written(path, written);
     return result;
 }
 
-bool WriteWindowStateFile(const std::string& path, const WindowState& state)
+WriteResult WriteWindowStateFile(const std::string& path, const WindowState& state)
 {
     return WriteFileSafely(path, FormatWindowState(state));
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "orbit/station.h"
+#include "settings/safe_file.h"
 
 namespace settings {
 
@@ -51,8 +52,10 @@ std::string FormatStationSettings(const StationSettings& settings);
 std::string FormatWindowState(const WindowState& state);
 
 // Reads a settings text; nothing when a field cannot be read (too few values, a value that
-// is not a number or does not fit 16 bits).
-std::optional<StationSettings> ParseStationSettings(std::string_view text);
+// is not a number or does not fit 16 bits) or the station cannot be on the Earth (a latitude
+// outside -90..90, a longitude outside -180..180, or one that is not a finite number). `why`,
+// when given, then tells what was wrong.
+std::optional<StationSettings> ParseStationSettings(std::string_view text, std::string* why = nullptr);
 
 // What a window state text gave. On a failure the fields read before it stand in `State`, the
 // switches after the button line take their defaults, and `PositionRead` tells whether the
@@ -69,17 +72,28 @@ WindowStateRead ParseWindowState(std::string_view text);
 // a number.
 orbit::StationValues StationValuesFrom(const StationSettings& settings);
 
+class WriteReport;
+
+// The name under which a file that exists but cannot be read is kept: "<file>.damaged".
+std::string DamagedCopyPath(const std::string& path);
+
 // The settings file of one start-up folder.
 class SettingsFile final : public orbit::StationSettingsSource {
 public:
     // A read-only file is never written: a missing or unreadable one gives the defaults.
-    explicit SettingsFile(std::string path, bool writable = true);
+    // report: where failed writes and kept damaged files are told; nowhere when null.
+    explicit SettingsFile(std::string path, bool writable = true, WriteReport* report = nullptr);
 
     // Reads the file into the record. A file that is missing or cannot be read is replaced by
-    // the defaults and read again; if even that fails, the defaults are used.
+    // the defaults and read again; if even that fails, the defaults are used. One that exists
+    // but cannot be read is first kept as "<file>.damaged" (replacing an older copy).
     orbit::StationValues ReadStationSettings() override;
-    // Writes the record; false when the file could not be written (the old one is kept).
-    bool WriteStationSettings();
+    // Writes the record; the old file is kept when it could not be written.
+    [[nodiscard]] WriteResult WriteStationSettings();
+
+    // What the last ReadStationSettings found: Read, Missing, or Unreadable with the reason.
+    FileRead::Status LastReadStatus() const { return lastStatus_; }
+    const std::string& LastReadReason() const { return lastReason_; }
 
     StationSettings& settings() { return settings_; }
     const StationSettings& settings() const { return settings_; }
@@ -88,12 +102,16 @@ public:
 private:
     std::string path_;
     bool writable_;
+    WriteReport* report_;
     StationSettings settings_;
+    FileRead::Status lastStatus_ = FileRead::Status::Missing;
+    std::string lastReason_;
 };
 
 // Reads the window state file. A file that is missing or cannot be read is rewritten with the
-// defaults; what was read before the failure is kept.
-WindowStateRead ReadWindowStateFile(const std::string& path);
-bool WriteWindowStateFile(const std::string& path, const WindowState& state);
+// defaults; what was read before the failure is kept. One that exists but cannot be read is
+// first kept as "<file>.damaged". report: as for SettingsFile.
+WindowStateRead ReadWindowStateFile(const std::string& path, WriteReport* report = nullptr);
+[[nodiscard]] WriteResult WriteWindowStateFile(const std::string& path, const WindowState& state);
 
 }  // namespace settings

@@ -62,7 +62,7 @@ std::optional<WindowSize> ReadWindowSizeFile(const std::string& path)
     return ParseWindowSize(*text);
 }
 
-bool WriteWindowSizeFile(const std::string& path, const WindowSize& size)
+WriteResult WriteWindowSizeFile(const std::string& path, const WindowSize& size)
 {
     return WriteFileSafely(path, FormatWindowSize(size));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/safe_file.h"
+
 namespace settings {
 
 inline constexpr const char* kWindowSizeFileName = "ZenitrakSize.ini";
@@ -27,6 +29,6 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text);
 
 std::optional<WindowSize> ReadWindowSizeFile(const std::string& path);
 // Crash-safe; false when it could not be written.
-bool WriteWindowSizeFile(const std::string& path, const WindowSize& size);
+[[nodiscard]] WriteResult WriteWindowSizeFile(const std::string& path, const WindowSize& size);
 
 }  // namespace settings

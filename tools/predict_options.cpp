@@ -41,8 +41,9 @@ const char* const kUsage =
     "  keplers                           each set's name, then its Keplerian elements\n"
     "\n"
     "Options:\n"
-    "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
-    "                    missing or unreadable; never written)\n"
+    "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
+    "                    the defaults when that is missing, with a warning when it cannot be\n"
+    "                    read; never written)\n"
     "  --elements FILE   the element sets (default Default.kep)\n"
     "  --user-folder     read ZeniTrak.cfg and Default.kep from the per-user folder the tracker\n"
     "                    keeps when started with --user-folder (as from the menu):\n"
@@ -184,6 +185,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg == "--settings" || arg == "--elements") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--settings" ? o.SettingsPath : o.ElementsPath) = value;
+            if (arg == "--settings") o.SettingsNamed = true;
         } else if (arg == "--sat") {
             o.Names.push_back(value);
         } else if (arg == "--now") {

@@ -15,6 +15,7 @@ enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers
 struct Options {
     bool Help = false;
     std::string SettingsPath = "ZeniTrak.cfg";
+    bool SettingsNamed = false;                // --settings given: the file must be readable
     std::string ElementsPath = "Default.kep";
     // --user-folder, --folder DIR: the folder whose files are read; the two paths above are
     // empty after parsing when they are to be that folder's files (UseProgramFolder).

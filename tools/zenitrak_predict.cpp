@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,8 @@
 #include "settings/settings_files.h"
 #include "elements/element_file.h"
 #include "listings/next_pass.h"
+#include "listings/predict_lines.h"
+#include "settings/safe_file.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
 #include "tools/predict_monthly.h"
@@ -44,13 +44,6 @@ void PrintLine(const std::string& line)
     std::fputc('\n', stdout);
 }
 
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 // The sets to compute, in file order: every loaded slot, or the ones named by --sat. Sets
 // error when a name matches no loaded set.
 std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Options& o, std::string& error)
@@ -73,14 +66,6 @@ std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Op
     return slots;
 }
 
-// A file that can be opened for reading and is not a folder.
-bool Readable(const std::string& path)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
-    return std::ifstream(path, std::ios::binary).is_open();
-}
-
 // The model's instant on a local date at the computer clock's time of day.
 void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
 {
@@ -89,33 +74,31 @@ void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
     model.SetInstantFromDate(day);
 }
 
-void Passes(orbit::OrbitalModel& model, const predict::Options& o, int slot)
+// Each command computes the set set up in the model and prints its lines; false when the set's
+// results are not numbers that can be shown.
+bool Passes(orbit::OrbitalModel& model, const predict::Options& o, int slot)
 {
     SetDay(model, o);
     std::int16_t hour = 0;
     model.ScanDay(hour);
-    const orbit::DayPassTable& t = model.dayPassTable();
-    const std::string& name = model.setTable()[slot].Name;
-    for (int n = 1; n <= t.PassCount && n <= orbit::kMaxPasses; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        PrintLine(name + '\t' + std::to_string(n) + '\t' + t.AosText[i] + '\t' + t.LosText[i] + '\t' +
-                  std::to_string(t.PassMaxElevation[i]) + '\t' + std::to_string(t.CrossingLongitude[i]) + '\t' +
-                  t.PassDirection[i]);
-    }
+    for (const std::string& line : listings::PassLines(model.setTable()[slot].Name, model.dayPassTable()))
+        PrintLine(line);
+    return true;
 }
 
-void Ephemeris(orbit::OrbitalModel& model, const predict::Options& o, int slot)
+bool Ephemeris(orbit::OrbitalModel& model, const predict::Options& o, int slot)
 {
     SetDay(model, o);
     auto hour = static_cast<std::int16_t>(o.FromHour);
     model.ScanDay(hour);
     const orbit::DayPassTable& t = model.dayPassTable();
-    PrintLine(model.setTable()[slot].Name);
+    PrintLine(listings::EphemerisNameLine(model.setTable()[slot].Name));
     for (int line = 1; line <= t.EphemerisLineCount && line <= orbit::kMaxEphemerisLines; ++line)
-        PrintLine(t.EphemerisLines[static_cast<std::size_t>(line)]);
+        PrintLine(listings::Shown(t.EphemerisLines[static_cast<std::size_t>(line)]));
+    return true;
 }
 
-void State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
+bool State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
 {
     orbit::ComputeInstant& instant = model.computeInstant();
     instant.InstantDayNumber = orbit::DayNumber(o.At.Year, o.At.Month, o.At.Day);
@@ -123,15 +106,31 @@ void State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     model.Propagate();
     model.LookAngles();
     const orbit::SatelliteState& s = model.satelliteState();
-    PrintLine(model.setTable()[slot].Name + '\t' + std::to_string(s.OrbitNumber) + '\t' + Fixed(s.Radius, 3) + '\t' +
-              std::to_string(s.SubLatitude) + '\t' + std::to_string(s.SubLongitude) + '\t' +
-              std::to_string(s.Azimuth) + '\t' + std::to_string(s.Elevation) + '\t' + Fixed(s.Range, 3) + '\t' +
-              Fixed(s.RangeRate, 4));
+    if (!listings::StateShowable(s)) return false;
+    PrintLine(listings::StateLine(model.setTable()[slot].Name, s));
+    return true;
 }
 
-void Next(orbit::OrbitalModel& model, const predict::Options&, int slot)
+bool Next(orbit::OrbitalModel& model, const predict::Options&, int slot)
 {
-    PrintLine(model.setTable()[slot].Name + '\t' + listings::NextPassText(model));
+    PrintLine(listings::NextLine(model.setTable()[slot].Name, listings::NextPassText(model)));
+    return true;
+}
+
+// The settings file: one named with --settings must be read; the default one may be missing,
+// and when it cannot be read the defaults are used with a warning.
+bool SettingsAccepted(const settings::SettingsFile& settings, const predict::Options& o, std::string& error)
+{
+    using Status = settings::FileRead::Status;
+    if (settings.LastReadStatus() == Status::Read) return true;
+    const std::string problem = "cannot read the settings file " + o.SettingsPath + ": " + settings.LastReadReason();
+    if (o.SettingsNamed) {
+        error = problem;
+        return false;
+    }
+    if (settings.LastReadStatus() == Status::Unreadable)
+        std::fprintf(stderr, "zenitrak-predict: warning: %s; the defaults are used\n", problem.c_str());
+    return true;
 }
 
 int Run(const predict::Options& o)
@@ -144,12 +143,16 @@ int Run(const predict::Options& o)
     settings::SettingsFile settings(o.SettingsPath, /*writable=*/false);
     orbit::OrbitalModel model(clock, settings);
     model.InitModel();
+    std::string settingsError;
+    if (!SettingsAccepted(settings, o, settingsError)) return Fail(settingsError);
     if (o.AllSets) settings.settings().SetFilter = 1;
     model.ResetClock();
     model.FillZoneNames();
     model.ShowClock();   // the zone label from the filled names, as the tracker's first tick shows it
 
-    if (!Readable(o.ElementsPath)) return Fail("cannot read the element file " + o.ElementsPath);
+    const settings::FileRead elementFile = settings::ReadFile(o.ElementsPath);
+    if (elementFile.State != settings::FileRead::Status::Read)
+        return Fail("cannot read the element file " + o.ElementsPath + ": " + elementFile.Reason);
     RecordingNotifier notifier;
     elements::ElementLibrary library(model, settings, notifier, ".");
     library.ElementFilePath = o.ElementsPath;
@@ -162,8 +165,15 @@ int Run(const predict::Options& o)
     }
 
     std::string error;
-    const std::vector<int> slots = ChosenSlots(model, o, error);
+    const std::vector<int> chosen = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
+    // A set whose elements cannot be used is told on stderr and skipped by every command.
+    std::vector<int> slots;
+    for (const int slot : chosen) {
+        if (model.ElementsUsable(slot)) slots.push_back(slot);
+        else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+    }
+    if (slots.empty()) return Fail("no set could be computed");
 
     if (o.Action == predict::Command::Monthly) {
         error = predict::RunMonthly(model, settings.settings(), o, slots);
@@ -178,7 +188,7 @@ int Run(const predict::Options& o)
         return status;
     }
 
-    using CommandFunction = void (*)(orbit::OrbitalModel&, const predict::Options&, int);
+    using CommandFunction = bool (*)(orbit::OrbitalModel&, const predict::Options&, int);
     CommandFunction command = Passes;
     switch (o.Action) {
     case predict::Command::Passes: command = Passes; break;
@@ -187,12 +197,19 @@ int Run(const predict::Options& o)
     case predict::Command::Next: command = Next; break;
     default: break;
     }
+    // A set whose numbers come out unusable at the instant asked for is told and skipped too.
+    int computed = 0;
     for (const int slot : slots) {
         model.SelectedSlot = slot;
         model.SelectSatellite(slot);
-        command(model, o, slot);
+        if (model.SetUpSucceeded() && command(model, o, slot)) {
+            ++computed;
+            continue;
+        }
+        std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    if (computed == 0) return Fail("no set could be computed");
     return 0;
 }
 

@@ -22,6 +22,18 @@ QRect Twips(int left, int top, int width, int height)
 
 }  // namespace
 
+QStringList ElementFilePatterns()
+{
+    return {QStringLiteral("*.txt"), QStringLiteral("*.tle")};
+}
+
+bool IsElementFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isHidden()) return false;
+    return QDir::match(ElementFilePatterns(), info.fileName());
+}
+
 LoadingPanel::LoadingPanel(const QString& startFolder, QWidget* parent)
     : QFrame(parent),
       Drivexx_(new QComboBox(this)),
@@ -90,7 +102,7 @@ bool LoadingPanel::setFolder(const QString& folder)
     }
     if (best >= 0) Drivexx_->setCurrentIndex(best);
     Filexx_->clear();
-    Filexx_->addItems(dir.entryList({QStringLiteral("*.txt"), QStringLiteral("*.tle")}, QDir::Files,
+    Filexx_->addItems(dir.entryList(ElementFilePatterns(), QDir::Files,
                                     QDir::Name | QDir::IgnoreCase));
     return true;
 }

@@ -7,6 +7,7 @@
 // stays at the folder last used.
 #include <QFrame>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +15,12 @@ class QListWidget;
 class QListWidgetItem;
 
 namespace widgets {
+
+// The names of the files the panel lists: "*.txt" and "*.tle", in any case.
+QStringList ElementFilePatterns();
+// Whether a file (a full path) is one the panel would list: a file, not hidden, matching the
+// patterns. A file dropped on the map is loaded only then.
+bool IsElementFile(const QString& path);
 
 class LoadingPanel final : public QFrame {
     Q_OBJECT

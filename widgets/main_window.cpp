@@ -35,6 +35,7 @@
 #include "widgets/message_box_notifier.h"
 #include "widgets/qt_sound_player.h"
 #include "widgets/selector.h"
+#include "settings/window_size.h"
 #include "widgets/window_size.h"
 #include "widgets/station_dialog.h"
 #include "listings/help_texts.h"
@@ -859,7 +860,8 @@ void Display::Form_UnLoad()
     CloseHelp();
     delete Defaults_;
     controller_.m_exit_Click(pos().x(), pos().y());
-    KeepWindowSize(*this, tracker_.startupFolder);
+    const std::string sizePath = settings::JoinPath(tracker_.startupFolder, settings::kWindowSizeFileName);
+    tracker_.writeReport.Written(sizePath, KeepWindowSize(*this, tracker_.startupFolder));
 }
 
 void Display::ShowMenuChecks()
@@ -896,6 +898,9 @@ void Display::ShowButtons()
         }
         const QColor colour = ToQColor(face.Colour);
         if (button->palette().color(QPalette::WindowText) != colour) SetTextColour(button, colour);
+        const std::string warning = controller_.ButtonWarning(static_cast<int>(i));
+        const QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        if (button->toolTip() != tip) button->setToolTip(tip);
     }
 }
 

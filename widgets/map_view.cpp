@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/loading_panel.h"
 #include "widgets/map_painter.h"
 #include "display/map_projection.h"
 
@@ -31,12 +32,14 @@ namespace widgets {
 
 namespace {
 
-// The one local file a drag carries; empty for anything else.
+// The one local element file a drag carries, as the loading panel would list it; empty for
+// anything else.
 QString DroppedFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().front();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    if (!url.isLocalFile() || !IsElementFile(url.toLocalFile())) return {};
+    return url.toLocalFile();
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void RestoreWindowSize(QWidget& window, const std::string& folder)
     if (kept->Maximised) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-bool KeepWindowSize(const QWidget& window, const std::string& folder)
+settings::WriteResult KeepWindowSize(const QWidget& window, const std::string& folder)
 {
     const QRect normal = window.normalGeometry();
     const QSize size = window.isMaximized() && normal.isValid() ? normal.size() : window.size();

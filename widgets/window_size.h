@@ -2,6 +2,8 @@
 // The main window's size kept between runs in "ZenitrakSize.ini" of the tracker's folder.
 #include <string>
 
+#include "settings/safe_file.h"
+
 class QWidget;
 
 namespace widgets {
@@ -11,6 +13,6 @@ namespace widgets {
 void RestoreWindowSize(QWidget& window, const std::string& folder);
 // Keeps the window's size (the size it goes back to when it is maximised); false when the file
 // could not be written.
-bool KeepWindowSize(const QWidget& window, const std::string& folder);
+[[nodiscard]] settings::WriteResult KeepWindowSize(const QWidget& window, const std::string& folder);
 
 }  // namespace widgets

@@ -1970,7 +1970,8 @@ TEST(ElementPanels, SaveThatCannotReadItsSourceKeepsTheOldDefaultAndSaysSo)
     h.controller.m_save_Click();
     EXPECT_EQ(h.folder.Read("Default.kep"), TestData(kRealFile));
     ASSERT_EQ(h.notifier.messages.size(), 1u);
-    EXPECT_EQ(h.notifier.messages[0].Text, "The default element file could not be written; the old one is kept.");
+    EXPECT_EQ(h.notifier.messages[0].Text,
+              "Could not read weather.tle: No such file or directory. The default element file is kept as it was.");
     EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
     EXPECT_EQ(ButtonLine(h), " 1  0  0  0  0  0  0  0  0  0  0  0");
 }

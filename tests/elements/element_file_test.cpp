@@ -448,14 +448,15 @@ TEST_F(ElementFileTest, NoSetGivesTheMessageAndTheBuiltInSet)
         Source source;
         std::string contents;
         bool buttonsChecked;
+        std::string readProblem;   // told before the no-elements message; empty for none
     };
     static const char kBinary[] = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\n\x80\x81,\r\0\xFE\n";
     const Case cases[] = {
-        {"empty file", Source::File, "", true},
-        {"binary file", Source::File, std::string(kBinary, sizeof kBinary - 1), false},
-        {"text that is no element file", Source::File, "Hello,\nworld\nthird line\nfourth line\n", false},
-        {"missing default file", Source::Missing, "", false},
-        {"a folder", Source::Folder, "", false},
+        {"empty file", Source::File, "", true, ""},
+        {"binary file", Source::File, std::string(kBinary, sizeof kBinary - 1), false, ""},
+        {"text that is no element file", Source::File, "Hello,\nworld\nthird line\nfourth line\n", false, ""},
+        {"missing default file", Source::Missing, "", false, ""},
+        {"a folder", Source::Folder, "", false, "Could not read folder.txt: it is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -472,16 +473,21 @@ TEST_F(ElementFileTest, NoSetGivesTheMessageAndTheBuiltInSet)
 
         EXPECT_TRUE(result.TimerOff);
         EXPECT_EQ(result.ButtonsChecked, c.buttonsChecked);
-        ASSERT_EQ(notifier.messages.size(), 1u);
-        EXPECT_EQ(notifier.messages[0].Kind, "information");
-        EXPECT_EQ(notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
-        EXPECT_EQ(notifier.messages[0].Text, expectedText);
+        ASSERT_EQ(notifier.messages.size(), c.readProblem.empty() ? 1u : 2u);
+        if (!c.readProblem.empty()) {
+            EXPECT_EQ(notifier.messages.front().Text, c.readProblem);
+        }
+        EXPECT_EQ(notifier.messages.back().Kind, "information");
+        EXPECT_EQ(notifier.messages.back().Title, "NO WXSAT ELEMENTS FOUND");
+        EXPECT_EQ(notifier.messages.back().Text, expectedText);
         EXPECT_EQ(LoadedSets(), std::vector<std::string>{"NOAA 17/27453"});
         EXPECT_FLOAT_EQ(model.setTable()[1].Inclination, 98.7412f);
         EXPECT_EQ(model.currentSatellite().SatName, "NOAA 17");
         EXPECT_EQ(buttons[0], 1);
         EXPECT_EQ(buttons[3], c.buttonsChecked ? 0 : 7);
-        EXPECT_EQ(ButtonsOnDisk(), buttons);
+        // The load asks its caller to write the settings; it writes nothing itself.
+        EXPECT_TRUE(result.WriteSettings);
+        EXPECT_EQ(ButtonsOnDisk(), (std::array<std::int16_t, 13>{4, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
 }
 
@@ -643,7 +649,7 @@ TEST_F(SaveDefaultTest, AReadOnlyStartupFolderKeepsTheOldFile)
     readOnly.ElementFilePath = folder.Write("source.txt", TestData(kRealFile));
 
     ASSERT_EQ(::chmod(folder.File("read-only").c_str(), 0555), 0);
-    const bool saved = readOnly.SaveDefaultElementFile();
+    const bool saved = static_cast<bool>(readOnly.SaveDefaultElementFile());
     ::chmod(folder.File("read-only").c_str(), 0755);
     EXPECT_FALSE(saved);
     EXPECT_EQ(folder.Read("read-only/Default.kep"), oldDefault);

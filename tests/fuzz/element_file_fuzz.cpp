@@ -1,22 +1,34 @@
 // Any bytes as an element file: read field by field into aligned sets, passed through the set
 // filter, and every set read handed to the orbital model, which must take hostile elements
-// without crashing, hanging or undefined behaviour.
+// without crashing, hanging or undefined behaviour, at one of several stations. The bytes are
+// also written to a real file, read back, loaded as the tracker loads a file (500-set limit,
+// button check, built-in fallback) and saved as the default element file. Every number a line
+// would show is a finite number, or the set is marked as one whose elements cannot be used.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "elements/element_file.h"
 #include "fuzz_check.h"
+#include "listings/next_pass.h"
+#include "listings/predict_lines.h"
 #include "orbit/orbital_model.h"
+#include "settings/safe_file.h"
+#include "settings/settings_files.h"
 
 namespace {
 
 using fuzz::Require;
 
 // Sets that go into the model.
-constexpr std::size_t kSetsModelled = 3;
+constexpr std::size_t kSetsModelled = 8;
 // Sets read before the reader is told to stop.
 constexpr int kSetsRead = 40;
 
@@ -107,13 +119,44 @@ void CheckPassTable(const orbit::DayPassTable& t)
     }
 }
 
-void RunModel(const std::vector<elements::SetLines>& sets)
+// The text as a file read gives it: without a byte-order mark at the start.
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.substr(0, kMark.size()) == kMark ? text.substr(kMark.size()) : text;
+}
+
+// No control character in a text the program shows, and no "nan" or "inf" among its numbers:
+// a line that starts with a name (its first field, which holds no tab) is checked after it.
+void CheckShown(const std::string& text, const char* what, bool startsWithName = false)
+{
+    for (const char ch : text) Require(static_cast<unsigned char>(ch) >= 32 || ch == '\t', "a control character shown");
+    const std::size_t tab = text.find('\t');
+    const std::string numbers = !startsWithName ? text : tab == std::string::npos ? std::string() : text.substr(tab);
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) Require(numbers.find(word) == std::string::npos, what);
+}
+
+// Stations the sets are modelled at, picked by the input: Birmingham, Sydney with daylight
+// saving, the North Pole, and the date line at 60 S.
+orbit::StationValues StationFor(std::size_t pick)
+{
+    static const orbit::StationValues kStations[] = {
+        {52.4, -2.0, 80, 11, 0, 0},
+        {-33.87, 151.21, 58, 21, 1, 1},
+        {90.0, 0.0, 0, 11, 0, 0},
+        {-60.0, 180.0, 3000, 23, 0, 1},
+    };
+    return kStations[pick % 4];
+}
+
+void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPick)
 {
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
-    orbit::FixedStationSettings station;
+    orbit::FixedStationSettings station(StationFor(stationPick));
     orbit::OrbitalModel model(clock, station);
     model.InitModel();
     model.ResetClock();
+    model.FillZoneNames();
 
     int count = 0;
     for (const elements::SetLines& set : sets) {
@@ -125,6 +168,8 @@ void RunModel(const std::vector<elements::SetLines>& sets)
     for (int slot = 1; slot <= count; ++slot) {
         model.SelectedSlot = slot;
         model.SelectSatellite(slot);
+        const bool usable = model.SetUpSucceeded();
+        Require(usable == model.ElementsUsable(slot), "the set-up and the usability check disagree");
 
         model.SetInstantFromDate(clock.Now());
         model.computeInstant().InstantFraction = 0.5F;
@@ -133,14 +178,27 @@ void RunModel(const std::vector<elements::SetLines>& sets)
         const orbit::SatelliteState& s = model.satelliteState();
         Require(s.Azimuth >= 0 && s.Azimuth <= 359, "azimuth out of 0..359");
         Require(s.SubLongitude >= 0 && s.SubLongitude <= 359, "sub-satellite longitude out of 0..359");
+        const std::string& name = model.setTable()[slot].Name;
+        if (!usable) {
+            CheckShown(listings::UnusableElementsText(name), "the unusable-set text", true);
+        } else if (listings::StateShowable(model.satelliteState())) {
+            CheckShown(listings::StateLine(name, model.satelliteState()), "a state line", true);
+        }
 
-        // The whole-day scan (about 1440 propagations) for the first set only, to keep the
-        // fuzzer fast; a short scan from 22:30 for every set.
+        // The whole-day scan (about 1440 propagations) and the next pass for the first set
+        // only, to keep the fuzzer fast; a short scan from 22:30 for every set.
         if (slot == 1) {
             std::int16_t hour = 0;
             model.ScanDay(hour);
             Require(hour == 24, "the day scan did not end at hour 24");
             CheckPassTable(model.dayPassTable());
+            if (usable) {
+                const orbit::DayPassTable& t = model.dayPassTable();
+                for (const std::string& line : listings::PassLines(name, t)) CheckShown(line, "a pass line", true);
+                for (int line = 1; line <= t.EphemerisLineCount; ++line)
+                    CheckShown(t.EphemerisLines[static_cast<std::size_t>(line)], "an ephemeris line");
+                CheckShown(listings::NextLine(name, listings::NextPassText(model)), "the next-pass line", true);
+            }
         }
 
         std::int16_t fromHour = 22;
@@ -148,6 +206,85 @@ void RunModel(const std::vector<elements::SetLines>& sets)
         model.ScanFrom(fromHour, fromMinute);
         Require(fromHour == 24 && fromMinute == 0, "the scan from a time did not end at 24:00");
         CheckPassTable(model.dayPassTable());
+    }
+}
+
+class SilentNotifier final : public settings::Notifier {
+public:
+    void Information(const std::string& title, const std::string&) override { Titles.push_back(title); }
+    void Stop(const std::string& title, const std::string&) override { Titles.push_back(title); }
+    std::vector<std::string> Titles;
+};
+
+// A folder of this process for the files, on a memory file system where there is one, so that
+// the flushes of the writes cost nothing.
+const std::string& WorkFolder()
+{
+    // Kept to the end of the process, when the folder is removed.
+    static const std::string* const folder = [] {
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                          : std::filesystem::temp_directory_path();
+        const std::filesystem::path path = base / ("zenitrak-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return new std::string(path.string());
+    }();
+    static const int removed = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(*folder, ignored);
+    });
+    (void)removed;
+    return *folder;
+}
+
+// The bytes as a file: read back whole, loaded as the tracker loads an element file, and saved
+// as the default element file.
+void RunFiles(std::string_view text, std::size_t expectedSets)
+{
+    const std::string source = settings::JoinPath(WorkFolder(), "source.txt");
+    const std::string defaultFile = settings::JoinPath(WorkFolder(), elements::kDefaultElementFileName);
+    Require(static_cast<bool>(settings::WriteFileSafely(source, text)), "the source file could not be written");
+    const std::optional<std::string> read = settings::ReadWholeFile(source);
+    Require(read.has_value(), "a file just written could not be read");
+    Require(*read == WithoutByteOrderMark(text), "the file read back differs from what was written");
+
+    orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
+    settings::SettingsFile settingsFile(settings::JoinPath(WorkFolder(), "none.cfg"), /*writable=*/false);
+    orbit::OrbitalModel model(clock, settingsFile);
+    model.InitModel();
+    model.ResetClock();
+    settings::StationSettings& s = settingsFile.settings();
+    s.SetFilter = static_cast<std::int16_t>(text.size() % 2);
+    for (std::size_t i = 0; i < 12; ++i) s.ButtonSet[i] = static_cast<std::int16_t>((text.size() * (i + 3)) % 13);
+    SilentNotifier notifier;
+    elements::ElementLibrary library(model, settingsFile, notifier, WorkFolder());
+    library.ElementFilePath = source;
+    model.setTable().Count = 0;
+    const elements::LoadResult loaded = library.LoadElementFile();
+    const orbit::SetTable& table = model.setTable();
+    Require(table.Count >= 1 && table.Count <= elements::kMaxLoadedSets, "loaded count out of 1..500");
+    if (loaded.TimerOff) {
+        Require(table.Count == 1 && table[1].Name == elements::kBuiltInSet.Name, "the fallback is not the built-in set");
+        Require(loaded.WriteSettings && s.ButtonSet[0] == 1, "the fallback did not put the built-in set on button 0");
+    }
+    if (loaded.ButtonsChecked)
+        for (std::size_t b = 0; b <= 7; ++b) Require(s.ButtonSet[b] <= table.Count, "a checked button beyond the count");
+    Require(model.SelectedSlot >= 1 && model.SelectedSlot <= table.Count, "the selected slot is no loaded set");
+    library.FillSetList();
+    Require(library.SetListNames().size() == static_cast<std::size_t>(table.Count), "the set list misses sets");
+
+    // The save: a source without sets never replaces the default file.
+    const std::string kOld = "the old default file\r\n";
+    Require(static_cast<bool>(settings::WriteFileSafely(defaultFile, kOld)), "the default file could not be written");
+    const elements::SaveResult saved = library.SaveDefaultElementFile();
+    const std::optional<std::string> after = settings::ReadWholeFile(defaultFile);
+    Require(after.has_value(), "the default file is gone after a save");
+    if (expectedSets == 0) {
+        Require(saved.State == elements::SaveResult::Outcome::NoSets && *after == kOld,
+                "a source without sets replaced the default file");
+    } else {
+        Require(saved.State == elements::SaveResult::Outcome::Saved && !after->empty(), "a source with sets was not saved");
     }
 }
 
@@ -202,6 +339,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!elements::PassesSetFilter(2, set), "an unknown filter accepted a set");
     }
 
-    RunModel(sets);
+    RunModel(sets, size);
+
+    // Every set of the text, without the reader's stop, decides whether a save may happen.
+    std::size_t allSets = 0;
+    elements::ReadElementSets(
+        WithoutByteOrderMark(text), [] { return true; }, [&allSets](const elements::SetLines&) { ++allSets; });
+    RunFiles(text, allSets);
     return 0;
 }

@@ -579,4 +579,41 @@ TEST(Propagate, NonsenseElementsStillReturn)
 }
 
 }  // namespace
+// A set whose elements describe no orbit stays loaded, but its set-up is marked as failed, and
+// the check of a slot leaves the current satellite as it was.
+TEST(SetUp, ElementsThatDescribeNoOrbitAreMarkedUnusable)
+{
+    const struct {
+        const char* what;
+        int column;   // of line 2
+        const char* text;
+        bool usable;
+    } cases[] = {
+        {"the set as it is", 53, "14.23358604", true},
+        {"mean motion 0", 53, " 0.00000000", false},
+        {"mean motion 0.0001", 53, " 0.00010000", false},
+        {"mean motion 9e307", 53, "9e307      ", false},
+        {"mean motion nan", 53, "nan        ", false},
+        {"running backwards", 53, "-5.00000000", false},
+        {"eccentricity 0.9999999", 27, "9999999", false},
+        {"eccentricity 0.9 (perigee inside the Earth)", 27, "9000000", false},
+        {"eccentricity 0.05", 27, "0500000", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelFixture f;
+        f.Load({kNoaa17, {"BROKEN", kNoaa17.Line1, WithColumns(kNoaa17.Line2, c.column, c.text)}});
+        f.Model.SelectSatellite(1);
+        EXPECT_TRUE(f.Model.SetUpSucceeded());
+        EXPECT_EQ(f.Model.ElementsUsable(2), c.usable);
+        EXPECT_EQ(f.Model.currentSatellite().SatName, "NOAA 17");
+        f.Model.SelectSatellite(2);
+        EXPECT_EQ(f.Model.SetUpSucceeded(), c.usable);
+    }
+    ModelFixture f;
+    EXPECT_FALSE(f.Model.SelectSatellite(501));
+    EXPECT_FALSE(f.Model.SetUpSucceeded());
+    EXPECT_FALSE(f.Model.ElementsUsable(-2));
+}
+
 }  // namespace orbit::test

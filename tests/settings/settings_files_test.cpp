@@ -628,7 +628,7 @@ TEST(SafeFile, AWriteReplacesTheFileAndLeavesNothingElse)
     TempFolder folder;
     folder.Write("a.cfg", "old contents that are longer than the new ones");
     const mode_t oldMask = ::umask(022);
-    const bool written = WriteFileSafely(folder.File("a.cfg"), "new");
+    const bool written = WriteFileSafely(folder.File("a.cfg"), "new").Written;
     ::umask(oldMask);
     ASSERT_TRUE(written);
     EXPECT_EQ(folder.Read("a.cfg"), "new");
@@ -666,7 +666,7 @@ TEST(SafeFile, AWriteThatFailsPartWayLeavesTheOldFileIntact)
     rlimit small = saved;
     small.rlim_cur = 16;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFileSafely(folder.File("a.cfg"), std::string(4096, 'x'));
+    const bool written = WriteFileSafely(folder.File("a.cfg"), std::string(4096, 'x')).Written;
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
 

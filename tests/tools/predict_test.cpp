@@ -1,5 +1,6 @@
 // zenitrak-predict run as a process in a temporary folder, as a script would run it.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -391,10 +392,15 @@ TEST_F(PredictTest, HelpNamesTheListCommands)
 TEST_F(PredictTest, NoSettingsFileIsEverCreated)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"},
-          {"--settings", "mine.cfg", "next"}, {"--settings", "sub/mine.cfg", "next"}}) {
+         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}}) {
         SCOPED_TRACE(args.back());
         Output(args);
+        EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
+    }
+    // A settings file named on the command line that is missing is an error, and is not made.
+    for (const char* named : {"mine.cfg", "sub/mine.cfg"}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(Predict({"--settings", named, "next"}).Status, 2);
         EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
     }
 }
@@ -531,6 +537,7 @@ TEST_F(PredictTest, ImpossibleElementsNeverCrashIt)
                   "SHORT\n"
                   "1 99994U 90037B   25361.5\n"
                   "2 99994  98.\n");
+    // None of them can be computed: each is named on stderr, and the run fails.
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}}) {
         SCOPED_TRACE(command[0]);
@@ -538,7 +545,154 @@ TEST_F(PredictTest, ImpossibleElementsNeverCrashIt)
         args.insert(args.end(), command.begin(), command.end());
         const Result r = RunPredictor(folder_.path(), args);
         EXPECT_TRUE(r.Exited);
+        EXPECT_EQ(r.Status, 2) << r.Err;
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(Lines(r.Err), (std::vector<std::string>{
+                                    "zenitrak-predict: The elements of ZERO cannot be used",
+                                    "zenitrak-predict: The elements of BACKWARDS cannot be used",
+                                    "zenitrak-predict: The elements of HYPERBOLIC cannot be used",
+                                    "zenitrak-predict: The elements of SHORT cannot be used",
+                                    "zenitrak-predict: no set could be computed"}));
+    }
+}
+
+// A set with the given name, eccentricity field (columns 27-33) and mean motion field (53-63).
+std::string Set(const std::string& name, const std::string& eccentricity = "0002500",
+                const std::string& meanMotion = "14.20000000")
+{
+    std::string mm = meanMotion;
+    mm.resize(11, ' ');
+    return name + "\n1 99991U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n" +
+           "2 99991  98.0000 100.0000 " + eccentricity + "  90.0000 270.0000 " + mm + "10000\n";
+}
+
+bool ShowsNoNumberThatIsNone(const std::string& text)
+{
+    for (const char* word : {"nan", "inf", "NAN", "INF"})
+        if (text.find(word) != std::string::npos) return false;
+    return true;
+}
+
+TEST_F(PredictTest, ASetWhoseElementsCannotBeUsedIsNamedAndSkipped)
+{
+    const struct {
+        const char* what;
+        std::string set;
+    } cases[] = {
+        {"mean motion 0", Set("BAD", "0002500", "0.00000000")},
+        {"mean motion 0.0001", Set("BAD", "0002500", "0.00010000")},
+        {"mean motion 9e307", Set("BAD", "0002500", "9e307")},
+        {"mean motion nan", Set("BAD", "0002500", "nan")},
+        {"eccentricity 0.9999999", Set("BAD", "9999999")},
+    };
+    const std::vector<std::string> state{"--all", "state", "--at", "2025-12-28 12:00"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string real = TestData("elements-2025-12.txt");
+        std::size_t firstSetEnd = 0;
+        for (int line = 0; line < 3; ++line) firstSetEnd = real.find('\n', firstSetEnd) + 1;
+        folder_.Write("one-good.txt", real.substr(0, firstSetEnd) + c.set);
+        folder_.Write("only-bad.txt", c.set);
+        std::vector<std::string> args{"--elements", "one-good.txt", "--sat", "NOAA 15", "--sat", "BAD"};
+        args.insert(args.end(), state.begin(), state.end());
+        Result r = Predict(args);
         EXPECT_EQ(r.Status, 0) << r.Err;
+        ASSERT_EQ(Lines(r.Out).size(), 1u) << r.Out;
+        EXPECT_EQ(Lines(r.Out)[0].rfind("NOAA 15\t", 0), 0u);
+        EXPECT_EQ(r.Err, "zenitrak-predict: The elements of BAD cannot be used\n");
+
+        args = {"--elements", "only-bad.txt"};
+        args.insert(args.end(), state.begin(), state.end());
+        r = Predict(args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        EXPECT_TRUE(ShowsNoNumberThatIsNone(r.Out + r.Err)) << r.Err;
+    }
+}
+
+TEST_F(PredictTest, ControlCharactersInNamesAreShownAsQuestionMarks)
+{
+    const std::string name = std::string("NOAA\x1b[31m 1\0" "5\a", 14);
+    folder_.Write("odd.txt", Set(name));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}}) {
+        SCOPED_TRACE(command[0]);
+        std::vector<std::string> args{"--elements", "odd.txt", "--all"};
+        args.insert(args.end(), command.begin(), command.end());
+        const Result r = Predict(args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        for (const char ch : r.Out) EXPECT_TRUE(ch == '\t' || ch == '\n' || static_cast<unsigned char>(ch) >= 32);
+        if (command[0] != "passes") {
+            EXPECT_EQ(r.Out.rfind("NOAA?[31m 1?5?", 0), 0u) << r.Out;
+        }
+    }
+}
+
+TEST_F(PredictTest, AByteOrderMarkBeforeTheFirstNameIsSkipped)
+{
+    folder_.Write("bom.txt", "\xEF\xBB\xBF" + TestData("elements-2025-12.txt"));
+    const std::vector<std::string> lines = Output({"--elements", "bom.txt", "--sat", "NOAA 15", "next"});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("NOAA 15\t", 0), 0u);
+}
+
+TEST_F(PredictTest, SettingsFilesThatCannotBeReadAreErrorsOnlyWhenNamed)
+{
+    settings::StationSettings far;
+    far.LatitudeText = "999";
+    folder_.Write("far.cfg", settings::FormatStationSettings(far));
+    folder_.Write("cut.cfg", "52.4\n-2.\n");
+    std::filesystem::create_directory(folder_.File("folder.cfg"));
+    const struct {
+        std::vector<std::string> settings;
+        std::string named;   // in the one line of stderr
+    } named[] = {
+        {{"--settings", "missing.cfg"}, "settings file missing.cfg: No such file or directory"},
+        {{"--settings", "folder.cfg"}, "settings file folder.cfg: it is a folder"},
+        {{"--settings", "cut.cfg"}, "settings file cut.cfg: a value is missing"},
+        {{"--settings", "far.cfg"}, "settings file far.cfg: the station latitude \"999\" is not between -90 and 90"},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.named);
+        std::vector<std::string> args = c.settings;
+        args.push_back("next");
+        const Result r = Predict(args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        ASSERT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.named), std::string::npos) << r.Err;
+    }
+
+    // The default file: missing is quiet; unreadable gives the defaults with one warning.
+    EXPECT_EQ(Output({"--sat", "NOAA 15", "next"}).size(), 1u);
+    const std::string cut = "52.4\n-2.\n";
+    folder_.Write("ZeniTrak.cfg", cut);
+    const Result r = Predict({"--sat", "NOAA 15", "next"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(Lines(r.Out).size(), 1u);
+    EXPECT_EQ(r.Err, "zenitrak-predict: warning: cannot read the settings file ZeniTrak.cfg: a value is missing or is "
+                     "not a 16-bit number; the defaults are used\n");
+    EXPECT_EQ(folder_.Read("ZeniTrak.cfg"), cut);
+}
+
+TEST_F(PredictTest, AnElementFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(folder_.File("pipe.txt").c_str(), 0600), 0);
+    const std::string huge = folder_.Write("huge.txt", "");
+    ASSERT_EQ(::truncate(huge.c_str(), 9 * 1024 * 1024), 0);
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"pipe.txt", "cannot read the element file pipe.txt: it is not a regular file"},
+        {"huge.txt", "cannot read the element file huge.txt: it is larger than 8 MB"},
+        {"/dev/zero", "cannot read the element file /dev/zero: it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Result r = Predict({"--elements", c.file, "next"});
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Err, std::string("zenitrak-predict: ") + c.reason + "\n");
     }
 }
 

@@ -1,6 +1,7 @@
 // The element panels on the offscreen window: installing and removing through the two lists,
 // loading a file through the loading panel and by dropping it on the map, saving the default
 // element file, and the alert switch and sounds.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "settings/settings_files.h"
 #include "widgets/loading_panel.h"
 #include "widgets/map_view.h"
 #include "widgets/qt_sound_player.h"
@@ -227,6 +229,55 @@ private slots:
         QCOMPARE(sets.Count, 10);
         QCOMPARE(sets[1].Name, std::string("NOAA 21 (JPSS-2)"));
         QVERIFY(Child<QAction>(*t.window, "m_save")->isVisible());
+    }
+
+    // A drop is taken only for a file the loading panel would list: *.txt or *.tle in any case,
+    // not hidden, not a folder.
+    void droppedFilesAreTakenAsThePanelTakesThem()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        test_support::TempFolder elsewhere;
+        std::string saved;
+        const std::string sets = Reversed(saved);
+        std::filesystem::create_directory(elsewhere.File("folder.txt"));
+        const struct {
+            const char* name;
+            bool taken;
+        } cases[] = {
+            {"weather.kep", false}, {"weather", false},  {".hidden.txt", false}, {"folder.txt", false},
+            {"weather.TLE", true},  {"weather.Txt", true}, {"weather.tle", true},
+        };
+        for (const auto& c : cases) {
+            const std::string path = std::string(c.name) == "folder.txt" ? elsewhere.File(c.name) : elsewhere.Write(c.name, sets);
+            t.window->controller().tracker().model.setTable()[1].Name = "before the drop";
+            QMimeData file;
+            file.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(t.window->map(), &enter);
+            QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(t.window->map(), &drop);
+            const std::string first = t.window->controller().tracker().model.setTable()[1].Name;
+            QVERIFY2(enter.isAccepted() == c.taken, c.name);
+            QVERIFY2((first == "NOAA 21 (JPSS-2)") == c.taken, c.name);
+        }
+    }
+
+    // A button whose set cannot be set up says so in its tool tip.
+    void unusableSetButtonSaysSo()
+    {
+        Tracker t(kNoon, false);
+        t.folder.Write("Default.kep", test_support::TestData(ui_test::kElements) +
+                                          "BROKEN\n1 99991U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n"
+                                          "2 99991  98.0000 100.0000 0002500  90.0000 270.0000  0.00000000 10000\n");
+        settings::StationSettings s;
+        s.SetFilter = 1;
+        s.ButtonSet = {1, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(s));
+        QVERIFY(t.Start());
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->text(), QStringLiteral("BROKEN"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->toolTip(), QStringLiteral("The elements of BROKEN cannot be used"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(), QStringLiteral("Toggles footprint on/off"));
     }
 
     // The menu item switches the alerts; the window's two sound methods play their files.

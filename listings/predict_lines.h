@@ -1,0 +1,33 @@
+#pragma once
+// The lines of zenitrak-predict, one record a line with fields separated by tabs, and the text
+// that marks a set whose elements cannot be used. A name is shown with every control character
+// (NUL included) as "?", so that one record stays one line and no file can drive a terminal.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "orbit/pass_table.h"
+#include "orbit/propagator.h"
+
+namespace listings {
+
+// The text with every control character (below 32, and 127) and NUL shown as "?".
+std::string Shown(std::string_view text);
+
+// "passes": one line per recorded pass of the day: name, pass number, AOS, LOS, highest
+// elevation, crossing longitude, direction.
+std::vector<std::string> PassLines(const std::string& name, const orbit::DayPassTable& table);
+// "state": name, orbit, radius km, latitude, longitude east, azimuth, elevation, range km,
+// range rate km/s.
+std::string StateLine(const std::string& name, const orbit::SatelliteState& state);
+// Whether every number StateLine would show is a finite number.
+bool StateShowable(const orbit::SatelliteState& state);
+// "ephemeris": the line with the set's name before its ephemeris lines.
+std::string EphemerisNameLine(const std::string& name);
+// "next": name and the next-pass text.
+std::string NextLine(const std::string& name, const std::string& nextPass);
+
+// "The elements of <name> cannot be used": a set whose set-up fails.
+std::string UnusableElementsText(const std::string& name);
+
+}  // namespace listings
