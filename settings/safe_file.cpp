@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,16 +44,28 @@ bool WriteAll(int fd, std::string_view data)
 
 bool WriteFileSafely(const std::string& path, std::string_view contents)
 {
+    std::string reason;
+    return WriteFileSafely(path, contents, reason);
+}
+
+bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason)
+{
+    const auto fail = [&reason](int error) {
+        reason = std::strerror(error);
+        return false;
+    };
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0) return fail(errno);
     // mkstemp makes the file readable by its owner only; give it the usual permissions.
     ::fchmod(fd, 0644 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }());
-    const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = 0;
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = errno != 0 ? errno : EIO;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         std::remove(temporary.c_str());
-        return false;
+        return fail(error);
     }
     return true;
 }

@@ -13,6 +13,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // Replaces the file's contents; false when the new contents could not be written, in which
 // case the old file is left as it was.
 bool WriteFileSafely(const std::string& path, std::string_view contents);
+// The same, telling in `reason` why a write failed ("Permission denied").
+bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason);
 // The start-up folder joined with a file name by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& fileName);
 

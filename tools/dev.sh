@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2)
+          qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 install_missing() {
     local missing=()

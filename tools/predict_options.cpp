@@ -20,6 +20,12 @@ const char* const kUsage =
     "  state --at \"YYYY-MM-DD hh:mm\"     at that UT instant: name, orbit, radius km, latitude,\n"
     "                                    longitude east, azimuth, elevation, range km, range rate km/s\n"
     "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
+    "  listing --days 7|14 [--output FILE] [--pdf FILE]\n"
+    "                                    the 7- or 14-day listing from today of the first twelve\n"
+    "                                    sets, as the tracker writes 7_day.txt / 14_day.txt (CR LF\n"
+    "                                    line ends), to standard output or, crash-safe, to FILE;\n"
+    "                                    --pdf writes its printed form (two columns per day) to a\n"
+    "                                    PDF file instead of the text, unless --output is given too\n"
     "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings (default ZeniTrak.cfg; the defaults when it is\n"
@@ -85,7 +91,8 @@ std::string Quoted(const std::string& text)
 }
 
 const std::map<std::string, Command> kCommands = {
-    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next}};
+    {"passes", Command::Passes}, {"ephemeris", Command::Ephemeris}, {"state", Command::State}, {"next", Command::Next},
+    {"listing", Command::Listing}};
 
 }  // namespace
 
@@ -107,7 +114,8 @@ std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text)
 ParsedOptions ParseOptions(const std::vector<std::string>& args)
 {
     static const std::set<std::string> kValued = {"--settings", "--elements", "--sat", "--now",
-                                                  "--date",     "--from-hour", "--at"};
+                                                  "--date",     "--from-hour", "--at",
+                                                  "--days",     "--output",    "--pdf"};
     ParsedOptions result;
     Options& o = result.Values;
     const auto fail = [&result](const std::string& message) {
@@ -126,7 +134,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         if (arg.empty() || arg[0] != '-') {
             if (!command.empty()) return fail("unexpected argument " + Quoted(arg) + " after the command " + command);
             if (kCommands.count(arg) == 0)
-                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state or next)");
+                return fail("unknown command " + Quoted(arg) + " (use passes, ephemeris, state, next or listing)");
             command = arg;
             o.Action = kCommands.at(arg);
             continue;
@@ -155,6 +163,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             const std::optional<orbit::LocalDateTime> at = ParseMinuteTime(value);
             if (!at) return fail("--at " + Quoted(value) + " is not a UT time YYYY-MM-DD hh:mm of 1901 to 2099");
             o.At = *at;
+        } else if (arg == "--days") {
+            if (value != "7" && value != "14") return fail("--days " + Quoted(value) + " is not 7 or 14");
+            o.Days = value == "7" ? 7 : 14;
+        } else if (arg == "--output" || arg == "--pdf") {
+            if (value.empty()) return fail("option " + arg + " needs a file name");
+            (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
         } else {   // --from-hour
             int hour = 0;
             if (value.empty() || value.size() > 2 || !ReadDigits(value, 0, value.size(), hour) || hour > 23)
@@ -163,7 +177,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
     }
 
-    if (command.empty()) return fail("no command given (use passes, ephemeris, state or next; see --help)");
+    if (command.empty()) return fail("no command given (use passes, ephemeris, state, next or listing; see --help)");
     const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris;
     if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
     if (given.count("--from-hour") && o.Action != Command::Ephemeris)
@@ -171,6 +185,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (given.count("--at") && o.Action != Command::State)
         return fail("option --at does not belong to the command " + command);
     if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
+    for (const char* option : {"--days", "--output", "--pdf"})
+        if (given.count(option) && o.Action != Command::Listing)
+            return fail(std::string("option ") + option + " does not belong to the command " + command);
+    if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");
     return result;
 }
 

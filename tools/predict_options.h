@@ -9,7 +9,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next };
+enum class Command { Passes, Ephemeris, State, Next, Listing };
 
 struct Options {
     bool Help = false;
@@ -23,6 +23,9 @@ struct Options {
     std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris: the local date (time unused)
     int FromHour = 0;                          // ephemeris: first hour of the scan
     orbit::LocalDateTime At;                   // state: the UT instant
+    int Days = 0;                              // listing: 7 or 14
+    std::string OutputPath;                    // listing: the text file; empty = standard output
+    std::string PdfPath;                       // listing: the printed form as a PDF file
 };
 
 // Either the options or one line telling what was wrong.

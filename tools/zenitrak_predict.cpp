@@ -15,6 +15,7 @@
 #include "listings/next_pass.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tools/predict_listing.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -162,6 +163,11 @@ int Run(const predict::Options& o)
     std::string error;
     const std::vector<int> slots = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
+    if (o.Action == predict::Command::Listing) {
+        const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
+        if (!failure.empty()) return Fail(failure);
+        return std::fflush(stdout) != 0 ? Fail("cannot write the output") : 0;
+    }
 
     using CommandFunction = void (*)(orbit::OrbitalModel&, const predict::Options&, int);
     CommandFunction command = Passes;
@@ -170,6 +176,7 @@ int Run(const predict::Options& o)
     case predict::Command::Ephemeris: command = Ephemeris; break;
     case predict::Command::State: command = State; break;
     case predict::Command::Next: command = Next; break;
+    case predict::Command::Listing: break;
     }
     for (const int slot : slots) {
         model.SelectedSlot = slot;

@@ -4,6 +4,7 @@
 // window only shows what comes back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include <QMainWindow>
 
 #include "display/display_controller.h"
+#include "display/listing_controller.h"
+#include "display/print_controller.h"
 
 class QAction;
 class QLabel;
@@ -20,6 +23,8 @@ class QToolButton;
 class QVBoxLayout;
 class QHBoxLayout;
 class QListWidget;
+class QFrame;
+class QPrinter;
 
 namespace widgets {
 
@@ -88,6 +93,15 @@ public:
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
 
+    // Printing: the current view, and the 7- and 14-day listings (items 0 and 1 to the printer,
+    // 3 and 4 to their files).
+    void m_print_Click();
+    void m_sevenday_Click(int index);
+    // Chooses the printer before a print job; false cancels the job. The system's print dialog
+    // when none is set; tests set one that prints to a PDF file.
+    using PrinterChooser = std::function<bool(QPrinter&)>;
+    void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
+
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
@@ -117,6 +131,10 @@ private:
     // Shows the install or removal list with its lines and height (-1: the install list's rule).
     void ShowList(QListWidget* list, const std::vector<std::string>& names, int heightTwips);
     void ShowSaveItem();
+    bool ChoosePrinter(QPrinter& printer);
+    // What Print takes from the list windows.
+    display::PrintInputs PrintInputsNow() const;
+    QFrame* MakeSplash();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -137,6 +155,9 @@ private:
     AlertForwarder alerts_{*this};
     display::Tracker tracker_;
     display::DisplayController controller_;
+    display::PrintController printController_{tracker_};
+    display::ListingController listingController_{tracker_};
+    PrinterChooser printerChooser_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out
@@ -146,6 +167,7 @@ private:
     LoadingPanel* DialogFrame_ = nullptr;
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
+    QFrame* splash_ = nullptr;
     QTimer* Timer1_ = nullptr;
     std::array<QLabel*, 5> Ep_{};
     std::array<ClickLabel*, 7> Epoch_n_{};

@@ -12,6 +12,7 @@ std::unique_ptr<QObject> NewMapPainterTest();
 std::unique_ptr<QObject> NewDisplayTest();
 std::unique_ptr<QObject> NewControlsTest();
 std::unique_ptr<QObject> NewElementPanelsTest();
+std::unique_ptr<QObject> NewPrintTest();
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     tests.push_back(NewDisplayTest());
     tests.push_back(NewControlsTest());
     tests.push_back(NewElementPanelsTest());
+    tests.push_back(NewPrintTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);
