@@ -82,7 +82,9 @@ private slots:
         t.window->tracker().state.PrintView = listings::kPrintEphemeris;
         chooser->path = QString::fromStdString(t.folder.File("ephemeris.pdf"));
         print->trigger();
-        QVERIFY(PdfText(chooser->path).contains(QStringLiteral("Orbit   Time     MA   Range")));
+        const QString ephemeris = PdfText(chooser->path);
+        QVERIFY2(ephemeris.contains(QRegularExpression(QStringLiteral("Orbit +Time +MA +Range"))), qPrintable(ephemeris));
+        QVERIFY2(ephemeris.contains(QStringLiteral("Sunday, December 28, 2025")), qPrintable(ephemeris));
         QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{0});
         QVERIFY(!print->isEnabled());
     }
