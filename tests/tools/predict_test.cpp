@@ -514,6 +514,7 @@ TEST_F(PredictTest, ListingPdfHasTheDayTitlesAndPassesInTheirColumns)
     for (const char* title : {"Sunday, December 28, 2025", "Monday, December 29, 2025", "Saturday, January 3, 2026"})
         EXPECT_NE(pdf.find(title), std::string::npos) << title;
     EXPECT_NE(pdf.find("Location : Birmingham"), std::string::npos);
+    EXPECT_GE(std::count(pdf.begin(), pdf.end(), '\f'), 2) << "a week of passes fills more than one page";
     // Two columns per day.
     const std::regex heading("N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev +N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev");
     EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), heading), std::sregex_iterator()), 7);
