@@ -452,10 +452,9 @@ TEST_F(PredictTest, ImpossibleElementsNeverCrashIt)
 
 namespace {
 
-// The text pdftotext reads from a PDF file, its columns kept.
-std::string PdfText(const std::string& pdf)
+// What a command prints.
+std::string CommandOutput(const std::string& command)
 {
-    const std::string command = "pdftotext -layout '" + pdf + "' - 2>&1";
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -463,6 +462,12 @@ std::string PdfText(const std::string& pdf)
         pclose(pipe);
     }
     return text;
+}
+
+// The text pdftotext reads from a PDF file, its columns kept.
+std::string PdfText(const std::string& pdf)
+{
+    return CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part)
@@ -515,6 +520,10 @@ TEST_F(PredictTest, ListingPdfHasTheDayTitlesAndPassesInTheirColumns)
         EXPECT_NE(pdf.find(title), std::string::npos) << title;
     EXPECT_NE(pdf.find("Location : Birmingham"), std::string::npos);
     EXPECT_GE(std::count(pdf.begin(), pdf.end(), '\f'), 2) << "a week of passes fills more than one page";
+    // The headings in bold, the passes in the plain fixed-pitch font.
+    const std::string fonts = CommandOutput("pdffonts '" + folder_.File("week.pdf") + "' 2>&1");
+    EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono-Bold"))) << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono "))) << fonts;
     // Two columns per day.
     const std::regex heading("N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev +N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev");
     EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), heading), std::sregex_iterator()), 7);
