@@ -31,9 +31,9 @@ bool ListingController::WriteListingFile(int index)
 {
     const int days = ListingDays(index);
     if (days == 0 || ListingToPrinter(index)) return false;
-    const std::string text =
-        listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
-                              listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation);
+    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+                                                   listings::StationTextsOf(tracker_.settings()),
+                                                   tracker_.settings().MinimumElevation, &lastDay_);
     const std::string path = ListingPath(index);
     std::string reason;
     if (settings::WriteFileSafely(path, text, reason)) return true;
@@ -46,7 +46,8 @@ void ListingController::PrintListing(int index, listings::PrintSink& sink)
     const int days = ListingDays(index);
     if (days == 0 || !ListingToPrinter(index)) return;
     listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
-                           listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation);
+                           listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation,
+                           &lastDay_);
 }
 
 }  // namespace display

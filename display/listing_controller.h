@@ -3,6 +3,7 @@
 // items 0 and 1 print 7 and 14 days, items 3 and 4 write "7_day.txt" and "14_day.txt" in the
 // start-up folder (item 2 is the separator).
 #include <string>
+#include <vector>
 
 #include "display/tracker.h"
 #include "listings/print_sink.h"
@@ -26,9 +27,13 @@ public:
     void PrintListing(int index, listings::PrintSink& sink);
     // Where an item's file goes.
     std::string ListingPath(int index) const;
+    // The print lines of the last day listed, sorted: the hidden list by time holds them after
+    // a listing, and Print's list by time prints them.
+    const std::vector<std::string>& LastDayLines() const { return lastDay_; }
 
 private:
     Tracker& tracker_;
+    std::vector<std::string> lastDay_;
 };
 
 }  // namespace display

@@ -148,24 +148,27 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
 }
 
 std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets, const orbit::LocalDateTime& now,
-                        int days, const StationTexts& station, int minimumElevation)
+                        int days, const StationTexts& station, int minimumElevation, std::vector<std::string>* lastDay)
 {
     TextPrintSink file;
     for (int d = 0; d < days; ++d) {
         const orbit::LocalDateTime day = orbit::AddDays(now, d);
-        const std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
+        std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
         WriteDaySection(file, printout::LongDateText(day), station, lines);
+        if (lastDay) *lastDay = std::move(lines);
     }
     return file.text();
 }
 
 void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector<int>& sets,
-                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation)
+                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
+                  std::vector<std::string>* lastDay)
 {
     for (int d = 0; d < days; ++d) {
         const orbit::LocalDateTime day = orbit::AddDays(now, d);
-        const std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
+        std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
         PrintDayPage(sink, printout::LongDateText(day), station, lines);
+        if (lastDay) *lastDay = std::move(lines);
     }
     sink.EndJob();
 }

@@ -60,10 +60,13 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
 int DayPageRows(int lineCount);
 
 // The whole listing from the computer clock's date-time `now` for `days` days: the file text
-// (CR LF line ends, UTF-8), or the printed pages followed by the end of the job.
+// (CR LF line ends, UTF-8), or the printed pages followed by the end of the job. `lastDay`, when
+// given, receives the last day's print lines (what the hidden list by time holds afterwards).
 std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets, const orbit::LocalDateTime& now,
-                        int days, const StationTexts& station, int minimumElevation);
+                        int days, const StationTexts& station, int minimumElevation,
+                        std::vector<std::string>* lastDay = nullptr);
 void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector<int>& sets,
-                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation);
+                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
+                  std::vector<std::string>* lastDay = nullptr);
 
 }  // namespace listings

@@ -199,6 +199,8 @@ TEST(ListingFiles, SmallListingByteForByte)
         day("Friday, January 2, 2026", pass("S  NOAA 15       07:44  07:58   14    85")) +
         day("Saturday, January 3, 2026", pass("N  NOAA 19       21:34  21:48   14    68"));
     EXPECT_EQ(t.folder.Read("7_day.txt"), expected);
+    EXPECT_EQ(t.listing.LastDayLines(),
+              std::vector<std::string>{"21:34N  NOAA 19       21:34  21:48   14    68\xC2\xB0"});
 }
 
 TEST(ListingFiles, AFailedWriteIsToldAndKeepsWhatWasThere)
