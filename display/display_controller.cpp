@@ -18,7 +18,7 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kTrackStepsPerOrbit = 50;   // of two minutes: one track "orbit" is 100 minutes
 
 // Characters of a UTF-8 text: every byte that does not continue a character.
-int CharacterCount(const std::string& text)
+int Utf8Length(const std::string& text)
 {
     int count = 0;
     for (const char ch : text) count += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
@@ -197,7 +197,7 @@ void DisplayController::RedrawDisplay()
     out.Scene.Items.push_back(StationCross{{x, y}});
     out.StationName = settings_.settings().StationName;
     out.StationLabelAt = {x + 8, y - 6};
-    out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
+    out.StationLabelWidth = 6 * Utf8Length(out.StationName) + 12;
 
     // The pass test compares the elevation of the previous redraw's computation with the one
     // before it.

@@ -26,7 +26,7 @@ std::string ListingFileName(int days)
 std::string PassPrintLine(const orbit::DayPassTable& table, int i, const std::string& name, bool timeList)
 {
     const auto n = static_cast<std::size_t>(i);
-    return table.AosText[n] + table.PassDirection[n] + "  " + Mid(name + std::string(11, ' '), 1, 12) + "  " +
+    return table.AosText[n] + table.PassDirection[n] + "  " + Utf8Mid(name + std::string(11, ' '), 1, 12) + "  " +
            table.AosText[n] + "  " + table.LosText[n] + (timeList ? "  " : "   ") +
            orbit::ZeroPad(printout::Duration(table.AosText[n], table.LosText[n]), 2) + "    " +
            orbit::ZeroPad(table.PassMaxElevation[n], 2) + kDegreeSign;
@@ -80,7 +80,7 @@ void WriteDaySection(PrintSink& sink, const std::string& title, const StationTex
     sink.EndLine();
     for (const std::string& line : lines) {
         sink.Tab(3);
-        sink.Text(Mid(line, 6));
+        sink.Text(Utf8Mid(line, 6));
         sink.EndLine();
     }
     sink.Tab(2);
@@ -134,13 +134,13 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
         const std::string& left = lines[static_cast<std::size_t>(i)];
         const std::string right = i + rows < n ? lines[static_cast<std::size_t>(i + rows)] : std::string();
         sink.Tab(3);
-        sink.Text(Mid(left, 6, 15));
+        sink.Text(Utf8Mid(left, 6, 15));
         sink.Tab(23);
-        sink.Text(Mid(left, 21));
+        sink.Text(Utf8Mid(left, 21));
         sink.Tab(54);
-        sink.Text(Mid(right, 6, 15));
+        sink.Text(Utf8Mid(right, 6, 15));
         sink.Tab(74);
-        sink.Text(Mid(right, 21));
+        sink.Text(Utf8Mid(right, 21));
         sink.EndLine();
     }
     sink.EndLine();

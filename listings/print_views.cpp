@@ -282,7 +282,7 @@ void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const 
         }
         sink.EndLine();
     };
-    const std::string heading = Mid(satName + std::string(6, ' '), 1, 11) + zoneText + std::string(9, ' ');
+    const std::string heading = Utf8Mid(satName + std::string(6, ' '), 1, 11) + zoneText + std::string(9, ' ');
     row(2, heading, 25, [&](std::size_t i) { return table.AosText[i]; });
     row(15, "Duration (min)", 28,
         [&](std::size_t i) { return orbit::RightAlign(Duration(table.AosText[i], table.LosText[i]), 2); });

@@ -11,14 +11,14 @@ bool Continuation(char byte)
 
 }  // namespace
 
-int CharacterCount(const std::string& text)
+int Utf8Length(const std::string& text)
 {
     int count = 0;
     for (const char byte : text) count += Continuation(byte) ? 0 : 1;
     return count;
 }
 
-std::string Mid(const std::string& text, int first, int count)
+std::string Utf8Mid(const std::string& text, int first, int count)
 {
     if (first < 1) first = 1;
     std::size_t begin = 0;
@@ -54,7 +54,7 @@ void TextPrintSink::Spc(int count)
 void TextPrintSink::Text(const std::string& text)
 {
     text_ += text;
-    position_ += CharacterCount(text);
+    position_ += Utf8Length(text);
 }
 
 void TextPrintSink::EndLine()

@@ -9,10 +9,10 @@
 namespace listings {
 
 // Characters of a UTF-8 text (continuation bytes are not counted).
-int CharacterCount(const std::string& text);
+int Utf8Length(const std::string& text);
 // Characters first.. (counted from 1) of a UTF-8 text, at most `count` of them (all when -1):
-// Mid("NOAA 19", 3, 2) = "AA".
-std::string Mid(const std::string& text, int first, int count = -1);
+// Utf8Mid("NOAA 19", 3, 2) = "AA".
+std::string Utf8Mid(const std::string& text, int first, int count = -1);
 
 class TextPrintSink final : public PrintSink {
 public:

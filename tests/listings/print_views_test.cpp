@@ -238,7 +238,7 @@ TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
                                       listings::PassPrintLine(table, 2, "NOAA 15"),
                                       listings::PassPrintLine(table, 2, "A VERY LONG SATELLITE NAME")};
     EXPECT_EQ(lines[0], "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg);
-    EXPECT_EQ(listings::CharacterCount(lines[0]), 46);
+    EXPECT_EQ(listings::Utf8Length(lines[0]), 46);
     EXPECT_EQ(lines[3], "10:05N  A VERY LONG   10:05  10:12   07    07" + kDeg);
     EXPECT_EQ(listings::PassPrintLine(table, 1, "NOAA 19", /*timeList=*/true),
               "10:05S  NOAA 19       10:05  10:19  14    42" + kDeg);
