@@ -8,6 +8,7 @@
 #include "display/pass_alerts.h"
 #include "settings/safe_file.h"
 #include "listings/next_pass.h"
+#include "listings/text_print_sink.h"
 #include "listings/predict_lines.h"
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
@@ -15,14 +16,6 @@
 namespace display {
 
 namespace {
-
-// Characters of a UTF-8 text: every byte that does not continue a character.
-int CharacterCount(const std::string& text)
-{
-    int count = 0;
-    for (const char ch : text) count += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    return count;
-}
 
 std::int16_t ToTwips(int pixels)
 {
@@ -139,7 +132,7 @@ void DisplayController::RedrawDisplay()
     const auto& cross = std::get<StationCross>(out.Scene.Items.back());
     out.StationName = settings_.settings().StationName;
     out.StationLabelAt = {cross.At.X + 8, cross.At.Y - 6};
-    out.StationLabelWidth = 6 * CharacterCount(out.StationName) + 12;
+    out.StationLabelWidth = 6 * listings::Utf8Length(out.StationName) + 12;
 
     // The pass test compares the elevation of the previous redraw's computation with the one
     // before it.

@@ -39,6 +39,12 @@ const char* const kUsage =
     "  timelist [--date YYYY-MM-DD]      the passes of the first twelve sets merged in order of\n"
     "                                    AOS, one line each\n"
     "  keplers                           each set's name, then its Keplerian elements\n"
+    "  listing --days 7|14 [--output FILE] [--pdf FILE]\n"
+    "                                    the 7- or 14-day listing from today of the first twelve\n"
+    "                                    sets, as the tracker writes 7_day.txt / 14_day.txt (CR LF\n"
+    "                                    line ends), to standard output or, crash-safe, to FILE;\n"
+    "                                    --pdf writes its printed form (two columns per day) to a\n"
+    "                                    PDF file instead of the text, unless --output is given too\n"
     "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
@@ -102,12 +108,12 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-const char* const kCommandNames = "passes, ephemeris, state, next, passlist, timelist, keplers or monthly";
+const char* const kCommandNames = "passes, ephemeris, state, next, passlist, timelist, keplers, monthly or listing";
 
 const std::map<std::string, Command> kCommands = {
     {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
     {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
-    {"keplers", Command::Keplers},   {"monthly", Command::Monthly}};
+    {"keplers", Command::Keplers},   {"monthly", Command::Monthly},     {"listing", Command::Listing}};
 
 // A whole number from `low` to `high` written with digits only.
 bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
@@ -135,11 +141,12 @@ std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text)
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args)
 {
-    static const std::set<std::string> kValued = {"--settings", "--elements", "--sat",    "--now",
-                                                  "--date",     "--from-hour", "--at",     "--from",
-                                                  "--months",   "--passes",    "--date-format", "--output"};
-    static const std::set<std::string> kMonthlyOptions = {"--from",        "--months", "--passes", "--ns",
-                                                          "--elevation",   "--date-format", "--output"};
+    static const std::set<std::string> kValued = {"--settings", "--elements",  "--sat",         "--now",
+                                                  "--date",     "--from-hour", "--at",          "--from",
+                                                  "--months",   "--passes",    "--date-format", "--output",
+                                                  "--days",     "--pdf"};
+    static const std::set<std::string> kMonthlyOptions = {"--from", "--months", "--passes", "--ns", "--elevation",
+                                                          "--date-format"};
     ParsedOptions result;
     Options& o = result.Values;
     const auto fail = [&result](const std::string& message) {
@@ -209,9 +216,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         } else if (arg == "--date-format") {
             if (!ReadSmallNumber(value, 0, 4, o.DateFormat))
                 return fail("--date-format " + Quoted(value) + " is not a date format 0 to 4");
-        } else if (arg == "--output") {
-            if (value.empty()) return fail("option --output needs a file name");
-            o.OutputPath = value;
+
+        } else if (arg == "--days") {
+            if (value != "7" && value != "14") return fail("--days " + Quoted(value) + " is not 7 or 14");
+            o.Days = value == "7" ? 7 : 14;
+        } else if (arg == "--output" || arg == "--pdf") {
+            if (value.empty()) return fail("option " + arg + " needs a file name");
+            (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
         } else {   // --from-hour
             int hour = 0;
             if (value.empty() || value.size() > 2 || !ReadDigits(value, 0, value.size(), hour) || hour > 23)
@@ -236,6 +247,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         for (const std::string& option : kMonthlyOptions)
             if (given.count(option)) return fail("option " + option + " does not belong to the command " + command);
     if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
+    for (const char* option : {"--days", "--pdf"})
+        if (given.count(option) && o.Action != Command::Listing)
+            return fail(std::string("option ") + option + " does not belong to the command " + command);
+    if (given.count("--output") && o.Action != Command::Listing && o.Action != Command::Monthly)
+        return fail("option --output does not belong to the command " + command);
+    if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");
     return result;
 }
 

@@ -10,7 +10,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing };
 
 struct Options {
     bool Help = false;
@@ -37,7 +37,9 @@ struct Options {
     bool NSCodes = false;
     bool ShowElevation = false;
     int DateFormat = 2;
-    std::string OutputPath;
+    std::string OutputPath;                    // monthly and listing: the file; empty = standard output
+    int Days = 0;                              // listing: 7 or 14
+    std::string PdfPath;                       // listing: the printed form as a PDF file
 };
 
 // Either the options or one line telling what was wrong.

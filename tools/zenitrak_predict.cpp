@@ -17,6 +17,7 @@
 #include "orbit/orbital_model.h"
 #include "tools/predict_monthly.h"
 #include "tools/predict_lists.h"
+#include "tools/predict_listing.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -174,6 +175,12 @@ int Run(const predict::Options& o)
         else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
     if (slots.empty()) return Fail("no set could be computed");
+
+    if (o.Action == predict::Command::Listing) {
+        const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
+        if (!failure.empty()) return Fail(failure);
+        return std::fflush(stdout) != 0 ? Fail("cannot write the output") : 0;
+    }
 
     if (o.Action == predict::Command::Monthly) {
         error = predict::RunMonthly(model, settings.settings(), o, slots);

@@ -198,6 +198,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     deltlist_ = MakeSatelliteList(QStringLiteral("deltlist"), map_);
     connect(deltlist_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { deltlist_Click(deltlist_->row(item)); });
+    splash_ = MakeSplash();
     // The map takes the room the window gains.
     right->addWidget(map_, 1);
     right->addWidget(BuildTrackingPanel());
@@ -284,6 +285,11 @@ void Display::BuildMenus()
           {QStringLiteral("7-day listing to printer"), QStringLiteral("14-day listing to printer"), QStringLiteral("-"),
            QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file")},
           {});
+    for (const int i : {0, 1, 3, 4}) {
+        QAction* listing = predict->findChild<QAction*>(Name("m_sevenday", i));
+        listing->setEnabled(true);
+        connect(listing, &QAction::triggered, this, [this, i] { m_sevenday_Click(i); });
+    }
 
     QMenu* aos = topMenu("m_aos", QStringLiteral("&AOS/LOS"));
     const QStringList days{QStringLiteral("&Yesterday"), QStringLiteral("&Today"), QStringLiteral("T&omorrow"),
@@ -337,6 +343,7 @@ void Display::BuildMenus()
     m_print_ = menuBar()->addAction(QStringLiteral("P&rint"));
     m_print_->setObjectName(QStringLiteral("m_print"));
     m_print_->setEnabled(false);
+    connect(m_print_, &QAction::triggered, this, &Display::m_print_Click);
 
     // The caption ends in eight blanks.
     QMenu* help = topMenu("m_help", QStringLiteral("&Help        "));

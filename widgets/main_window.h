@@ -18,6 +18,8 @@
 #include "listings/print_sink.h"
 #include "monthly/monthly_lists.h"
 #include "display/list_controller.h"
+#include "display/listing_controller.h"
+#include "display/print_controller.h"
 
 class QAction;
 class QLabel;
@@ -27,6 +29,8 @@ class QToolButton;
 class QVBoxLayout;
 class QHBoxLayout;
 class QListWidget;
+class QFrame;
+class QPrinter;
 
 namespace widgets {
 
@@ -118,6 +122,14 @@ public:
     void ShowMapPicture();
     Defaults* settingsDialog() const;
     HelpWindow* helpWindow() const;
+    // Printing: the current view, and the 7- and 14-day listings (items 0 and 1 to the printer,
+    // 3 and 4 to their files).
+    void m_print_Click();
+    void m_sevenday_Click(int index);
+    // Chooses the printer before a print job; false cancels the job. The system's print dialog
+    // when none is set; tests set one that prints to a PDF file.
+    using PrinterChooser = std::function<bool(QPrinter&)>;
+    void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
 
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
@@ -156,6 +168,10 @@ private:
     void ApplyTimer();
     // Enables and connects "Set &Defaults" and the help menu's items.
     void ConnectStationAndHelpMenus();
+    bool ChoosePrinter(QPrinter& printer);
+    // What Print takes from the list windows.
+    display::PrintInputs PrintInputsNow() const;
+    QFrame* MakeSplash();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
     // The list window over the map ("aos_los"); made hidden when it does not exist yet.
@@ -179,6 +195,9 @@ private:
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;
     display::ListController listController_;
+    display::PrintController printController_{tracker_};
+    display::ListingController listingController_{tracker_};
+    PrinterChooser printerChooser_;
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out
@@ -189,6 +208,7 @@ private:
     ListPanels* listPanels_ = nullptr;
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
+    QFrame* splash_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QTimer* clockTimer_ = nullptr;
     std::array<QLabel*, 5> Ep_{};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -753,3 +754,117 @@ TEST_F(PredictTest, MonthlyRefusals)
 }
 
 }  // namespace
+
+namespace {
+
+// What a command prints.
+std::string CommandOutput(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+// The text pdftotext reads from a PDF file, its columns kept.
+std::string PdfText(const std::string& pdf)
+{
+    return CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(PredictTest, ListingWritesTheDayFileToStandardOutputOrAFile)
+{
+    const std::vector<std::string> sets = {"--sat", "NOAA 15", "--sat", "NOAA 19"};
+    std::vector<std::string> args = sets;
+    args.insert(args.end(), {"listing", "--days", "7"});
+    const Result r = Predict(args);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(Occurrences(r.Out, " N/S Satellite     A.O.S. L.O.S.  Dur.  Elevation\r\n"), 7u);
+    EXPECT_EQ(Occurrences(r.Out, "\n"), Occurrences(r.Out, "\r\n"));
+    EXPECT_EQ(r.Out.rfind("\r\n Sunday, December 28, 2025\r\n Location : Birmingham       lat : 52.4   lon : -2.\r\n", 0),
+              0u);
+    EXPECT_NE(r.Out.find("\r\n Saturday, January 3, 2026\r\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("  NOAA 19       "), std::string::npos);
+
+    args.insert(args.end(), {"--output", "week.txt"});
+    const Result toFile = Predict(args);
+    ASSERT_EQ(toFile.Status, 0) << toFile.Err;
+    EXPECT_EQ(toFile.Out, "");
+    EXPECT_EQ(folder_.Read("week.txt"), r.Out);
+
+    const Result fortnight = Predict({"listing", "--days", "14"});
+    ASSERT_EQ(fortnight.Status, 0) << fortnight.Err;
+    EXPECT_EQ(Occurrences(fortnight.Out, " N/S Satellite"), 14u);
+    EXPECT_NE(fortnight.Out.find("NOAA 21 (JPS "), std::string::npos);   // names cut to twelve
+}
+
+TEST_F(PredictTest, ListingPdfHasTheDayTitlesAndPassesInTheirColumns)
+{
+    const Result text = Predict({"--sat", "NOAA 19", "listing", "--days", "7"});
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    const Result r = Predict({"--sat", "NOAA 19", "listing", "--days", "7", "--pdf", "week.pdf"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"elements.txt", "week.pdf"}));
+    const std::string pdf = PdfText(folder_.File("week.pdf"));
+    ASSERT_NE(pdf.find("December"), std::string::npos) << pdf;
+    for (const char* title : {"Sunday, December 28, 2025", "Monday, December 29, 2025", "Saturday, January 3, 2026"})
+        EXPECT_NE(pdf.find(title), std::string::npos) << title;
+    EXPECT_NE(pdf.find("Location : Birmingham"), std::string::npos);
+    EXPECT_GE(std::count(pdf.begin(), pdf.end(), '\f'), 2) << "a week of passes fills more than one page";
+    // The headings in bold, the passes in the plain fixed-pitch font.
+    const std::string fonts = CommandOutput("pdffonts '" + folder_.File("week.pdf") + "' 2>&1");
+    EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono-Bold"))) << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono "))) << fonts;
+    // Two columns per day.
+    const std::regex heading("N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev +N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev");
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), heading), std::sregex_iterator()), 7);
+
+    // The first pass of the text listing, its fields in order on one line of the page.
+    const std::size_t at = text.Out.find("  S  NOAA 19 ") != std::string::npos ? text.Out.find("  S  NOAA 19 ")
+                                                                               : text.Out.find("  N  NOAA 19 ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.Out.substr(at, text.Out.find("\r\n", at) - at);
+    const std::string direction = line.substr(2, 1), aos = line.substr(19, 5), los = line.substr(26, 5),
+                      minutes = line.substr(34, 2), elevation = line.substr(40, 2);
+    const std::regex row(direction + " +NOAA 19 +" + aos + " +" + los + " +" + minutes + " +" + elevation + "\xC2\xB0");
+    EXPECT_TRUE(std::regex_search(pdf, row)) << line << "\n" << pdf;
+}
+
+TEST_F(PredictTest, ListingErrorsLeaveNoFileBehind)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* named;
+    } cases[] = {
+        {"days not 7 or 14", {"listing", "--days", "5"}, "--days \"5\""},
+        {"no days", {"listing"}, "--days"},
+        {"--days for passes", {"passes", "--days", "7"}, "--days"},
+        {"--pdf for next", {"next", "--pdf", "a.pdf"}, "--pdf"},
+        {"text into a missing folder", {"listing", "--days", "7", "--output", "no/week.txt"}, "No such file or directory"},
+        {"PDF into a missing folder", {"listing", "--days", "7", "--pdf", "no/week.pdf"}, "no/week.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Predict(c.args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+        ASSERT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.named), std::string::npos) << r.Err;
+        EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
+    }
+}

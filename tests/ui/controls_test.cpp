@@ -395,11 +395,11 @@ private slots:
                {"m_5_2", "Save to &File", "Ctrl+F", true}},
               QStringLiteral("m_month"));
         check(menu("m_ext")->actions(),
-              {{"m_sevenday_0", "7-day listing to printer", "", false},
-               {"m_sevenday_1", "14-day listing to printer", "", false},
+              {{"m_sevenday_0", "7-day listing to printer", "", true},
+               {"m_sevenday_1", "14-day listing to printer", "", true},
                {"m_sevenday_2", "-", "", true},
-               {"m_sevenday_3", "7-day listing to file", "", false},
-               {"m_sevenday_4", "14-day listing to file", "", false}},
+               {"m_sevenday_3", "7-day listing to file", "", true},
+               {"m_sevenday_4", "14-day listing to file", "", true}},
               QStringLiteral("m_ext"));
         check(menu("m_aos")->actions(),
               {{"m_selected", "&Selected Satellite", "", true},

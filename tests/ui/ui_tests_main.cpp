@@ -16,6 +16,7 @@ std::unique_ptr<QObject> NewMonthlyTest();
 std::unique_ptr<QObject> NewListWindowsTest();
 std::unique_ptr<QObject> NewDesktopTest();
 std::unique_ptr<QObject> NewStationHelpTest();
+std::unique_ptr<QObject> NewPrintTest();
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     tests.push_back(NewListWindowsTest());
     tests.push_back(NewDesktopTest());
     tests.push_back(NewStationHelpTest());
+    tests.push_back(NewPrintTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

@@ -1,0 +1,53 @@
+#include "display/listing_controller.h"
+
+#include "display/print_controller.h"
+#include "listings/day_listing.h"
+#include "settings/safe_file.h"
+
+namespace display {
+
+int ListingDays(int index)
+{
+    switch (index) {
+    case 0:
+    case 3: return 7;
+    case 1:
+    case 4: return 14;
+    default: return 0;
+    }
+}
+
+bool ListingToPrinter(int index)
+{
+    return index == 0 || index == 1;
+}
+
+std::string ListingController::ListingPath(int index) const
+{
+    return settings::JoinPath(tracker_.startupFolder, listings::ListingFileName(ListingDays(index)));
+}
+
+bool ListingController::WriteListingFile(int index)
+{
+    const int days = ListingDays(index);
+    if (days == 0 || ListingToPrinter(index)) return false;
+    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+                                                   listings::StationTextsOf(tracker_.settings()),
+                                                   tracker_.settings().MinimumElevation, &lastDay_);
+    const std::string path = ListingPath(index);
+    std::string reason;
+    if (settings::WriteFileSafely(path, text, reason)) return true;
+    tracker_.notifier.Stop(listings::kListingTitle, listings::ListingFileFailure(path, reason));
+    return false;
+}
+
+void ListingController::PrintListing(int index, listings::PrintSink& sink)
+{
+    const int days = ListingDays(index);
+    if (days == 0 || !ListingToPrinter(index)) return;
+    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+                           listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation,
+                           &lastDay_);
+}
+
+}  // namespace display

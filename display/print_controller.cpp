@@ -1,0 +1,73 @@
+#include "display/print_controller.h"
+
+#include "display/display_controller.h"
+#include "listings/day_listing.h"
+#include "listings/print_views.h"
+
+namespace display {
+
+std::vector<int> ShownSlots(const Tracker& tracker)
+{
+    std::vector<int> sets;
+    const int count = tracker.model.setTable().Count;
+    for (std::size_t b = 0; b < kSatelliteButtons; ++b) {
+        const int slot = tracker.settings().ButtonSet[b];
+        if (tracker.state.ButtonShown[b] >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
+    }
+    return sets;
+}
+
+void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs& inputs)
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    const orbit::LocalDateTime now = tracker_.clock.Now();
+    const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
+    const std::string& zone = model.zoneSettings().ZoneText;
+    const listings::PrintHeading heading{listings::printout::LongDateText(listDate),
+                                         listings::printout::DayLabel(inputs.ListDay), zone};
+    const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];
+    std::int16_t hour = 0;
+
+    switch (tracker_.state.PrintView) {
+    case listings::kPrintPassList:
+        // The satellite the real-time display left set up: the selected one.
+        model.SetInstantFromDate(listDate);
+        model.ScanDay(hour);
+        listings::PrintPassList(sink, selected.Name, heading, model.dayPassTable());
+        break;
+    case listings::kPrintEphemeris: {
+        const orbit::DayPassTable& table = model.dayPassTable();
+        std::vector<std::string> lines;
+        for (int k = 1; k <= table.EphemerisLineCount && k <= orbit::kMaxEphemerisLines; ++k)
+            lines.push_back(table.EphemerisLines[static_cast<std::size_t>(k)]);
+        listings::PrintEphemeris(sink, selected.Name,
+                                 listings::printout::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
+                                 lines);
+        tracker_.state.PrintView = listings::kPrintNothing;
+        break;
+    }
+    case listings::kPrintElements:
+        listings::PrintElements(sink, selected);
+        break;
+    case listings::kPrintAllSatellites:
+        listings::PrintAllSatellitesHeading(sink, heading);
+        for (const int slot : ShownSlots(tracker_)) {
+            model.SetInstantFromDate(listDate);
+            model.SelectSatellite(slot);
+            hour = 0;
+            model.ScanDay(hour);
+            listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, model.dayPassTable(),
+                                              tracker_.settings().MinimumElevation);
+        }
+        break;
+    case listings::kPrintTimeList:
+        listings::PrintDayPage(sink, heading.DateText, listings::StationTextsOf(tracker_.settings()),
+                               inputs.TimeListLines);
+        break;
+    default:
+        break;
+    }
+    sink.EndJob();
+}
+
+}  // namespace display

@@ -1,0 +1,72 @@
+#pragma once
+// The seven- and fourteen-day listings: day by day, the passes of the shown satellites merged in
+// order of AOS, to a text file ("7_day.txt", "14_day.txt") or to the printer in two columns per
+// day (PrintDayPage, which also prints the list by time).
+#include <string>
+#include <vector>
+
+#include "listings/print_sink.h"
+#include "orbit/clock.h"
+#include "orbit/orbital_model.h"
+#include "settings/settings_files.h"
+
+namespace listings {
+
+// The title of the listing's messages.
+inline constexpr const char* kListingTitle = "Extended Printout";
+// The busy panel's lines, top to bottom, while the printer listing works.
+inline constexpr const char* kSplashLines[] = {"CALCULATING PREDICTIONS", "Please be Patient", "Make sure your",
+                                               "P R I N T E R", "is connected, and switched ON"};
+// The message of a listing file that could not be written.
+std::string ListingFileFailure(const std::string& path, const std::string& reason);
+
+// The station as its settings file has it typed, for the listings' headings.
+struct StationTexts {
+    std::string StationName;
+    std::string LatitudeText;
+    std::string LongitudeText;
+};
+StationTexts StationTextsOf(const settings::StationSettings& settings);
+
+// "7_day.txt" for 7 days, "14_day.txt" for 14.
+std::string ListingFileName(int days);
+
+// The print line of pass i of the table: a five-character sort key (the AOS time), then the
+// printable 41 characters: direction, two blanks, the name cut or padded to 12, two blanks, AOS,
+// two blanks, LOS, three blanks (two with timeList), the duration in minutes padded to 2, four
+// blanks, the maximum elevation padded to 2, "°".
+std::string PassPrintLine(const orbit::DayPassTable& table, int i, const std::string& name, bool timeList = false);
+
+// Lines in the order of the hidden sorted list: ascending text, so by AOS time, then direction
+// and name.
+void SortPrintLines(std::vector<std::string>& lines);
+
+// One day's print lines for the satellites in `sets` (the shown buttons' sets, in button
+// order), sorted: for each, SetInstantFromDate(day), SelectSatellite, ScanDay(0), then one line
+// per pass reaching the minimum elevation. Leaves the last slot selected and the instant on
+// `day`.
+std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
+                                       const orbit::LocalDateTime& day, int minimumElevation);
+
+// One day's section of the listing file, through the print-position rule of `sink`.
+void WriteDaySection(PrintSink& sink, const std::string& title, const StationTexts& station,
+                     const std::vector<std::string>& lines);
+
+// One day's section on the printer, in two columns.
+void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
+                  const std::vector<std::string>& lines);
+
+// The rows of PrintDayPage for n lines: (n + 1) / 2 rounded halves to even.
+int DayPageRows(int lineCount);
+
+// The whole listing from the computer clock's date-time `now` for `days` days: the file text
+// (CR LF line ends, UTF-8), or the printed pages followed by the end of the job. `lastDay`, when
+// given, receives the last day's print lines (what the hidden list by time holds afterwards).
+std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets, const orbit::LocalDateTime& now,
+                        int days, const StationTexts& station, int minimumElevation,
+                        std::vector<std::string>* lastDay = nullptr);
+void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector<int>& sets,
+                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
+                  std::vector<std::string>* lastDay = nullptr);
+
+}  // namespace listings

@@ -1,0 +1,156 @@
+// Printing from the window: Print and the extended printout through QPrinter into PDF files,
+// read back with pdftotext; the cancelled dialog, the failing printer and the listing files.
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "listings/print_views.h"
+#include "ui_support.h"
+
+namespace {
+
+using ui_test::Tracker;
+
+constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+
+QAction* Item(QWidget& window, const char* name)
+{
+    auto* item = window.findChild<QAction*>(QLatin1String(name));
+    if (!item) qWarning("no item named %s", name);
+    return item;
+}
+
+// The page text of a PDF file, its columns kept.
+QString PdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000)) return QStringLiteral("pdftotext did not run");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Chooses a PDF file as the printer, as a user would in the print dialog, and counts the asks.
+struct PdfChooser {
+    bool operator()(QPrinter& printer)
+    {
+        ++asked;
+        splashShownWhenAsked = splash != nullptr && splash->isVisible();
+        if (!accept) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+    QString path;
+    bool accept = true;
+    QFrame* splash = nullptr;
+    int asked = 0;
+    bool splashShownWhenAsked = false;
+};
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printPrintsTheViewIntoOneJob()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("elements.pdf"));
+        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+
+        // The elements of the selected satellite, NOAA 15.
+        t.window->tracker().state.PrintView = listings::kPrintElements;
+        QAction* print = Item(*t.window, "m_print");
+        print->setEnabled(true);
+        print->trigger();
+        QCOMPARE(chooser->asked, 1);
+        const QString text = PdfText(chooser->path);
+        QVERIFY2(text.contains(QStringLiteral("Keplerian elements at December 27")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Designation +25338"))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Inclination +98\\.5211\u00B0"))), qPrintable(text));
+        QVERIFY(t.notifier.messages.empty());
+
+        // The ephemeris: printed once, then Print has nothing left to print.
+        t.window->tracker().state.PrintView = listings::kPrintEphemeris;
+        chooser->path = QString::fromStdString(t.folder.File("ephemeris.pdf"));
+        print->trigger();
+        const QString ephemeris = PdfText(chooser->path);
+        QVERIFY2(ephemeris.contains(QRegularExpression(QStringLiteral("Orbit +Time +MA +Range"))), qPrintable(ephemeris));
+        QVERIFY2(ephemeris.contains(QStringLiteral("Sunday, December 28, 2025")), qPrintable(ephemeris));
+        QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{0});
+        QVERIFY(!print->isEnabled());
+    }
+
+    void aCancelledDialogPrintsNothingAndAFailingPrinterIsTold()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->tracker().state.PrintView = listings::kPrintEphemeris;
+
+        chooser->accept = false;
+        chooser->path = QString::fromStdString(t.folder.File("never.pdf"));
+        t.window->m_print_Click();
+        QVERIFY(!QFile::exists(chooser->path));
+        QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{listings::kPrintEphemeris});
+        QVERIFY(t.notifier.messages.empty());
+
+        chooser->accept = true;
+        chooser->path = QString::fromStdString(t.folder.File("missing/elements.pdf"));
+        t.window->tracker().state.PrintView = listings::kPrintElements;
+        t.window->m_print_Click();
+        QCOMPARE(t.notifier.messages.size(), std::size_t{1});
+        QCOMPARE(t.notifier.messages[0].Kind, std::string("stop"));
+        QCOMPARE(t.notifier.messages[0].Title, std::string("Print"));
+        const QString message = QString::fromStdString(t.notifier.messages[0].Text);
+        QVERIFY2(message.contains(chooser->path) && message.contains(QStringLiteral("No such file or directory")),
+                 qPrintable(message));
+    }
+
+    void extendedPrintoutToPrinterAndToFile()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("week.pdf"));
+        chooser->splash = t.window->findChild<QFrame*>(QStringLiteral("splash"));
+        QVERIFY(chooser->splash != nullptr);
+        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+
+        QAction* toPrinter = Item(*t.window, "m_sevenday_0");
+        QVERIFY(toPrinter->isEnabled());
+        toPrinter->trigger();
+        QCOMPARE(chooser->asked, 1);
+        QVERIFY(!chooser->splashShownWhenAsked);
+        QVERIFY(!chooser->splash->isVisible());
+        const QString week = PdfText(chooser->path);
+        for (const char* title : {"Sunday, December 28, 2025", "Saturday, January 3, 2026"})
+            QVERIFY2(week.contains(QLatin1String(title)), qPrintable(week));
+        QVERIFY2(week.contains(QRegularExpression(QStringLiteral("[NS] +NOAA 15 +\\d\\d:\\d\\d +\\d\\d:\\d\\d +\\d\\d +\\d\\d\u00B0"))),
+                 qPrintable(week));
+
+        Item(*t.window, "m_sevenday_4")->trigger();
+        QCOMPARE(chooser->asked, 1);
+        const std::string fortnight = t.folder.Read("14_day.txt");
+        QVERIFY(fortnight.find(" Saturday, January 10, 2026\r\n") != std::string::npos);
+        QVERIFY(t.notifier.messages.empty());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> NewPrintTest()
+{
+    return std::make_unique<PrintTest>();
+}
+
+#include "print_test.moc"

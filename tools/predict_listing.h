@@ -1,0 +1,17 @@
+#pragma once
+// zenitrak-predict listing: the 7- or 14-day listing as text and as a PDF file.
+#include <string>
+#include <vector>
+
+#include "orbit/orbital_model.h"
+#include "settings/settings_files.h"
+#include "tools/predict_options.h"
+
+namespace predict {
+
+// Writes the listing of the first twelve of `slots` from the computer clock's date. Returns the
+// failure's one line, or an empty text when all was written.
+std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
+                       const std::vector<int>& slots);
+
+}  // namespace predict
