@@ -151,13 +151,24 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // A set with a negative mean motion would give a step of zero or less and never finish.
     const int step = std::max<int>(1, currentSatellite_.ScanStepMinutes);
     const int stationLatitude = WholeDegrees(station_.StationLatitude);
+    // Propagate and LookAngles are taken inline below; LookAngles' test of the selection is
+    // made once, as nothing in the loop changes it.
+    const bool lookAngles = SelectedSlot >= 1 && SelectedSlot <= setTable_.Count;
 
     int passCount = 0;
     int lineCount = 0;
     int stepsInPass = 0;
     int lastCrossing = 0;
     int previousSubLatitude = -1;
+    // The LOS of a recorded pass is its last in-pass step; its text is written once, when the
+    // pass or the scan ends.
+    int losHour = 0;
+    int losMinute = 0;
     char time[16];
+    const auto writeLos = [&] {
+        t.LosText[static_cast<std::size_t>(passCount)].assign(
+            time, static_cast<std::size_t>(TimeTextInto(time, zone_, losHour, losMinute)));
+    };
 
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
@@ -166,8 +177,8 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
         for (; minute <= 59; minute += step) {
             instant_.InstantMinute = static_cast<std::int16_t>(minute);
             instant_.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
-            Propagate();
-            LookAngles();
+            PropagateState(currentSatellite_, instant_, constants_, state_);
+            if (lookAngles) ComputeLookAngles(station_, state_);
             const SatelliteState& s = state_;
 
             // The last south-to-north equator crossing; the first step counts as one when it is
@@ -192,11 +203,13 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 }
                 if (passCount <= kMaxPasses) {
                     const auto n = static_cast<std::size_t>(passCount);
-                    t.LosText[n].assign(time, static_cast<std::size_t>(TimeTextInto(time, zone_, u, minute)));
+                    losHour = u;
+                    losMinute = minute;
                     // PassCount holds the previous step's elevation here.
                     if (s.Elevation > t.PassCount) t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
                 }
             } else {
+                if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
                 stepsInPass = 0;
             }
             t.PassCount = static_cast<std::int16_t>(s.Elevation);
@@ -204,6 +217,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
         }
         instant_.InstantMinute = SaturatingInt16(minute);
     }
+    if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
 
     t.PassCount = static_cast<std::int16_t>(std::min(passCount, kMaxPasses));
     if (makeLines) t.EphemerisLineCount = static_cast<std::int16_t>(std::min(lineCount, kMaxEphemerisLines));
