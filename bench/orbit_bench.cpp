@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,13 +107,12 @@ BENCHMARK(BM_ScanDayWithoutLines)->Unit(benchmark::kMicrosecond);
 
 // ---- Ratios to the floor ----
 
-constexpr int kRounds = 21;
+constexpr int kRounds = 24;
 constexpr int kDaysPerRound = 16;
 
 // Processor seconds of kDaysPerRound runs of a day's work. Processor time leaves out the time
 // the other programs on a shared machine take.
-template <typename Work>
-double Seconds(Work work)
+double Seconds(const std::function<void()>& work)
 {
     const std::clock_t start = std::clock();
     for (int i = 0; i < kDaysPerRound; ++i) work();
@@ -152,14 +152,18 @@ int PrintRatios(std::FILE* out)
                       {"ScanDay with its ephemeris lines", {}},
                       {"ScanFrom(0, 0): the day without lines", {}}};
     double sink = 0;
+    const std::function<void()> work[] = {[&] { sink += bench::FloorDay(in, b.dayNumber).Real; },
+                                          [&] { sink += bench::ModelDay(b.model, b.dayNumber).Real; },
+                                          [&] { b.ScanDay(); }, [&] { b.ScanDayWithoutLines(); }};
+    constexpr int kWorks = 4;
     for (int round = 0; round < kRounds; ++round) {
-        const double floor = Seconds([&] { sink += bench::FloorDay(in, b.dayNumber).Real; });
-        const double calls = Seconds([&] { sink += bench::ModelDay(b.model, b.dayNumber).Real; });
-        const double scan = Seconds([&] { b.ScanDay(); });
-        const double scanWithoutLines = Seconds([&] { b.ScanDayWithoutLines(); });
-        ratios[0].rounds.push_back(calls / floor);
-        ratios[1].rounds.push_back(scan / floor);
-        ratios[2].rounds.push_back(scanWithoutLines / floor);
+        // Each round starts one further along, so that no work always follows the same one.
+        double seconds[kWorks];
+        for (int k = 0; k < kWorks; ++k) {
+            const int w = (round + k) % kWorks;
+            seconds[w] = Seconds(work[w]);
+        }
+        for (int r = 0; r + 1 < kWorks; ++r) ratios[r].rounds.push_back(seconds[r + 1] / seconds[0]);   // over the floor
     }
     benchmark::DoNotOptimize(sink);
 
