@@ -1,6 +1,10 @@
 #pragma once
 // The Earth and time constants of the model and the small angle helpers every routine uses.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "orbit/numeric.h"
 
 namespace orbit {
 
@@ -26,16 +30,54 @@ struct ModelConstants {
 // The values InitModel assigns, in its order.
 ModelConstants MakeModelConstants();
 
-// Arcsine in radians, -Pi/2..Pi/2. Arguments a rounding error beyond +-1 give +-Pi/2.
-double ArcSin(double x);
+// The angle helpers below are called several times in every propagation step, so they are
+// defined here where the compiler can inline them.
+
+// Arcsine in radians, -Pi/2..Pi/2. Arguments a rounding error beyond +-1 give +-Pi/2: for
+// them 1 - x * x is 0 or less, the quotient an infinity and its arctangent +-Pi/2.
+inline double ArcSin(double x)
+{
+    return std::atan(x / std::sqrt(std::max(1.0 - x * x, 0.0)));
+}
+
 // Arccosine in radians, 0..Pi. Arguments a rounding error beyond +-1 give 0 or Pi.
-double ArcCos(double x);
+inline double ArcCos(double x)
+{
+    return kPi / 2.0 - ArcSin(x);
+}
+
 // Direction of (x, y) with the vertical component first, in [0, 2*Pi): north 0, east Pi/2.
-double ArcTan2(double y, double x);
+inline double ArcTan2(double y, double x)
+{
+    double t;
+    if (x != 0.0) {
+        t = std::atan(y / x);
+    } else {
+        const double sign = (y > 0.0) - (y < 0.0);
+        t = sign * kPi / 2.0;
+    }
+    if (x < 0.0) t += kPi;
+    if (t < 0.0) t += 2.0 * kPi;
+    // A direction a hair west of north rounds to a whole turn, which is north.
+    if (t >= 2.0 * kPi) t = 0.0;
+    return t;
+}
+
 // Degrees rounded down (-0.2 degrees gives -1). A NaN gives 0; results are clamped to 16 bits.
-int WholeDegrees(double radians);
-double ToRadians(double degrees);
+inline int WholeDegrees(double radians)
+{
+    return SaturatingInt16(std::floor(radians * 180.0 / kPi));
+}
+
+inline double ToRadians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
 // Nearest whole number, halves rounded up: floor(x + 0.5).
-double RoundNearest(double x);
+inline double RoundNearest(double x)
+{
+    return std::floor(x + 0.5);
+}
 
 }  // namespace orbit

@@ -1,6 +1,7 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "orbit/calendar.h"
@@ -16,42 +17,64 @@ int Sign(int v)
     return (v > 0) - (v < 0);
 }
 
-// Appends to a fixed buffer without allocating; used to build ephemeris lines.
+// Builds an ephemeris line in a buffer long enough for any line (at most 136 characters with
+// nonsense values), so that no write needs a bounds check. Numbers come out as printf's "%ld"
+// and "%.1f" write them, without a format string; the line keeps its first 127 characters.
 class LineBuilder {
 public:
-    void Text(const char* text, int length)
+    template <std::size_t N>
+    void Text(const char (&text)[N])
     {
-        const int room = static_cast<int>(sizeof buffer_) - 1 - length_;
-        const int n = std::min(length, room);
-        std::memcpy(buffer_ + length_, text, static_cast<std::size_t>(n));
-        length_ += n;
+        std::memcpy(end_, text, N - 1);
+        end_ += N - 1;
     }
-    void Text(const char* text) { Text(text, static_cast<int>(std::strlen(text))); }
-    // The value right-aligned in width characters; a longer text loses its leftmost characters.
-    void RightAligned(long value, int width)
+    // The time text "hh:mm" of the display time.
+    void Time(const ZoneSettings& zone, int utHour, int minute) { end_ += TimeTextInto(end_, zone, utHour, minute); }
+    // The value right-aligned in width (at most 8) characters; a longer text keeps its
+    // rightmost width characters. Written from the right: blanks first, then the digits and
+    // the sign as far as they fit.
+    void RightAligned(std::int32_t value, int width)
     {
-        char digits[32];
-        const int n = std::snprintf(digits, sizeof digits, "%ld", value);
-        for (int i = n; i < width; ++i) Text(" ", 1);
-        Text(digits + std::max(0, n - width), std::min(n, width));
+        char* const field = end_;
+        end_ += width;
+        std::memcpy(field, "        ", 8);
+        char* p = end_;
+        std::uint32_t rest = value < 0 ? 0U - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+        do {
+            *--p = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0 && p != field);
+        if (value < 0 && p != field) *--p = '-';
     }
-    void Number(long value)
+    void Number(std::int64_t value) { end_ = std::to_chars(end_, end_ + kLongDigits, value).ptr; }
+    // A whole number of tenths as "%.1f" writes tenths / 10, cut to 60 characters as the
+    // 64-character field with its three leading characters always cut it.
+    void Tenths(double tenths)
     {
-        char digits[32];
-        Text(digits, std::snprintf(digits, sizeof digits, "%ld", value));
-    }
-    void Format(const char* format, double value)
-    {
-        char text[64];
-        const int n = std::snprintf(text, sizeof text, format, value);
-        Text(text, std::min(n, static_cast<int>(sizeof text) - 1));
+        if (tenths >= 0 && tenths < 1e15 && !std::signbit(tenths)) {
+            // Below 1e14 the double nearest to tenths / 10 is within 0.01 of it, so printf's
+            // rounding to one decimal gives back the same digits.
+            const auto whole = static_cast<std::int64_t>(tenths);
+            Number(whole / 10);
+            *end_++ = '.';
+            *end_++ = static_cast<char>('0' + whole % 10);
+            return;
+        }
+        char text[kDoubleFixedDigits];
+        const auto n = std::to_chars(text, text + sizeof text, tenths / 10.0, std::chars_format::fixed, 1).ptr - text;
+        const auto kept = std::min<std::ptrdiff_t>(n, 60);
+        std::memcpy(end_, text, static_cast<std::size_t>(kept));
+        end_ += kept;
     }
     const char* data() const { return buffer_; }
-    std::size_t size() const { return static_cast<std::size_t>(length_); }
+    std::size_t size() const { return std::min<std::size_t>(static_cast<std::size_t>(end_ - buffer_), 127); }
 
 private:
-    char buffer_[128];
-    int length_ = 0;
+    static constexpr int kLongDigits = 24;           // "-9223372036854775808"
+    static constexpr int kDoubleFixedDigits = 330;   // -1.8e308 in fixed notation with one decimal
+
+    char buffer_[192];
+    char* end_ = buffer_;
 };
 
 }  // namespace
@@ -72,10 +95,10 @@ void OrbitalModel::EphemerisLine(int line, int utHour)
 {
     if (line < 0 || line > kMaxEphemerisLines) return;
     const SatelliteState& s = state_;
-    const long phase = SaturatingInt32(std::floor(s.MeanAnomalyNow * 128.0 / constants_.Pi));
-    const long range = SaturatingInt32(RoundNearest(s.Range));
-    const double rangeRate = RoundNearest(s.RangeRate * 10.0) / 10.0;
-    const long altitude = SaturatingInt32(RoundNearest(s.Radius - constants_.EarthRadius));
+    const std::int32_t phase = SaturatingInt32(std::floor(s.MeanAnomalyNow * 128.0 / constants_.Pi));
+    const std::int32_t range = SaturatingInt32(RoundNearest(s.Range));
+    const double rangeRateTenths = RoundNearest(s.RangeRate * 10.0);
+    const std::int32_t altitude = SaturatingInt32(RoundNearest(s.Radius - constants_.EarthRadius));
 
     LineBuilder b;
     if (s.OrbitNumber != passes_.LastOrbitShown) {
@@ -85,16 +108,21 @@ void OrbitalModel::EphemerisLine(int line, int utHour)
     } else {
         b.Text("        ");
     }
-    char time[16];
-    b.Text(time, TimeTextInto(time, zone_, utHour, instant_.InstantMinute));
+    b.Time(zone_, utHour, instant_.InstantMinute);
     b.RightAligned(phase, 7);
     b.RightAligned(range, 8);
     b.Text("  ");
     b.RightAligned(s.Elevation, 2);
     b.RightAligned(s.Azimuth, 5);
-    // Range rate with the pattern "   0.0;  -0.0".
-    if (rangeRate < 0) b.Format("  -%.1f", -rangeRate);
-    else b.Format("   %.1f", rangeRate);
+    // Range rate with the pattern "   0.0;  -0.0", from the tenths: below zero exactly when
+    // tenths / 10 is.
+    if (rangeRateTenths < 0) {
+        b.Text("  -");
+        b.Tenths(-rangeRateTenths);
+    } else {
+        b.Text("   ");
+        b.Tenths(rangeRateTenths);
+    }
     b.Text("  ");
     if (altitude >= 0) b.Text(" ");
     b.Number(altitude);
@@ -123,13 +151,24 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // A set with a negative mean motion would give a step of zero or less and never finish.
     const int step = std::max<int>(1, currentSatellite_.ScanStepMinutes);
     const int stationLatitude = WholeDegrees(station_.StationLatitude);
+    // Propagate and LookAngles are taken inline below; LookAngles' test of the selection is
+    // made once, as nothing in the loop changes it.
+    const bool lookAngles = SelectedSlot >= 1 && SelectedSlot <= setTable_.Count;
 
     int passCount = 0;
     int lineCount = 0;
     int stepsInPass = 0;
     int lastCrossing = 0;
     int previousSubLatitude = -1;
+    // The LOS of a recorded pass is its last in-pass step; its text is written once, when the
+    // pass or the scan ends.
+    int losHour = 0;
+    int losMinute = 0;
     char time[16];
+    const auto writeLos = [&] {
+        t.LosText[static_cast<std::size_t>(passCount)].assign(
+            time, static_cast<std::size_t>(TimeTextInto(time, zone_, losHour, losMinute)));
+    };
 
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
@@ -138,8 +177,8 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
         for (; minute <= 59; minute += step) {
             instant_.InstantMinute = static_cast<std::int16_t>(minute);
             instant_.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
-            Propagate();
-            LookAngles();
+            PropagateState(currentSatellite_, instant_, constants_, state_);
+            if (lookAngles) ComputeLookAngles(station_, state_);
             const SatelliteState& s = state_;
 
             // The last south-to-north equator crossing; the first step counts as one when it is
@@ -164,11 +203,13 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 }
                 if (passCount <= kMaxPasses) {
                     const auto n = static_cast<std::size_t>(passCount);
-                    t.LosText[n].assign(time, static_cast<std::size_t>(TimeTextInto(time, zone_, u, minute)));
+                    losHour = u;
+                    losMinute = minute;
                     // PassCount holds the previous step's elevation here.
                     if (s.Elevation > t.PassCount) t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
                 }
             } else {
+                if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
                 stepsInPass = 0;
             }
             t.PassCount = static_cast<std::int16_t>(s.Elevation);
@@ -176,6 +217,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
         }
         instant_.InstantMinute = SaturatingInt16(minute);
     }
+    if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
 
     t.PassCount = static_cast<std::int16_t>(std::min(passCount, kMaxPasses));
     if (makeLines) t.EphemerisLineCount = static_cast<std::int16_t>(std::min(lineCount, kMaxEphemerisLines));

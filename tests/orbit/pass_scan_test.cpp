@@ -62,7 +62,7 @@ TEST(EphemerisLine, FirstAndNextLineOfAnOrbit)
 
 TEST(EphemerisLine, FieldFormats)
 {
-    enum Change { kNone, kRangeRate, kSubLongitude, kAnomaly, kAltitude, kLocalTime };
+    enum Change { kNone, kRangeRate, kSubLongitude, kAnomaly, kAltitude, kLocalTime, kRange, kSubLatitude, kAllLong };
     struct Case {
         const char* name;
         Change change;
@@ -82,6 +82,16 @@ TEST(EphemerisLine, FieldFormats)
         {"phase 255 just before perigee", kAnomaly, 6.28, "  4917  14:05    255    1234  45  123  -5.3   812    52   358"},
         {"altitude below the surface has no blank", kAltitude, -5.2, "  4917  14:05    123    1234  45  123  -5.3  -5    52   358"},
         {"local time one hour ahead", kLocalTime, 12, "  4917  15:05    123    1234  45  123  -5.3   812    52   358"},
+        // Nonsense values, as element files can give them.
+        {"a range rate beyond 1e14 has all of printf's digits", kRangeRate, -1e20,
+         "  4917  14:05    123    1234  45  123  -100000000000000000000.0   812    52   358"},
+        {"a range longer than its field keeps its last digits", kRange, 123456789.0,
+         "  4917  14:05    12323456789  45  123  -5.3   812    52   358"},
+        {"a negative number longer than its field loses its sign", kSubLatitude, -1234567,
+         "  4917  14:05    123    1234  45  123  -5.3   812234567   358"},
+        {"a range rate keeps 60 characters and the line 127", kAllLong, 0,
+         "  4917  14:-32768    123    1234  45  123   100000000000000001590289110975991804683608085639452813897813"
+         "   2147483647    52   3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +105,13 @@ TEST(EphemerisLine, FieldFormats)
         case kLocalTime:
             f.Model.zoneSettings().ZoneIndex = static_cast<std::int16_t>(c.value);
             f.Model.zoneSettings().LocalTimeMode = 1;
+            break;
+        case kRange: s.Range = c.value; break;
+        case kSubLatitude: s.SubLatitude = static_cast<int>(c.value); break;
+        case kAllLong:
+            s.RangeRate = 1e100;
+            s.Radius = 1e12;
+            f.Model.computeInstant().InstantMinute = -32768;
             break;
         case kNone: break;
         }

@@ -118,6 +118,9 @@ TEST(TimeTextTest, ShowsTheDisplayHourWithoutBringingItIntoTheDay)
         {"zone 0 local", 0, 0, 1, 2, 59, "-9:59"},
         {"zone 0 local far back", 0, 0, 1, 0, 0, "-11:00"},
         {"zone 12 local", 12, 0, 1, 9, 0, "10:00"},
+        {"three-digit hour", 11, 0, 0, 123, 5, "123:05"},
+        {"negative minute", 11, 0, 0, 7, -5, "07:-5"},
+        {"cut to 15 characters", 11, 0, 0, -1000000000, -1000000000, "-1000000000:-10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
