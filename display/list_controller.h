@@ -91,6 +91,8 @@ public:
 
     // The list by time in its print form, sorted: what Print and the listings read.
     const std::vector<std::string>& PrintFormLines() const { return printForm_; }
+    // A printed 7- or 14-day listing leaves its last day's lines here, in their order.
+    void KeepPrintFormLines(std::vector<std::string> lines) { printForm_ = std::move(lines); }
     // The date of a day offset from today (0 yesterday, 1 today, 2 tomorrow, ...).
     orbit::LocalDateTime ListDate(int listDay) const;
     // The stored line last put on the ephemeris panel.

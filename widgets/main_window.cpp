@@ -763,7 +763,9 @@ void Display::m_5_Click(int Index)
 {
     if (!monthly_.m_5_Click(Index)) return;
     if (selector_) selector_->close();
-    selector_ = new Selector(monthly_, printSinkFactory_, this);
+    // The printer destination prints through the print dialog's printer unless a test set one.
+    PrintSinkFactory printer = printSinkFactory_ ? printSinkFactory_ : PrintSinkFactory([this] { return NewPrintJob(); });
+    selector_ = new Selector(monthly_, std::move(printer), this);
     connect(selector_, &Selector::screenCompileRunning, this, &Display::HoldForMonthlyList);
     connect(selector_, &Selector::listShown, this, &Display::ShowMonthlyList);
     connect(selector_, &Selector::lineAdded, this, [this](const QString& line) { AosLos()->addItem(line); });

@@ -130,6 +130,9 @@ public:
     // when none is set; tests set one that prints to a PDF file.
     using PrinterChooser = std::function<bool(QPrinter&)>;
     void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
+    // A print job on the printer the user chooses; null when the user cancels. The monthly
+    // lists print through it.
+    std::unique_ptr<listings::PrintSink> NewPrintJob();
 
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }

@@ -10,6 +10,7 @@
 #include "listings/day_listing.h"
 #include "listings/print_views.h"
 #include "printing/qt_print_sink.h"
+#include "widgets/list_panels.h"
 #include "widgets/main_window.h"
 #include "widgets/map_view.h"
 
@@ -58,9 +59,47 @@ bool Display::ChoosePrinter(QPrinter& printer)
 
 display::PrintInputs Display::PrintInputsNow() const
 {
-    // The list day, the ephemeris day and the list by time's print lines come from the pass
-    // lists; until they are shown the defaults print today.
-    return display::PrintInputs{};
+    return display::PrintInputs{tracker_.state.ListDay, tracker_.state.EphemerisDay,
+                                listController_.PrintFormLines()};
+}
+
+namespace {
+
+// A print job of its own for the monthly lists: the printer the user chose and the sink on it.
+// A printer that fails is told when the job ends.
+class PrinterJob final : public listings::PrintSink {
+public:
+    PrinterJob(std::unique_ptr<QPrinter> printer, settings::Notifier& notifier)
+        : printer_(std::move(printer)), sink_(*printer_), notifier_(notifier)
+    {
+    }
+    void Tab(int column) override { sink_.Tab(column); }
+    void Spc(int count) override { sink_.Spc(count); }
+    void Text(const std::string& text) override { sink_.Text(text); }
+    void EndLine() override { sink_.EndLine(); }
+    void FontSize(int points) override { sink_.FontSize(points); }
+    void EmphasisA(bool on) override { sink_.EmphasisA(on); }
+    void EmphasisB(bool on) override { sink_.EmphasisB(on); }
+    void EndJob() override
+    {
+        sink_.EndJob();
+        if (sink_.failed())
+            notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(sink_.failure().toStdString()));
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    printing::QtPrintSink sink_;
+    settings::Notifier& notifier_;
+};
+
+}  // namespace
+
+std::unique_ptr<listings::PrintSink> Display::NewPrintJob()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!ChoosePrinter(*printer)) return nullptr;
+    return std::make_unique<PrinterJob>(std::move(printer), notifier_);
 }
 
 void Display::m_print_Click()
@@ -70,6 +109,8 @@ void Display::m_print_Click()
     QString failure;
     {
         BusyPointer busy;
+        // The ephemeris is printed from its stored lines; its panel closes.
+        if (tracker_.state.PrintView == 2 && listPanels_) listPanels_->HidePanels();
         printing::QtPrintSink sink(printer);
         printController_.m_print_Click(sink, PrintInputsNow());
         if (sink.failed()) failure = sink.failure();
@@ -96,6 +137,7 @@ void Display::m_sevenday_Click(int index)
         splash_->repaint();
         printing::QtPrintSink sink(printer);
         listingController_.PrintListing(index, sink);
+        listController_.KeepPrintFormLines(listingController_.LastDayLines());
         splash_->hide();
         if (sink.failed()) failure = sink.failure();
     }

@@ -58,6 +58,45 @@ class PrintTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Tomorrow's list of the selected satellite (F7), then Print: the printout is that day's,
+    // named " tomorrow ", with its passes.
+    void printAfterAListPrintsThatListsDay()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("list.pdf"));
+        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        QTest::keyClick(t.window.get(), Qt::Key_F7);
+        QAction* print = Item(*t.window, "m_print");
+        QVERIFY(print->isEnabled());
+        print->trigger();
+        const QString text = PdfText(chooser->path);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Monday, December 29, 2025 +\\[ tomorrow \\]"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("NOAA 15")), qPrintable(text));
+    }
+
+    // The monthly list to the printer goes through the print dialog's printer.
+    void monthlyListPrintsOnTheChosenPrinter()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("monthly.pdf"));
+        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        std::unique_ptr<listings::PrintSink> job = t.window->NewPrintJob();
+        QVERIFY(job);
+        job->FontSize(11);
+        job->Text("NOAA 15");
+        job->EndLine();
+        job->EndJob();
+        QCOMPARE(chooser->asked, 1);
+        QVERIFY(PdfText(chooser->path).contains(QStringLiteral("NOAA 15")));
+        chooser->accept = false;
+        QVERIFY(!t.window->NewPrintJob());
+    }
+
     void printPrintsTheViewIntoOneJob()
     {
         Tracker t(kNoon);
