@@ -23,10 +23,7 @@
 namespace {
 
 using ui_test::Tracker;
-
-// Mid-day on 28 December 2025 at Birmingham (UT). NOAA 15, the selected satellite, rises next
-// at 14:50; the last minute below the horizon before its previous rise is 11:35.
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+using ui_test::kNoon;
 
 template <typename T>
 T* Child(QWidget& window, const QString& name)

@@ -23,9 +23,9 @@ namespace {
 
 using ui_test::Near;
 using ui_test::Tracker;
+using ui_test::kNoon;
 namespace colours = display::colours;
 
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
 constexpr QPoint kStation{326, 94};   // Birmingham on the 0-degree map
 
 // An environment variable set for one test and put back afterwards.

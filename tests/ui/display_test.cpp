@@ -26,10 +26,10 @@ namespace {
 using ui_test::Near;
 using ui_test::Place;
 using ui_test::Tracker;
+using ui_test::Child;
+using ui_test::kNoon;
 namespace colours = display::colours;
 
-// Mid-day near the sets' epoch: NOAA 15 is over the South Atlantic, far from the station.
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
 // NOAA 15 over the equator at 184 degrees east: its footprint covers the 180-degree meridian.
 constexpr orbit::LocalDateTime kOverTheDateLine{2025, 12, 28, 18, 43, 30};
 
@@ -75,14 +75,6 @@ int Count(const std::vector<display::Marker>& markers, display::MarkerStyle styl
 {
     return static_cast<int>(std::count_if(markers.begin(), markers.end(),
                                           [&](const display::Marker& m) { return m.Style == style; }));
-}
-
-template <typename T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qWarning("no child named %s", name);
-    return child;
 }
 
 }  // namespace

@@ -25,23 +25,9 @@
 namespace {
 
 using ui_test::Tracker;
-
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
-
-template <typename T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qWarning("no child named %s", name);
-    return child;
-}
-
-QStringList Items(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
-    return items;
-}
+using ui_test::Child;
+using ui_test::Items;
+using ui_test::kNoon;
 
 QStringList Captions(QWidget& window, int count)
 {

@@ -20,24 +20,9 @@
 namespace {
 
 using ui_test::Tracker;
-
-// Sunday 28 December 2025, mid-day at Birmingham (UT); NOAA 15 is selected.
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
-
-template <typename T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qWarning("no child named %s", name);
-    return child;
-}
-
-QStringList Items(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
-    return items;
-}
+using ui_test::Child;
+using ui_test::Items;
+using ui_test::kNoon;
 
 void ClickRow(QListWidget& list, int row)
 {

@@ -22,8 +22,7 @@
 namespace {
 
 using ui_test::Tracker;
-
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+using ui_test::kNoon;
 
 template <typename T>
 T* Child(QObject& parent, const QString& name)

@@ -17,8 +17,7 @@
 namespace {
 
 using ui_test::Tracker;
-
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+using ui_test::kNoon;
 
 QAction* Item(QWidget& window, const char* name)
 {

@@ -27,16 +27,8 @@
 namespace {
 
 using ui_test::Tracker;
-
-constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
-
-template <typename T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qWarning("no child named %s", name);
-    return child;
-}
+using ui_test::Child;
+using ui_test::kNoon;
 
 // Ctrl+D on the main window; the dialog, shown and active.
 widgets::Defaults* OpenDialog(Tracker& t)

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QListWidget>
 #include <QPoint>
 
 #include "widgets/main_window.h"
@@ -17,6 +18,27 @@
 #include "support/temp_folder.h"
 
 namespace ui_test {
+
+// Sunday 28 December 2025, mid-day at Birmingham (UT); NOAA 15 is selected.
+inline constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
+
+// A child widget (or action) by its object name; a warning names a missing one.
+template <typename T>
+inline T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QLatin1String(name));
+    if (!child) qWarning("no child named %s", name);
+    return child;
+}
+
+// The texts of a list's lines, top first.
+inline QStringList Items(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+    return items;
+}
+
 
 using test_support::RecordingNotifier;
 using test_support::RecordingSoundPlayer;
