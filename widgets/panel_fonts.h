@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QStringList>
 
+#include "display/twips.h"
+
 namespace widgets {
 
 // Places and sizes of the panels are given in twips: 15 to a pixel.
-inline constexpr int kTwipsPerPixel = 15;
+using display::kTwipsPerPixel;
 
 // The sans-serif of the window's controls at a size, bold when asked.
 inline QFont SansFont(double points, bool bold)

@@ -1,5 +1,7 @@
 #include "widgets/selector.h"
 
+#include "display/twips.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -16,7 +18,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using display::kTwipsPerPixel;
 const QColor kProgressGrey(192, 192, 192);
 
 QString Name(const char* name, int index)
