@@ -1,7 +1,7 @@
 #pragma once
 // The station settings dialog "Defaults", titled "Observer's Location": the station's fields,
-// the display and time options, "&Save" and "&Cancel". Not modal; its handlers keep their
-// designed names and hand every decision to display::StationDialogController.
+// the display and time options, "&Save" and "&Cancel". Not modal; its handlers hand every
+// decision to display::StationDialogController.
 #include <array>
 
 #include <QDialog>
