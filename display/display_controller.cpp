@@ -132,7 +132,7 @@ void DisplayController::RedrawDisplay()
     const auto& cross = std::get<StationCross>(out.Scene.Items.back());
     out.StationName = settings_.settings().StationName;
     out.StationLabelAt = {cross.At.X + 8, cross.At.Y - 6};
-    out.StationLabelWidth = 6 * listings::Utf8Length(out.StationName) + 12;
+    out.StationLabelWidth = 6 * listings::CharacterCount(out.StationName) + 12;
 
     // The pass test compares the elevation of the previous redraw's computation with the one
     // before it.

@@ -2,6 +2,7 @@
 
 #include "display/display_controller.h"
 #include "listings/day_listing.h"
+#include "listings/list_text.h"
 #include "listings/print_views.h"
 
 namespace display {
@@ -23,7 +24,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     const orbit::LocalDateTime now = tracker_.clock.Now();
     const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
     const std::string& zone = model.zoneSettings().ZoneText;
-    const listings::PrintHeading heading{listings::printout::LongDateText(listDate),
+    const listings::PrintHeading heading{listings::LongDateText(listDate),
                                          listings::printout::DayLabel(inputs.ListDay), zone};
     const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];
     std::int16_t hour = 0;
@@ -41,7 +42,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
         for (int k = 1; k <= table.EphemerisLineCount && k <= orbit::kMaxEphemerisLines; ++k)
             lines.push_back(table.EphemerisLines[static_cast<std::size_t>(k)]);
         listings::PrintEphemeris(sink, selected.Name,
-                                 listings::printout::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
+                                 listings::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
                                  lines);
         tracker_.state.PrintView = listings::kPrintNothing;
         break;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "listings/print_views.h"
+#include "listings/list_text.h"
+#include "listings/pass_lists.h"
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
 
@@ -23,24 +24,12 @@ std::string ListingFileName(int days)
     return std::to_string(days) + "_day.txt";
 }
 
-std::string PassPrintLine(const orbit::DayPassTable& table, int i, const std::string& name, bool timeList)
-{
-    const auto n = static_cast<std::size_t>(i);
-    return table.AosText[n] + table.PassDirection[n] + "  " + Utf8Mid(name + std::string(11, ' '), 1, 12) + "  " +
-           table.AosText[n] + "  " + table.LosText[n] + (timeList ? "  " : "   ") +
-           orbit::ZeroPad(printout::Duration(table.AosText[n], table.LosText[n]), 2) + "    " +
-           orbit::ZeroPad(table.PassMaxElevation[n], 2) + kDegreeSign;
-}
-
-void SortPrintLines(std::vector<std::string>& lines)
-{
-    std::stable_sort(lines.begin(), lines.end());
-}
-
 std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
                                        const orbit::LocalDateTime& day, int minimumElevation)
 {
     std::vector<std::string> lines;
+    ListContext context;
+    context.MinimumElevation = minimumElevation;
     orbit::DayPassTable& table = model.dayPassTable();
     table.PassMaxElevation.fill(0);
     for (const int slot : sets) {
@@ -48,13 +37,10 @@ std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::ve
         model.SelectSatellite(slot);
         std::int16_t hour = 0;
         model.ScanDay(hour);
-        const std::string& name = model.setTable()[slot].Name;
-        const int count = std::clamp<int>(table.PassCount, 0, orbit::kMaxPasses);
-        for (int i = 1; i <= count; ++i)
-            if (table.PassMaxElevation[static_cast<std::size_t>(i)] >= minimumElevation)
-                lines.push_back(PassPrintLine(table, i, name));
+        const std::vector<std::string> passes = BuildPrintLines(table, model.setTable()[slot].Name, context);
+        lines.insert(lines.end(), passes.begin(), passes.end());
     }
-    SortPrintLines(lines);
+    SortListLines(lines);
     return lines;
 }
 
@@ -154,7 +140,7 @@ std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets
     for (int d = 0; d < days; ++d) {
         const orbit::LocalDateTime day = orbit::AddDays(now, d);
         std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
-        WriteDaySection(file, printout::LongDateText(day), station, lines);
+        WriteDaySection(file, LongDateText(day), station, lines);
         if (lastDay) *lastDay = std::move(lines);
     }
     return file.text();
@@ -167,7 +153,7 @@ void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector
     for (int d = 0; d < days; ++d) {
         const orbit::LocalDateTime day = orbit::AddDays(now, d);
         std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
-        PrintDayPage(sink, printout::LongDateText(day), station, lines);
+        PrintDayPage(sink, LongDateText(day), station, lines);
         if (lastDay) *lastDay = std::move(lines);
     }
     sink.EndJob();

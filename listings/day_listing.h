@@ -31,16 +31,6 @@ StationTexts StationTextsOf(const settings::StationSettings& settings);
 // "7_day.txt" for 7 days, "14_day.txt" for 14.
 std::string ListingFileName(int days);
 
-// The print line of pass i of the table: a five-character sort key (the AOS time), then the
-// printable 41 characters: direction, two blanks, the name cut or padded to 12, two blanks, AOS,
-// two blanks, LOS, three blanks (two with timeList), the duration in minutes padded to 2, four
-// blanks, the maximum elevation padded to 2, "°".
-std::string PassPrintLine(const orbit::DayPassTable& table, int i, const std::string& name, bool timeList = false);
-
-// Lines in the order of the hidden sorted list: ascending text, so by AOS time, then direction
-// and name.
-void SortPrintLines(std::vector<std::string>& lines);
-
 // One day's print lines for the satellites in `sets` (the shown buttons' sets, in button
 // order), sorted: for each, SetInstantFromDate(day), SelectSatellite, ScanDay(0), then one line
 // per pass reaching the minimum elevation. Leaves the last slot selected and the instant on

@@ -187,6 +187,26 @@ int CharacterCount(std::string_view text)
     return count;
 }
 
+std::string Utf8Mid(const std::string& text, int first, int count)
+{
+    const auto continuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    if (first < 1) first = 1;
+    std::size_t begin = 0;
+    int character = 1;
+    while (begin < text.size() && character < first) {
+        ++begin;
+        while (begin < text.size() && continuation(text[begin])) ++begin;
+        ++character;
+    }
+    if (count < 0) return text.substr(begin);
+    std::size_t end = begin;
+    for (int taken = 0; end < text.size() && taken < count; ++taken) {
+        ++end;
+        while (end < text.size() && continuation(text[end])) ++end;
+    }
+    return text.substr(begin, end - begin);
+}
+
 int PassDurationMinutes(std::string_view aos, std::string_view los)
 {
     const auto minutes = [](std::string_view t) {

@@ -33,6 +33,9 @@ std::string FormatNumber(float value, std::string_view pattern);
 
 // Characters of a UTF-8 text (not bytes).
 int CharacterCount(std::string_view text);
+// Characters first.. (counted from 1) of a UTF-8 text, at most `count` of them (all when -1):
+// Utf8Mid("NOAA 19", 3, 2) = "AA".
+std::string Utf8Mid(const std::string& text, int first, int count = -1);
 
 // Whole minutes from an AOS time to a LOS time "hh:mm": 60 x hours + minutes of each, read as
 // numbers; no correction across midnight.

@@ -21,23 +21,10 @@ int Duration(const orbit::DayPassTable& table, std::size_t i)
     return PassDurationMinutes(table.AosText[i], table.LosText[i]);
 }
 
-// The first `count` characters of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, int count)
-{
-    std::size_t end = 0;
-    int seen = 0;
-    while (end < text.size()) {
-        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts && seen++ == count) break;
-        ++end;
-    }
-    return text.substr(0, end);
-}
-
 // The print line of a pass with `gap` blanks between the LOS and the duration.
 std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std::string& name, const char* gap)
 {
-    const std::string name12 = FirstCharacters(name + std::string(11, ' '), 12);
+    const std::string name12 = Utf8Mid(name + std::string(11, ' '), 1, 12);
     return table.AosText[i] + table.PassDirection[i] + "  " + name12 + "  " + table.AosText[i] + "  " +
            table.LosText[i] + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
            orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;

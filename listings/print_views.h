@@ -14,9 +14,6 @@
 
 namespace listings {
 
-// The degree sign in UTF-8.
-inline constexpr const char* kDegreeSign = "\xC2\xB0";
-
 // The Print command's values: PrintView.
 enum PrintViews : int {
     kPrintNothing = 0,
@@ -31,28 +28,12 @@ enum PrintViews : int {
 inline constexpr const char* kPrintTitle = "Print";
 std::string PrinterFailure(const std::string& reason);
 
-// Text helpers of the printed views and the multi-day listings.
+// Text pieces of the printed views only; dates, numbers and durations come from list_text.h.
 namespace printout {
 
 // The day label of a list day: 0 " yesterday ", 1 " today ", 2 " tomorrow ", otherwise
 // "User select".
 std::string DayLabel(int listDay);
-// "Sunday, December 28, 2025".
-std::string LongDateText(const orbit::LocalDateTime& date);
-// The list date: the computer clock's date-time moved by listDay - 1 whole days, as LongDateText.
-std::string ListDateText(const orbit::LocalDateTime& now, int listDay);
-// Month and day of an element set's epoch day, counted as days of 1900 (a year without
-// 29 February): 1.x "January 1", 60.x "March 1", 156.4 "June 5".
-std::string EpochMonthDay(double epochDay);
-// Whole minutes from AOS to LOS, both "hh:mm": 60 x hours + minutes of each, no correction
-// across midnight.
-int Duration(const std::string& aos, const std::string& los);
-// A number in a pattern of "#" (a digit shown only when significant), "0" (a digit always shown)
-// and one ".": rounded to the places after the point, trailing zeros after it dropped, the point
-// kept; "######" gives an empty text for zero.
-std::string FormatNumber(double value, std::string_view pattern);
-// Semi-major axis in whole kilometres, halves to even: 331.25 x (1440 / meanMotion)^(2/3).
-long SemiMajorAxisKm(double meanMotion);
 // 36 "_".
 std::string Rule();
 

@@ -4,15 +4,10 @@
 // ignored. Used for the listing files and the command line.
 #include <string>
 
+#include "listings/list_text.h"
 #include "listings/print_sink.h"
 
 namespace listings {
-
-// Characters of a UTF-8 text (continuation bytes are not counted).
-int Utf8Length(const std::string& text);
-// Characters first.. (counted from 1) of a UTF-8 text, at most `count` of them (all when -1):
-// Utf8Mid("NOAA 19", 3, 2) = "AA".
-std::string Utf8Mid(const std::string& text, int first, int count = -1);
 
 class TextPrintSink final : public PrintSink {
 public:

@@ -192,12 +192,18 @@ TEST(FormatNumber, Patterns)
         {"negative", -1.25, "###.####", "-1.25"},
         {"more digits than places", 123456.0, "##", "123456"},
         {"text after the places is copied", 7192.0, "##### km", "7192 km"},
+        {"epoch with eight places", 3156.41801487, "####.########", "3156.41801487"},
+        {"whole number without a point", 4916.0, "######", "4916"},
+        {"mean motion", 14.23358604, "##.########", "14.23358604"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.name;
     // Single-precision fields show the digits of their file.
     EXPECT_EQ(FormatNumber(0.0012616f, "0.#########"), "0.0012616");
     EXPECT_EQ(FormatNumber(0.1234567f, "0.#########"), "0.1234567");
     EXPECT_EQ(FormatNumber(0.00000252f, "0.########"), "0.00000252");
+    EXPECT_EQ(FormatNumber(98.7412f, "####.####"), "98.7412");
+    // A single-precision value widened to double still shows the digits of its file.
+    EXPECT_EQ(FormatNumber(static_cast<double>(0.0012616f), "0.#########"), "0.0012616");
 }
 
 TEST(EpochMonthDay, DayOfYearCountedIn1900)

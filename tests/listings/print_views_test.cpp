@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "listings/day_listing.h"
+#include "listings/list_text.h"
+#include "listings/pass_lists.h"
 #include "listings/print_views.h"
 #include "listings/text_print_sink.h"
+#include "orbit/calendar.h"
 #include "support/recording_print_sink.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
-using listings::printout::FormatNumber;
 using test_support::RecordingPrintSink;
 
 const std::string kDeg = "\xC2\xB0";
@@ -41,7 +43,7 @@ orbit::DayPassTable TableOf(const std::vector<Pass>& passes)
     return table;
 }
 
-TEST(PrintText, DayLabelsDatesAndDurations)
+TEST(PrintText, DayLabelsAndListDates)
 {
     const struct {
         int listDay;
@@ -58,31 +60,8 @@ TEST(PrintText, DayLabelsDatesAndDurations)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listDay);
         EXPECT_EQ(listings::printout::DayLabel(c.listDay), c.label);
-        EXPECT_EQ(listings::printout::ListDateText(now, c.listDay), c.date);
+        EXPECT_EQ(listings::LongDateText(orbit::AddDays(now, c.listDay - 1)), c.date);
     }
-    EXPECT_EQ(listings::printout::Duration("10:58", "11:12"), 14);
-    EXPECT_EQ(listings::printout::Duration("23:55", "00:07"), -1428);   // no correction across midnight
-}
-
-TEST(PrintText, NumberFormatsEpochDatesAndAxis)
-{
-    EXPECT_EQ(FormatNumber(3156.41801487, "####.########"), "3156.41801487");
-    EXPECT_EQ(FormatNumber(static_cast<double>(0.00000252f), "0.########"), "0.00000252");
-    EXPECT_EQ(FormatNumber(4916, "######"), "4916");
-    EXPECT_EQ(FormatNumber(0, "######"), "");
-    EXPECT_EQ(FormatNumber(static_cast<double>(98.7412f), "####.####"), "98.7412");
-    EXPECT_EQ(FormatNumber(98, "####.####"), "98.");
-    EXPECT_EQ(FormatNumber(0.25, "###.####"), ".25");
-    EXPECT_EQ(FormatNumber(-1.5, "###.####"), "-1.5");
-    EXPECT_EQ(FormatNumber(static_cast<double>(0.0012616f), "0.#########"), "0.0012616");
-    EXPECT_EQ(FormatNumber(14.23358604, "##.########"), "14.23358604");
-
-    const std::pair<double, const char*> epochs[] = {
-        {1.5, "January 1"}, {32.2, "February 1"}, {60.7, "March 1"}, {156.4, "June 5"}, {365.9, "December 31"}};
-    for (const auto& [day, text] : epochs) EXPECT_EQ(listings::printout::EpochMonthDay(day), text) << day;
-
-    EXPECT_EQ(listings::printout::SemiMajorAxisKm(14.2), 7203);
-    EXPECT_EQ(listings::printout::SemiMajorAxisKm(14.23358604), 7192);
 }
 
 TEST(PrintViews, SelectedSatelliteListPrintsEveryPassWithItsHeadings)
@@ -232,17 +211,22 @@ TEST(DayPage, TwoColumnsPerDay)
 
 TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
 {
-    const orbit::DayPassTable table = TableOf({{"10:05", "10:19", 42, 75, "S"}, {"10:05", "10:12", 7, 100, "N"}});
-    std::vector<std::string> lines = {listings::PassPrintLine(table, 1, "NOAA 19"),
-                                      listings::PassPrintLine(table, 1, "METOP-B"),
-                                      listings::PassPrintLine(table, 2, "NOAA 15"),
-                                      listings::PassPrintLine(table, 2, "A VERY LONG SATELLITE NAME")};
+    const orbit::DayPassTable south = TableOf({{"10:05", "10:19", 42, 75, "S"}});
+    const orbit::DayPassTable north = TableOf({{"10:05", "10:12", 7, 100, "N"}});
+    const listings::ListContext context;
+    std::vector<std::string> lines;
+    for (const auto& [table, name] : {std::pair{&south, "NOAA 19"}, std::pair{&south, "METOP-B"},
+                                      std::pair{&north, "NOAA 15"}, std::pair{&north, "A VERY LONG SATELLITE NAME"}}) {
+        const std::vector<std::string> one = listings::BuildPrintLines(*table, name, context);
+        ASSERT_EQ(one.size(), 1u) << name;
+        lines.push_back(one[0]);
+    }
     EXPECT_EQ(lines[0], "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg);
-    EXPECT_EQ(listings::Utf8Length(lines[0]), 46);
+    EXPECT_EQ(listings::CharacterCount(lines[0]), 46);
     EXPECT_EQ(lines[3], "10:05N  A VERY LONG   10:05  10:12   07    07" + kDeg);
-    EXPECT_EQ(listings::PassPrintLine(table, 1, "NOAA 19", /*timeList=*/true),
-              "10:05S  NOAA 19       10:05  10:19  14    42" + kDeg);
-    listings::SortPrintLines(lines);
+    EXPECT_EQ(listings::BuildTimeLines(south, "NOAA 19", context).PrintForm,
+              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19  14    42" + kDeg});
+    listings::SortListLines(lines);
     const std::vector<std::string> names = {"A VERY LONG ", "NOAA 15     ", "METOP-B     ", "NOAA 19     "};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(lines[i].substr(8, 12), names[i]) << i;
 }
