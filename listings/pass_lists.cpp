@@ -59,8 +59,8 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
     block.Lines.push_back("    AOS      LOS      Eqx    Maximum  Duration");
     block.Lines.push_back("  " + context.ZoneText + " " + context.ZoneText + "  (deg.W) Elevation   (min)");
     block.Lines.emplace_back();
-    // The two no-break spaces after the crossing's degree sign belong to the line as it has
-    // always been written; they look like blanks.
+    // Two no-break spaces follow the crossing's degree sign: they look like blanks, and scripts
+    // that read the lists rely on the line's exact bytes.
     const std::string afterCrossing = std::string(kDegree) + kNoBreakSpace + kNoBreakSpace + "     ";
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
