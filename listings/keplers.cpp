@@ -29,6 +29,13 @@ double SemiMajorAxisKm(double meanMotion)
     return std::nearbyint(331.25 * std::pow(1440.0 / meanMotion, 2.0 / 3.0));
 }
 
+std::string SemiMajorAxisText(double meanMotion)
+{
+    // A mean motion of 0 (a blank field) or a damaged one has no orbit to measure: no number.
+    const double axis = SemiMajorAxisKm(meanMotion);
+    return std::isfinite(axis) ? FormatNumber(axis, "##### km") : std::string(" km");
+}
+
 std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set)
 {
     return {
@@ -42,7 +49,7 @@ std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set)
         {"Arg of Perigee", Degrees(set.ArgumentOfPerigee, "###.####")},
         {"Mean Anomaly", Degrees(set.MeanAnomaly, "###.####")},
         {"Mean Motion", FormatNumber(set.MeanMotion, "##.########")},
-        {"Semi major axis", FormatNumber(SemiMajorAxisKm(set.MeanMotion), "##### km")},
+        {"Semi major axis", SemiMajorAxisText(set.MeanMotion)},
     };
 }
 

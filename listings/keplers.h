@@ -21,6 +21,8 @@ std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set);
 // The semi-major axis in whole kilometres: 331.25 x (1440 / mean motion)^(2/3), halves to the
 // even neighbour (1440 / mean motion is the period in minutes).
 double SemiMajorAxisKm(double meanMotion);
+// "7203 km"; " km" when the mean motion gives no orbit (0, negative, not a number).
+std::string SemiMajorAxisText(double meanMotion);
 
 // The column (counting from 1) at which the window's values start.
 inline constexpr int kKeplerValueColumn = 20;

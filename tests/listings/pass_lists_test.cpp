@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,9 @@ TEST(KeplerLines, BuiltInSet)
     };
     EXPECT_EQ(BuildKeplerLines(Decode(elements::kBuiltInSet)), expected);
     EXPECT_EQ(SemiMajorAxisKm(14.2), 7203);
+    // A mean motion that gives no orbit shows no number (never "inf" or "nan").
+    for (const double meanMotion : {0.0, -1.0, std::nan("")}) EXPECT_EQ(SemiMajorAxisText(meanMotion), " km") << meanMotion;
+    EXPECT_EQ(SemiMajorAxisText(14.2), "7203 km");
 }
 
 TEST(KeplerLines, LeapYearEpochDay60IsMarch1)
