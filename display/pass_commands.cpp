@@ -144,6 +144,33 @@ listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Cl
     return listings::MinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
 }
 
+bool AtComputerClock(const Tracker& tracker)
+{
+    if (tracker.state.RunMode != kRealTime) return false;
+    const orbit::ClockState& c = tracker.model.clockState();
+    const listings::UtMinute bar =
+        listings::MinuteOf(orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay), c.ClockHour, c.ClockMinute);
+    const listings::UtMinute now = UtMinuteNow(tracker.model, tracker.clock);
+    return bar >= now - 1 && bar <= now + 1;
+}
+
+std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings& settings)
+{
+    const int count = tracker.model.setTable().Count;
+    std::vector<int> slots;
+    if (!settings.AllShown) {
+        if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
+        return slots;
+    }
+    for (int button = 0; button < 12; ++button) {
+        const int slot = tracker.buttons.Slot(button);
+        if (tracker.buttons.Shown(button) == 1 && !tracker.buttons.IsEmpty(button) && slot >= 1 && slot <= count &&
+            std::find(slots.begin(), slots.end(), slot) == slots.end())
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
 std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& settings, bool realTime,
                                                     const orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "display/tracker.h"
 #include "listings/schedule.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
@@ -66,6 +67,11 @@ struct PassCommandRun {
 
 // The UT minute of the clock's local time, as the model turns local time into UT.
 listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock);
+
+// Real time: the run mode is real time and the time bar within a minute of the computer clock.
+bool AtComputerClock(const Tracker& tracker);
+// The sets the commands cover: the selected one, or those of every button shown.
+std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings& settings);
 
 class PassCommandRunner {
 public:

@@ -105,7 +105,8 @@ public:
     int Started = 0;
 };
 
-// A tracker with the December 2025 sets, NOAA 19 (slot 3) named as a hostile name; its pass
+// A tracker with the December 2025 sets, NOAA 15 and NOAA 19 (slots 1 and 3) shown on the
+// first two buttons, NOAA 19 as a hostile name; its pass
 // on 28 December runs from 13:00 to 13:11 UT.
 struct Station {
     Station()
@@ -116,6 +117,9 @@ struct Station {
         settings::StationSettings s;
         s.ButtonSet = {1, 3};
         folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
+        settings::WindowState w;
+        w.ButtonShown = {1, 1};
+        folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w));
         controller.Form_Load();
         controller.Form_Activate();
     }
@@ -205,6 +209,31 @@ TEST(PassCommandRunner, LosRunsAtTheLastMinuteAndAFailureIsToldOnceAndLogged)
     ASSERT_EQ(again.size(), 1u);
     EXPECT_FALSE(again[0].Started);
     EXPECT_FALSE(again[0].FirstFailure);
+}
+
+}  // namespace
+}  // namespace display
+
+namespace display {
+namespace {
+
+TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
+{
+    Station station;
+    station.clock.Set({2025, 12, 28, 12, 0, 30});
+    station.tracker.model.ResetClock();
+    EXPECT_TRUE(AtComputerClock(station.tracker));
+    station.tracker.state.RunMode = kForward;
+    EXPECT_FALSE(AtComputerClock(station.tracker));
+    station.tracker.state.RunMode = kRealTime;
+    station.clock.Set({2025, 12, 28, 12, 5, 30});   // the time bar left behind, as after a step
+    EXPECT_FALSE(AtComputerClock(station.tracker));
+
+    PassCommandSettings s;
+    station.tracker.model.SelectedSlot = 3;
+    EXPECT_EQ(CoveredSlots(station.tracker, s), std::vector<int>{3});
+    s.AllShown = true;
+    EXPECT_EQ(CoveredSlots(station.tracker, s), (std::vector<int>{1, 3}));
 }
 
 }  // namespace
