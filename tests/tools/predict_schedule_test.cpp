@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "listings/schedule.h"
+#include "settings/settings_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -103,6 +104,22 @@ TEST_F(ScheduleTest, AgreesWithTheDaysPassesForEverySet)
         fromPasses[f[0]].push_back(f[2] + " " + f[3] + " " + f[4] + " " + f[6]);
     }
     EXPECT_EQ(fromSchedule, fromPasses);
+}
+
+TEST_F(ScheduleTest, TimesAreUtWhateverTheListsShow)
+{
+    // Local time for lists, with summer time one hour ahead of UT: 01:00 local is 00:00 UT.
+    const Outcome ut = Predict({"schedule", "--format", "ics"});
+    settings::StationSettings local;
+    local.LocalTimeMode = 1;
+    local.DaylightSavingOption = 1;
+    folder_.Write("local.cfg", settings::FormatStationSettings(local));
+    const Outcome shifted = Predict({"--settings", "local.cfg", "schedule", "--format", "ics"}, "2025-12-28 01:00:00");
+    ASSERT_EQ(shifted.Status, 0) << shifted.Err;
+    EXPECT_EQ(shifted.Out, ut.Out);
+    // ... while the day's pass list is in local time.
+    const Outcome passes = Predict({"--settings", "local.cfg", "--sat", "METOP-B", "passes"}, "2025-12-28 01:00:00");
+    EXPECT_NE(passes.Out.find("\t08:15\t08:21\t"), std::string::npos) << passes.Out;
 }
 
 TEST_F(ScheduleTest, RecordsAreInAosOrderWithinTheSpanAndTheFilter)
