@@ -177,7 +177,14 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& s
 {
     if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
     const listings::UtMinute now = UtMinuteNow(model, clock);
-    if (slots != passSlots_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
+    // The sets as they are now: another element file in the same slots is found again.
+    std::string sets;
+    for (const int slot : slots)
+        if (slot >= 1 && slot <= model.setTable().Count)
+            sets += model.setTable()[slot].Name + "\n" + model.setTable()[slot].CatalogNumber + "\n" +
+                    std::to_string(model.setTable()[slot].Epoch) + "\n";
+    if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
+        passSets_ = sets;
         passes_.clear();
         orbit::OrbitalModel copy = model;
         for (const int slot : slots) {

@@ -94,6 +94,7 @@ private:
     std::set<std::string> failuresTold_;     // command lines whose failure was told
     std::vector<listings::ScheduledPass> passes_;
     std::vector<int> passSlots_;
+    std::string passSets_;
     listings::UtMinute passesUntil_ = -1;
 };
 
