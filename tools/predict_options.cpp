@@ -46,6 +46,19 @@ const char* const kUsage =
     "                                    --pdf writes its printed form (two columns per day) to a\n"
     "                                    PDF file instead of the text, unless --output is given too\n"
     "\n"
+    "A schedule for other programs (recorders, calendars):\n"
+    "  schedule [--days 1..14] [--format tsv|json|ics] [--min-elevation DEG]\n"
+    "                                    every pass of the sets from now for N days (default 1),\n"
+    "                                    in order of AOS, all times UT as 2025-12-28T14:50:00Z; a\n"
+    "                                    pass under way now is included. tsv: name, catalogue\n"
+    "                                    number, AOS, AOS azimuth, LOS, LOS azimuth, maximum\n"
+    "                                    elevation, its time, direction (S or N); json: one object\n"
+    "                                    a line with those fields; ics: an iCalendar file, one\n"
+    "                                    event a pass. Only passes reaching DEG degrees (0..90,\n"
+    "                                    default 0). The times come from the same minute-by-minute\n"
+    "                                    scan as the other commands and are to the minute (AOS and\n"
+    "                                    LOS are the first and last minute above the horizon)\n"
+    "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
     "                    the defaults when that is missing, with a warning when it cannot be\n"
@@ -108,12 +121,14 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-const char* const kCommandNames = "passes, ephemeris, state, next, passlist, timelist, keplers, monthly or listing";
+const char* const kCommandNames =
+    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing or schedule";
 
 const std::map<std::string, Command> kCommands = {
     {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
     {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
-    {"keplers", Command::Keplers},   {"monthly", Command::Monthly},     {"listing", Command::Listing}};
+    {"keplers", Command::Keplers},   {"monthly", Command::Monthly},     {"listing", Command::Listing},
+    {"schedule", Command::Schedule}};
 
 // A whole number from `low` to `high` written with digits only.
 bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
@@ -144,7 +159,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     static const std::set<std::string> kValued = {"--settings", "--elements",  "--sat",         "--now",
                                                   "--date",     "--from-hour", "--at",          "--from",
                                                   "--months",   "--passes",    "--date-format", "--output",
-                                                  "--days",     "--pdf"};
+                                                  "--days",     "--pdf",       "--format",      "--min-elevation"};
     static const std::set<std::string> kMonthlyOptions = {"--from", "--months", "--passes", "--ns", "--elevation",
                                                           "--date-format"};
     ParsedOptions result;
@@ -155,6 +170,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     };
     std::string command;
     std::set<std::string> given;
+    std::string daysText;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -218,8 +234,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
                 return fail("--date-format " + Quoted(value) + " is not a date format 0 to 4");
 
         } else if (arg == "--days") {
-            if (value != "7" && value != "14") return fail("--days " + Quoted(value) + " is not 7 or 14");
-            o.Days = value == "7" ? 7 : 14;
+            // 7 or 14 for listing, 1 to 14 for schedule: told once the command is known.
+            if (!ReadSmallNumber(value, 1, 14, o.Days)) o.Days = -1;
+            daysText = value;
+        } else if (arg == "--format") {
+            if (value != "tsv" && value != "json" && value != "ics")
+                return fail("--format " + Quoted(value) + " is not tsv, json or ics");
+            o.Format = value;
+        } else if (arg == "--min-elevation") {
+            if (value.size() > 2 || !ReadSmallNumber(value, 0, 90, o.MinElevation))
+                return fail("--min-elevation " + Quoted(value) + " is not a whole number of degrees 0 to 90");
         } else if (arg == "--output" || arg == "--pdf") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
@@ -247,7 +271,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         for (const std::string& option : kMonthlyOptions)
             if (given.count(option)) return fail("option " + option + " does not belong to the command " + command);
     if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
-    for (const char* option : {"--days", "--pdf"})
+    if (o.Action == Command::Listing && given.count("--days") && o.Days != 7 && o.Days != 14)
+        return fail("--days " + Quoted(daysText) + " is not 7 or 14");
+    if (o.Action == Command::Schedule) {
+        if (given.count("--days") && o.Days < 1) return fail("--days " + Quoted(daysText) + " is not 1 to 14");
+        if (!given.count("--days")) o.Days = 1;
+    }
+    for (const char* option : {"--format", "--min-elevation"})
+        if (given.count(option) && o.Action != Command::Schedule)
+            return fail(std::string("option ") + option + " does not belong to the command " + command);
+    if (given.count("--days") && o.Action != Command::Listing && o.Action != Command::Schedule)
+        return fail("option --days does not belong to the command " + command);
+    for (const char* option : {"--pdf"})
         if (given.count(option) && o.Action != Command::Listing)
             return fail(std::string("option ") + option + " does not belong to the command " + command);
     if (given.count("--output") && o.Action != Command::Listing && o.Action != Command::Monthly)

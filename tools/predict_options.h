@@ -10,7 +10,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule };
 
 struct Options {
     bool Help = false;
@@ -40,6 +40,9 @@ struct Options {
     std::string OutputPath;                    // monthly and listing: the file; empty = standard output
     int Days = 0;                              // listing: 7 or 14
     std::string PdfPath;                       // listing: the printed form as a PDF file
+    // schedule: --days 1..14 (Days, 1 when not given), the format and the lowest maximum elevation.
+    std::string Format = "tsv";                // tsv, json or ics
+    int MinElevation = 0;                      // whole degrees 0..90
 };
 
 // Either the options or one line telling what was wrong.

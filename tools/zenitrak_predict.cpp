@@ -18,6 +18,7 @@
 #include "tools/predict_monthly.h"
 #include "tools/predict_lists.h"
 #include "tools/predict_listing.h"
+#include "tools/predict_schedule.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -180,6 +181,12 @@ int Run(const predict::Options& o)
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
         if (!failure.empty()) return Fail(failure);
         return std::fflush(stdout) != 0 ? Fail("cannot write the output") : 0;
+    }
+
+    if (o.Action == predict::Command::Schedule) {
+        const int status = predict::RunSchedule(model, o, slots);
+        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        return status;
     }
 
     if (o.Action == predict::Command::Monthly) {

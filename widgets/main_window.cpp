@@ -39,6 +39,7 @@
 #include "widgets/window_size.h"
 #include "widgets/station_dialog.h"
 #include "listings/help_texts.h"
+#include "listings/pass_command_lines.h"
 
 namespace widgets {
 
@@ -310,6 +311,8 @@ void Display::BuildMenus()
     m_alert_ = action(aos, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
     m_alert_->setCheckable(true);
     connect(m_alert_, &QAction::triggered, this, &Display::m_alert_Click);
+    QAction* passCommands = action(aos, QStringLiteral("m_passcmd"), QStringLiteral("&Pass Commands..."));
+    connect(passCommands, &QAction::triggered, this, &Display::m_passcmd_Click);
 
     QAction* keplers = menuBar()->addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));
@@ -553,6 +556,7 @@ void Display::Form_Load()
     setWindowTitle(QLatin1String(display::kWindowCaption));
     show();
     const display::StartOutput out = controller_.Form_Load();
+    passCommands_ = display::LoadPassCommands(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile));
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     RestoreWindowSize(*this, tracker_.startupFolder);
     map_->setPicture(tracker_.state.MapPicture);
@@ -576,6 +580,31 @@ void Display::timer1_timer()
 {
     controller_.timer1_timer();
     ShowDisplay();
+    RunPassCommands();
+}
+
+void Display::RunPassCommands()
+{
+    const std::vector<display::PassCommandRun> runs =
+        passCommandRunner_.Tick(passCommands_, display::AtComputerClock(tracker_), tracker_.model, tracker_.clock,
+                                display::CoveredSlots(tracker_, passCommands_));
+    if (runs.empty()) return;
+    (void)tracker_.writeReport.Written(
+        settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsLog),
+        display::AppendPassCommandLog(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsLog), runs));
+    for (const display::PassCommandRun& run : runs)
+        if (run.FirstFailure)
+            notifier_.Information(display::kWindowCaption, listings::PassCommandFailureText(run.Event, run.Error));
+}
+
+void Display::m_passcmd_Click()
+{
+    PassCommandsDialog dialog(passCommands_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    passCommands_ = dialog.Settings();
+    (void)tracker_.writeReport.Written(
+        settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile),
+        display::SavePassCommands(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile), passCommands_));
 }
 
 void Display::clscr()

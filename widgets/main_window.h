@@ -20,6 +20,8 @@
 #include "display/list_controller.h"
 #include "display/listing_controller.h"
 #include "display/print_controller.h"
+#include "display/pass_commands.h"
+#include "widgets/pass_commands_dialog.h"
 
 class QAction;
 class QLabel;
@@ -89,6 +91,8 @@ public:
     void m_hide_Click();
     void m_orbit_Click(int index);
     void m_alert_Click();
+    // "Pass Commands...": the dialog; its settings written to "PassCommands.cfg".
+    void m_passcmd_Click();
 
     // The pass sounds: the rise ("alert.wav") and the end of a pass ("fin.wav").
     void xalert();
@@ -201,6 +205,11 @@ private:
     display::PrintController printController_{tracker_};
     display::ListingController listingController_{tracker_};
     PrinterChooser printerChooser_;
+    display::PassCommandSettings passCommands_;
+    DetachedStarter passCommandStarter_;
+    display::PassCommandRunner passCommandRunner_{passCommandStarter_};
+    // Starts the commands due at this tick and logs them; a command that cannot start is told once.
+    void RunPassCommands();
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out

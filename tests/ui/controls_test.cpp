@@ -405,7 +405,8 @@ private slots:
                {"b3", "-", "", true},
                {"m_time", "List by &Time", "", true},
                {"b4", "-", "", true},
-               {"m_alert", "&Audio Alerts", "", true}},
+               {"m_alert", "&Audio Alerts", "", true},
+               {"m_passcmd", "&Pass Commands...", "", true}},
               QStringLiteral("m_aos"));
         const struct {
             const char* menu;

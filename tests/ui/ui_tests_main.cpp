@@ -17,6 +17,7 @@ std::unique_ptr<QObject> NewListWindowsTest();
 std::unique_ptr<QObject> NewDesktopTest();
 std::unique_ptr<QObject> NewStationHelpTest();
 std::unique_ptr<QObject> NewPrintTest();
+std::unique_ptr<QObject> NewPassCommandsUiTest();
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     tests.push_back(NewDesktopTest());
     tests.push_back(NewStationHelpTest());
     tests.push_back(NewPrintTest());
+    tests.push_back(NewPassCommandsUiTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

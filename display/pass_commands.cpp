@@ -1,0 +1,238 @@
+#include "display/pass_commands.h"
+
+#include <algorithm>
+
+#include "listings/pass_command_lines.h"
+#include "orbit/calendar.h"
+
+namespace display {
+
+namespace {
+
+constexpr listings::UtMinute kDay = 1440;
+
+}  // namespace
+
+PassCommandSettings ParsePassCommands(const std::string& text)
+{
+    PassCommandSettings s;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        start = end + 1;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "enabled") s.Enabled = value == "1";
+        else if (key == "satellites") s.AllShown = value == "shown";
+        else if (key == "aos") s.AosCommand = value;
+        else if (key == "los") s.LosCommand = value;
+    }
+    return s;
+}
+
+PassCommandSettings LoadPassCommands(const std::string& path)
+{
+    const std::optional<std::string> text = settings::ReadWholeFile(path);
+    return text ? ParsePassCommands(*text) : PassCommandSettings{};
+}
+
+settings::WriteResult SavePassCommands(const std::string& path, const PassCommandSettings& s)
+{
+    return settings::WriteFileSafely(
+        path, listings::PassCommandsFileText(s.Enabled, s.AllShown, s.AosCommand, s.LosCommand));
+}
+
+settings::WriteResult AppendPassCommandLog(const std::string& path, const std::vector<PassCommandRun>& runs)
+{
+    constexpr std::size_t kLimit = 256 * 1024;
+    std::string text = settings::ReadWholeFile(path).value_or(std::string());
+    for (const PassCommandRun& run : runs)
+        text += listings::PassCommandLogLine(listings::IsoTime(run.When), run.Event, run.Name, run.Words, run.Started,
+                                             run.Error) +
+                "\n";
+    if (text.size() > kLimit) {
+        const std::size_t cut = text.find('\n', text.size() - kLimit / 2);
+        text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
+    }
+    return settings::WriteFileSafely(path, text);
+}
+
+bool SplitCommandWords(const std::string& line, std::vector<std::string>& words, std::string& error)
+{
+    words.clear();
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == ' ' || ch == '\t') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else if (ch == '\'') {
+            const std::size_t close = line.find('\'', i + 1);
+            if (close == std::string::npos) {
+                error = "a ' is not closed";
+                return false;
+            }
+            word += line.substr(i + 1, close - i - 1);
+            inWord = true;
+            i = close;
+        } else if (ch == '"') {
+            inWord = true;
+            for (++i;; ++i) {
+                if (i >= line.size()) {
+                    error = "a \" is not closed";
+                    return false;
+                }
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
+                word += line[i];
+            }
+        } else if (ch == '\\' && i + 1 < line.size()) {
+            word += line[++i];
+            inWord = true;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return true;
+}
+
+std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const listings::ScheduledPass& pass)
+{
+    std::vector<std::string> out = words;
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        // One pass over the argument's placeholders, so a value holding "{los}" is not replaced again.
+        std::string result;
+        const std::string& arg = out[i];
+        for (std::size_t at = 0; at < arg.size();) {
+            const std::pair<const char*, std::string> values[] = {
+                {"{name}", pass.Name},
+                {"{aos}", listings::IsoTime(pass.Aos)},
+                {"{los}", listings::IsoTime(pass.Los)},
+                {"{maxel}", std::to_string(pass.MaxElevation)},
+                {"{direction}", pass.Direction},
+                {"{catalog}", pass.Catalog}};
+            bool replaced = false;
+            for (const auto& [key, value] : values) {
+                const std::string k = key;
+                if (arg.compare(at, k.size(), k) == 0) {
+                    result += value;
+                    at += k.size();
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced) result += arg[at++];
+        }
+        out[i] = result;
+    }
+    return out;
+}
+
+listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
+{
+    const orbit::LocalDateTime now = clock.Now();
+    const orbit::ZoneSettings& zone = model.zoneSettings();
+    const int utHour = now.Hour - zone.ZoneIndex + 11 - zone.DaylightSaving;
+    return listings::MinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
+}
+
+bool AtComputerClock(const Tracker& tracker)
+{
+    if (tracker.state.RunMode != kRealTime) return false;
+    const orbit::ClockState& c = tracker.model.clockState();
+    const listings::UtMinute bar =
+        listings::MinuteOf(orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay), c.ClockHour, c.ClockMinute);
+    const listings::UtMinute now = UtMinuteNow(tracker.model, tracker.clock);
+    return bar >= now - 1 && bar <= now + 1;
+}
+
+std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings& settings)
+{
+    const int count = tracker.model.setTable().Count;
+    std::vector<int> slots;
+    if (!settings.AllShown) {
+        if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
+        return slots;
+    }
+    for (int button = 0; button < 12; ++button) {
+        const int slot = tracker.buttons.Slot(button);
+        if (tracker.buttons.Shown(button) == 1 && !tracker.buttons.IsEmpty(button) && slot >= 1 && slot <= count &&
+            std::find(slots.begin(), slots.end(), slot) == slots.end())
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& settings, bool realTime,
+                                                    const orbit::OrbitalModel& model, const orbit::Clock& clock,
+                                                    const std::vector<int>& slots)
+{
+    if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
+    const listings::UtMinute now = UtMinuteNow(model, clock);
+    // The sets as they are now: another element file in the same slots is found again.
+    std::string sets;
+    for (const int slot : slots)
+        if (slot >= 1 && slot <= model.setTable().Count)
+            sets += model.setTable()[slot].Name + "\n" + model.setTable()[slot].CatalogNumber + "\n" +
+                    std::to_string(model.setTable()[slot].Epoch) + "\n";
+    if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
+        passSets_ = sets;
+        passes_.clear();
+        orbit::OrbitalModel copy = model;
+        for (const int slot : slots) {
+            if (slot < 1 || slot > copy.setTable().Count) continue;
+            copy.SelectedSlot = slot;
+            copy.SelectSatellite(slot);
+            if (!copy.SetUpSucceeded()) continue;
+            for (listings::ScheduledPass& pass : listings::FindPasses(copy, slot, now, now + kDay)) passes_.push_back(pass);
+        }
+        passSlots_ = slots;
+        passesUntil_ = now + kDay / 2;
+    }
+    return RunDue(settings, now, passes_);
+}
+
+std::vector<PassCommandRun> PassCommandRunner::RunDue(const PassCommandSettings& settings, listings::UtMinute now,
+                                                      const std::vector<listings::ScheduledPass>& passes)
+{
+    std::vector<PassCommandRun> runs;
+    for (const listings::ScheduledPass& pass : passes) {
+        for (const bool aos : {true, false}) {
+            const listings::UtMinute when = aos ? pass.Aos : pass.Los;
+            const std::string& line = aos ? settings.AosCommand : settings.LosCommand;
+            if (when != now || line.empty()) continue;
+            const std::string key = pass.Catalog + " " + pass.Name + (aos ? " AOS " : " LOS ") + std::to_string(when);
+            if (!done_.insert(key).second) continue;
+            PassCommandRun run;
+            run.When = when;
+            run.Event = aos ? "AOS" : "LOS";
+            run.Name = pass.Name;
+            std::vector<std::string> words;
+            if (!SplitCommandWords(line, words, run.Error) || words.empty()) {
+                if (run.Error.empty()) run.Error = "the command is empty";
+            } else {
+                run.Words = ExpandPlaceholders(words, pass);
+                const std::vector<std::string> arguments(run.Words.begin() + 1, run.Words.end());
+                run.Started = starter_.Start(run.Words.front(), arguments, run.Error);
+            }
+            if (!run.Started) run.FirstFailure = failuresTold_.insert(line).second;
+            runs.push_back(run);
+        }
+    }
+    // What lies two days back cannot come again.
+    for (auto it = done_.begin(); it != done_.end();) {
+        const listings::UtMinute when = std::stoll(it->substr(it->rfind(' ') + 1));
+        it = when < now - 2 * kDay ? done_.erase(it) : std::next(it);
+    }
+    return runs;
+}
+
+}  // namespace display

@@ -1,0 +1,240 @@
+// Commands at AOS and LOS: the words of a typed line, the placeholders, and the runs as the
+// clock passes a pass's AOS and LOS in real time or not.
+#include "display/pass_commands.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/display_controller.h"
+#include "orbit/calendar.h"
+#include "settings/settings_files.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+namespace display {
+namespace {
+
+TEST(PassCommandWords, SplitByTheQuotingRules)
+{
+    struct Case {
+        std::string Line;
+        std::vector<std::string> Words;
+    };
+    const Case cases[] = {
+        {"  rec  --out  file ", {"rec", "--out", "file"}},
+        {"rec \"two words\" 'it''s' a\\ b", {"rec", "two words", "its", "a b"}},
+        {"rec \"say \\\"hi\\\" \\\\ \\n\" '\"$x; y\\'", {"rec", "say \"hi\" \\ \\n", "\"$x; y\\"}},
+        {"rec \"\" ''", {"rec", "", ""}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words;
+        std::string error;
+        EXPECT_TRUE(SplitCommandWords(c.Line, words, error)) << c.Line;
+        EXPECT_EQ(words, c.Words) << c.Line;
+    }
+    for (const std::string line : {"rec \"open", "rec 'open"}) {
+        std::vector<std::string> words;
+        std::string error;
+        EXPECT_FALSE(SplitCommandWords(line, words, error)) << line;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(PassCommandWords, PlaceholdersAreReplacedWithinEachArgumentOnly)
+{
+    listings::ScheduledPass pass;
+    pass.Name = "NOAA 19 {los} \"x\"";
+    pass.Catalog = "33591";
+    pass.Aos = listings::MinuteOf(orbit::DayNumber(2025, 12, 28), 13, 0);
+    pass.Los = pass.Aos + 11;
+    pass.MaxElevation = 40;
+    pass.Direction = "S";
+    const std::vector<std::string> words = {"{name}", "--name={name}", "{aos}/{los}", "{maxel}{direction}", "{catalog}", "{other}"};
+    const std::vector<std::string> expected = {"{name}", "--name=NOAA 19 {los} \"x\"",
+                                               "2025-12-28T13:00:00Z/2025-12-28T13:11:00Z", "40S", "33591", "{other}"};
+    EXPECT_EQ(ExpandPlaceholders(words, pass), expected);
+}
+
+TEST(PassCommandFile, WrittenAndReadBack)
+{
+    test_support::TempFolder folder;
+    const std::string path = folder.File("PassCommands.cfg");
+    EXPECT_FALSE(LoadPassCommands(path).Enabled);
+    PassCommandSettings s;
+    s.Enabled = true;
+    s.AllShown = true;
+    s.AosCommand = "rec start \"{name}\"";
+    s.LosCommand = "rec stop\nrm -rf x";
+    ASSERT_TRUE(SavePassCommands(path, s));
+    const PassCommandSettings back = LoadPassCommands(path);
+    EXPECT_TRUE(back.Enabled && back.AllShown);
+    EXPECT_EQ(back.AosCommand, s.AosCommand);
+    EXPECT_EQ(back.LosCommand, "rec stop rm -rf x");   // one line in the file, never two
+    EXPECT_FALSE(SavePassCommands(folder.File("no folder/PassCommands.cfg"), s));
+}
+
+// Starts the program as a real process and waits for it, so its file is there afterwards.
+class WaitingStarter final : public ProcessStarter {
+public:
+    bool Start(const std::string& program, const std::vector<std::string>& arguments, std::string& error) override
+    {
+        std::vector<std::string> words{program};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 127) {
+            error = "cannot run " + program;
+            return false;
+        }
+        ++Started;
+        return true;
+    }
+    int Started = 0;
+};
+
+// A tracker with the December 2025 sets, NOAA 15 and NOAA 19 (slots 1 and 3) shown on the
+// first two buttons, NOAA 19 as a hostile name; its pass
+// on 28 December runs from 13:00 to 13:11 UT.
+struct Station {
+    Station()
+    {
+        std::string file = test_support::TestData("elements-2025-12.txt");
+        file.replace(file.find("NOAA 19"), 7, kHostile);
+        folder.Write("Default.kep", file);
+        settings::StationSettings s;
+        s.ButtonSet = {1, 3};
+        folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
+        settings::WindowState w;
+        w.ButtonShown = {1, 1};
+        folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w));
+        controller.Form_Load();
+        controller.Form_Activate();
+    }
+    // Minute by minute from 12:58 to 13:13, a tick at every minute's start and middle.
+    std::vector<PassCommandRun> Drive(PassCommandRunner& runner, const PassCommandSettings& s, bool realTime)
+    {
+        std::vector<PassCommandRun> runs;
+        for (int minute = 58; minute <= 73; ++minute)
+            for (const int second : {0, 30}) {
+                clock.Set({2025, 12, 28, 12 + minute / 60, minute % 60, second});
+                for (PassCommandRun& run : runner.Tick(s, realTime, tracker.model, clock, {3})) runs.push_back(run);
+            }
+        return runs;
+    }
+    static constexpr const char* kHostile = "NOAA 19; rm -rf x";
+    test_support::TempFolder folder;
+    orbit::FixedClock clock{{2025, 12, 28, 12, 0, 30}};
+    test_support::RecordingNotifier notifier;
+    Tracker tracker{clock, folder.path(), notifier};
+    DisplayController controller{tracker};
+};
+
+TEST(PassCommandRunner, RunsOnceAtAosInRealTimeWithTheNameAsOneArgument)
+{
+    Station station;
+    const std::string out = station.folder.File("args.txt");
+    PassCommandSettings s;
+    s.Enabled = true;
+    s.AosCommand = "/bin/sh -c 'for a in \"$@\"; do printf \"%s|\" \"$a\" >> \"$0\"; done; echo >> \"$0\"' \"" + out +
+                   "\" {name} {aos} {catalog}";
+
+    WaitingStarter stepping;
+    PassCommandRunner notReal(stepping);
+    EXPECT_TRUE(station.Drive(notReal, s, false).empty());
+    EXPECT_EQ(stepping.Started, 0);
+    EXPECT_FALSE(station.folder.Exists("args.txt"));
+
+    WaitingStarter starter;
+    PassCommandRunner runner(starter);
+    const std::vector<PassCommandRun> runs = station.Drive(runner, s, true);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].Started);
+    EXPECT_EQ(runs[0].Event, "AOS");
+    EXPECT_EQ(starter.Started, 1);
+    EXPECT_EQ(station.folder.Read("args.txt"), "NOAA 19; rm -rf x|2025-12-28T13:00:00Z|33591|\n");
+
+    // Switched off: nothing.
+    s.Enabled = false;
+    PassCommandRunner off(starter);
+    EXPECT_TRUE(station.Drive(off, s, true).empty());
+}
+
+TEST(PassCommandRunner, LosRunsAtTheLastMinuteAndAFailureIsToldOnceAndLogged)
+{
+    Station station;
+    PassCommandSettings s;
+    s.Enabled = true;
+    s.AosCommand = "/no/such/program {name}";
+    s.LosCommand = "true {los}";
+    WaitingStarter starter;
+    PassCommandRunner runner(starter);
+    const std::vector<PassCommandRun> runs = station.Drive(runner, s, true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].Event, "AOS");
+    EXPECT_FALSE(runs[0].Started);
+    EXPECT_TRUE(runs[0].FirstFailure);
+    EXPECT_EQ(runs[1].Event, "LOS");
+    EXPECT_TRUE(runs[1].Started);
+    EXPECT_EQ(runs[1].Words, (std::vector<std::string>{"true", "2025-12-28T13:11:00Z"}));
+
+    const std::string log = station.folder.File("PassCommands.log");
+    ASSERT_TRUE(AppendPassCommandLog(log, runs));
+    ASSERT_TRUE(AppendPassCommandLog(log, {runs[1]}));
+    EXPECT_EQ(station.folder.Read("PassCommands.log"),
+              "2025-12-28T13:00:00Z AOS NOAA 19; rm -rf x: could not start \"/no/such/program\" \"NOAA 19; rm -rf x\": "
+              "cannot run /no/such/program\n"
+              "2025-12-28T13:11:00Z LOS NOAA 19; rm -rf x: started \"true\" \"2025-12-28T13:11:00Z\"\n"
+              "2025-12-28T13:11:00Z LOS NOAA 19; rm -rf x: started \"true\" \"2025-12-28T13:11:00Z\"\n");
+
+    // The same command failing at the next pass is not told again.
+    std::vector<listings::ScheduledPass> next(1);
+    next[0].Name = "NOAA 19";
+    next[0].Catalog = "33591";
+    next[0].Aos = 100;
+    next[0].Los = 110;
+    const std::vector<PassCommandRun> again = runner.RunDue(s, 100, next);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_FALSE(again[0].Started);
+    EXPECT_FALSE(again[0].FirstFailure);
+}
+
+}  // namespace
+}  // namespace display
+
+namespace display {
+namespace {
+
+TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
+{
+    Station station;
+    station.clock.Set({2025, 12, 28, 12, 0, 30});
+    station.tracker.model.ResetClock();
+    EXPECT_TRUE(AtComputerClock(station.tracker));
+    station.tracker.state.RunMode = kForward;
+    EXPECT_FALSE(AtComputerClock(station.tracker));
+    station.tracker.state.RunMode = kRealTime;
+    station.clock.Set({2025, 12, 28, 12, 5, 30});   // the time bar left behind, as after a step
+    EXPECT_FALSE(AtComputerClock(station.tracker));
+
+    PassCommandSettings s;
+    station.tracker.model.SelectedSlot = 3;
+    EXPECT_EQ(CoveredSlots(station.tracker, s), std::vector<int>{3});
+    s.AllShown = true;
+    EXPECT_EQ(CoveredSlots(station.tracker, s), (std::vector<int>{1, 3}));
+}
+
+}  // namespace
+}  // namespace display

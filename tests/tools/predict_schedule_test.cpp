@@ -1,0 +1,339 @@
+// zenitrak-predict schedule run as a process: its records read back and set against the day's
+// passes.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "listings/schedule.h"
+#include "settings/settings_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using test_support::TempFolder;
+using test_support::TestData;
+
+struct Outcome {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    if (start < text.size()) parts.push_back(text.substr(start));
+    return parts;
+}
+
+class ScheduleTest : public ::testing::Test {
+protected:
+    ScheduleTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
+
+    // The predictor in the test's folder with the clock at `now` (the sample settings keep UT).
+    Outcome Predict(std::vector<std::string> args, const std::string& now = "2025-12-28 00:00:00") const
+    {
+        std::vector<std::string> words{ZENITRAK_PREDICT, "--now", now, "--elements", "elements.txt"};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        const std::string out = folder_.File("out"), err = folder_.File("err");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(folder_.path().c_str()) != 0 || !freopen(out.c_str(), "w", stdout) ||
+                !freopen(err.c_str(), "w", stderr))
+                _exit(126);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        Outcome r;
+        int status = 0;
+        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.Status = WEXITSTATUS(status);
+        r.Out = folder_.Read("out");
+        r.Err = folder_.Read("err");
+        return r;
+    }
+
+    std::vector<std::vector<std::string>> Records(const std::vector<std::string>& args,
+                                                  const std::string& now = "2025-12-28 00:00:00") const
+    {
+        const Outcome r = Predict(args, now);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        std::vector<std::vector<std::string>> records;
+        for (const std::string& line : Split(r.Out, '\n')) records.push_back(Split(line, '\t'));
+        return records;
+    }
+
+    TempFolder folder_;
+};
+
+// "2025-12-28T14:50:00Z" -> "14:50" when the date is `date`, else "".
+std::string TimeOn(const std::string& iso, const std::string& date)
+{
+    return iso.size() == 20 && iso.compare(0, 10, date) == 0 && iso[10] == 'T' && iso.substr(16) == ":00Z"
+               ? iso.substr(11, 5)
+               : "";
+}
+
+TEST_F(ScheduleTest, AgreesWithTheDaysPassesForEverySet)
+{
+    // With the clock at midnight one day's schedule holds every pass of that day; the passes
+    // under way at its midnights are checked on their own below.
+    const auto schedule = Records({"schedule"});
+    ASSERT_GT(schedule.size(), 50u);
+    std::map<std::string, std::vector<std::string>> fromSchedule, fromPasses;
+    for (const auto& f : schedule) {
+        ASSERT_EQ(f.size(), 9u);
+        const std::string aos = TimeOn(f[2], "2025-12-28"), los = TimeOn(f[4], "2025-12-28");
+        if (aos.empty() || los.empty()) continue;
+        fromSchedule[f[0]].push_back(aos + " " + los + " " + f[6] + " " + f[8]);
+    }
+    for (const auto& f : Records({"passes", "--date", "2025-12-28"})) {
+        if (f[2] == "00:00" || f[3] == "23:59") continue;
+        fromPasses[f[0]].push_back(f[2] + " " + f[3] + " " + f[4] + " " + f[6]);
+    }
+    EXPECT_EQ(fromSchedule, fromPasses);
+}
+
+TEST_F(ScheduleTest, TimesAreUtWhateverTheListsShow)
+{
+    // Local time for lists, with summer time one hour ahead of UT: 01:00 local is 00:00 UT.
+    const Outcome ut = Predict({"schedule", "--format", "ics"});
+    settings::StationSettings local;
+    local.LocalTimeMode = 1;
+    local.DaylightSavingOption = 1;
+    folder_.Write("local.cfg", settings::FormatStationSettings(local));
+    const Outcome shifted = Predict({"--settings", "local.cfg", "schedule", "--format", "ics"}, "2025-12-28 01:00:00");
+    ASSERT_EQ(shifted.Status, 0) << shifted.Err;
+    EXPECT_EQ(shifted.Out, ut.Out);
+    // ... while the day's pass list is in local time.
+    const Outcome passes = Predict({"--settings", "local.cfg", "--sat", "METOP-B", "passes"}, "2025-12-28 01:00:00");
+    EXPECT_NE(passes.Out.find("\t08:15\t08:21\t"), std::string::npos) << passes.Out;
+}
+
+TEST_F(ScheduleTest, RecordsAreInAosOrderWithinTheSpanAndTheFilter)
+{
+    const auto two = Records({"schedule", "--days", "2"});
+    for (std::size_t i = 0; i < two.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(two[i].size(), 9u);
+        if (i > 0) {
+            EXPECT_LE(two[i - 1][2], two[i][2]);
+        }
+        EXPECT_LT(two[i][2], "2025-12-30T00:00:00Z");
+        EXPECT_GE(two[i][4], "2025-12-28T00:00:00Z");
+        EXPECT_LE(two[i][2], two[i][7]);   // the highest step lies in the pass
+        EXPECT_LE(two[i][7], two[i][4]);
+    }
+    EXPECT_GT(two.size(), Records({"schedule"}).size() * 3 / 2);
+
+    // A clock at noon starts the schedule there: what ended before is left out.
+    for (const auto& f : Records({"schedule"}, "2025-12-28 12:00:00")) EXPECT_GE(f[4], "2025-12-28T12:00:00Z");
+
+    const auto high = Records({"schedule", "--days", "2", "--min-elevation", "40"});
+    ASSERT_FALSE(high.empty());
+    std::size_t kept = 0;
+    for (const auto& f : two) kept += std::stoi(f[6]) >= 40;
+    EXPECT_EQ(high.size(), kept);
+    for (const auto& f : high) EXPECT_GE(std::stoi(f[6]), 40);
+}
+
+TEST_F(ScheduleTest, APassUnderWayAtMidnightIsOnePass)
+{
+    // NOAA 18 is above the horizon from 23:51 on the 27th to 00:02 on the 28th: each day's scan
+    // has a part of it.
+    const auto day27 = Records({"--sat", "NOAA 18", "passes", "--date", "2025-12-27"});
+    const auto day28 = Records({"--sat", "NOAA 18", "passes", "--date", "2025-12-28"});
+    ASSERT_EQ(day27.back()[3], "23:59");
+    ASSERT_EQ(day28.front()[2], "00:00");
+
+    const auto schedule = Records({"--sat", "NOAA 18", "schedule"});
+    ASSERT_FALSE(schedule.empty());
+    EXPECT_EQ(TimeOn(schedule[0][2], "2025-12-27"), day27.back()[2]);
+    EXPECT_EQ(TimeOn(schedule[0][4], "2025-12-28"), day28.front()[3]);
+    EXPECT_EQ(schedule[0][6], std::to_string(std::max(std::stoi(day27.back()[4]), std::stoi(day28.front()[4]))));
+    EXPECT_EQ(schedule[0][8], day27.back()[6]);
+    for (const auto& f : schedule) EXPECT_NE(f[2], "2025-12-28T00:00:00Z");
+    EXPECT_EQ(schedule.size(), day28.size());   // the day's passes, the joined one counted once
+}
+
+// The flat JSON object of one line: key -> the value's text (strings unquoted and unescaped).
+std::map<std::string, std::string> ParseJsonObject(const std::string& line, bool& ok)
+{
+    std::map<std::string, std::string> fields;
+    std::size_t i = 0;
+    ok = false;
+    const auto readString = [&line, &i](std::string& out) {
+        if (i >= line.size() || line[i] != '"') return false;
+        for (++i; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && ++i == line.size()) return false;
+            out += line[i];
+        }
+        return i++ < line.size();
+    };
+    if (line.empty() || line[i++] != '{') return fields;
+    while (i < line.size()) {
+        std::string key, value;
+        if (!readString(key) || i >= line.size() || line[i++] != ':') return fields;
+        if (i < line.size() && line[i] == '"') {
+            if (!readString(value)) return fields;
+        } else {
+            while (i < line.size() && line[i] >= '0' && line[i] <= '9') value += line[i++];
+            if (value.empty()) return fields;
+        }
+        fields[key] = value;
+        if (i < line.size() && line[i] == ',') {
+            ++i;
+            continue;
+        }
+        ok = i + 1 == line.size() && line[i] == '}';
+        return fields;
+    }
+    return fields;
+}
+
+TEST_F(ScheduleTest, JsonLinesCarryTheSameRecords)
+{
+    const auto tsv = Records({"schedule", "--days", "2"});
+    const Outcome json = Predict({"schedule", "--days", "2", "--format", "json"});
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    const std::vector<std::string> lines = Split(json.Out, '\n');
+    ASSERT_EQ(lines.size(), tsv.size());
+    const char* const keys[] = {"name", "catalog", "aos", "aos_azimuth", "los", "los_azimuth",
+                                "max_elevation", "max_elevation_time", "direction"};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bool ok = false;
+        const auto fields = ParseJsonObject(lines[i], ok);
+        ASSERT_TRUE(ok) << lines[i];
+        ASSERT_EQ(fields.size(), 9u) << lines[i];
+        for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(fields.at(keys[k]), tsv[i][k]) << lines[i];
+    }
+}
+
+// An iCalendar file unfolded into its content lines; every physical line checked on the way.
+std::vector<std::string> IcsContentLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "a line without CR LF";
+        if (end == std::string::npos) break;
+        const std::string line = text.substr(start, end - start);
+        EXPECT_LE(line.size(), 75u) << line;
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        if (!line.empty() && line[0] == ' ') {
+            EXPECT_FALSE(lines.empty());
+            if (!lines.empty()) lines.back() += line.substr(1);
+        } else {
+            lines.push_back(line);
+        }
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST_F(ScheduleTest, IcsHasOneEventPerPassWithStableUids)
+{
+    const auto tsv = Records({"schedule"});
+    const Outcome ics = Predict({"schedule", "--format", "ics"});
+    ASSERT_EQ(ics.Status, 0) << ics.Err;
+    const std::vector<std::string> lines = IcsContentLines(ics.Out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "VERSION:2.0"), lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("PRODID:", 0) == 0; }));
+
+    std::vector<std::map<std::string, std::string>> events;
+    for (const std::string& line : lines) {
+        if (line == "BEGIN:VEVENT") {
+            events.emplace_back();
+        } else if (line != "END:VEVENT" && !events.empty()) {
+            events.back()[line.substr(0, line.find(':'))] = line.substr(line.find(':') + 1);
+        }
+    }
+    ASSERT_EQ(events.size(), tsv.size());
+    std::set<std::string> uids;
+    const auto compact = [](std::string iso) {
+        iso.erase(std::remove(iso.begin(), iso.end(), '-'), iso.end());
+        iso.erase(std::remove(iso.begin(), iso.end(), ':'), iso.end());
+        return iso;
+    };
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        auto& e = events[i];
+        EXPECT_EQ(e["DTSTART"], compact(tsv[i][2]));
+        EXPECT_EQ(e["DTEND"], compact(tsv[i][4]));
+        EXPECT_EQ(e["DTSTAMP"], "20251228T000000Z");
+        EXPECT_EQ(e["UID"], tsv[i][1] + "-" + compact(tsv[i][2]) + "@zenitrak");
+        EXPECT_EQ(e["SUMMARY"].rfind(tsv[i][0] + " pass\\, max " + tsv[i][6] + " deg ", 0), 0u) << e["SUMMARY"];
+        uids.insert(e["UID"]);
+    }
+    EXPECT_EQ(uids.size(), events.size());
+
+    // The same pass has the same UID in a schedule made an hour later.
+    const Outcome later = Predict({"schedule", "--format", "ics"}, "2025-12-28 01:00:00");
+    EXPECT_NE(later.Out.find("UID:" + tsv.back()[1] + "-" + compact(tsv.back()[2]) + "@zenitrak\r\n"),
+              std::string::npos);
+}
+
+TEST_F(ScheduleTest, IcsTextIsEscapedAndFoldedWithinCharacters)
+{
+    EXPECT_EQ(listings::IcsEscaped("A;B,C\\D\r\nE\nF"), "A\\;B\\,C\\\\D\\nE\\nF");
+    // 80 two-byte characters after the property name: every fold falls between characters.
+    std::string line = "SUMMARY:";
+    for (int i = 0; i < 80; ++i) line += "\xC3\xA9";
+    const std::string folded = listings::IcsFolded(line);
+    const std::vector<std::string> unfolded = IcsContentLines(folded);
+    ASSERT_EQ(unfolded.size(), 1u);
+    EXPECT_EQ(unfolded[0], line);
+    for (const std::string& part : Split(folded, '\n')) {
+        const std::string body = part.substr(part[0] == ' ' ? 1 : 0);
+        ASSERT_FALSE(body.empty());
+        EXPECT_NE(static_cast<unsigned char>(body[0]) & 0xC0, 0x80u) << "a fold inside a character";
+    }
+
+    // A set name with characters iCalendar reserves, from the file to the event (the element
+    // file keeps no commas in names).
+    std::string file = TestData("elements-2025-12.txt");
+    const std::size_t at = file.find("NOAA 19");
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, 7, "NOAA 19; rm -rf \\x");
+    folder_.Write("elements.txt", file);
+    const Outcome ics = Predict({"--all", "--sat", "NOAA 19; rm -rf \\x", "schedule", "--format", "ics"});
+    ASSERT_EQ(ics.Status, 0) << ics.Err;
+    EXPECT_NE(ics.Out.find("SUMMARY:NOAA 19\\; rm -rf \\\\x pass\\, max "), std::string::npos) << ics.Out;
+}
+
+TEST_F(ScheduleTest, BadOptionsAreOneLineAndStatusTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"schedule", "--days", "0"},          {"schedule", "--days", "15"},
+        {"schedule", "--days", "x"},          {"schedule", "--format", "xml"},
+        {"schedule", "--min-elevation", "91"}, {"schedule", "--min-elevation", "-1"},
+        {"passes", "--format", "json"},       {"listing", "--days", "3"},
+        {"next", "--days", "2"}};
+    for (const auto& args : cases) {
+        const Outcome r = Predict(args);
+        EXPECT_EQ(r.Status, 2) << args[1] << " " << args[2];
+        EXPECT_EQ(r.Out, "");
+        EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
+    }
+    const auto fourteen = Records({"--sat", "ISS (ZARYA)", "schedule", "--days", "14"});
+    ASSERT_FALSE(fourteen.empty());
+    EXPECT_LT(fourteen.back()[2], "2026-01-11T00:00:00Z");
+    EXPECT_GE(fourteen.back()[2], "2026-01-10T00:00:00Z");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "tools/predict_schedule.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "listings/predict_lines.h"
+#include "listings/schedule.h"
+
+namespace predict {
+
+int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    // Now in UT, from the computer clock's local time as the model turns it.
+    model.SetInstantFromDate(model.computerClock().Now());
+    const orbit::ComputeInstant& instant = model.computeInstant();
+    const listings::UtMinute now =
+        listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
+    const listings::UtMinute end = now + static_cast<listings::UtMinute>(o.Days) * 1440;
+
+    std::vector<listings::ScheduledPass> passes;
+    int computed = 0;
+    for (const int slot : slots) {
+        model.SelectedSlot = slot;
+        model.SelectSatellite(slot);
+        if (!model.SetUpSucceeded()) {
+            std::fprintf(stderr, "zenitrak-predict: %s\n",
+                         listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+            continue;
+        }
+        ++computed;
+        for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, end))
+            if (pass.MaxElevation >= o.MinElevation) passes.push_back(std::move(pass));
+    }
+    if (computed == 0) {
+        std::fputs("zenitrak-predict: no set could be computed\n", stderr);
+        return 2;
+    }
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](const listings::ScheduledPass& a, const listings::ScheduledPass& b) { return a.Aos < b.Aos; });
+
+    std::string text;
+    if (o.Format == "ics") {
+        text = listings::ScheduleIcs(passes, now);
+    } else {
+        for (const listings::ScheduledPass& pass : passes)
+            text += (o.Format == "json" ? listings::ScheduleJsonLine(pass) : listings::ScheduleTsvLine(pass)) + "\n";
+    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+        std::fputs("zenitrak-predict: cannot write the output\n", stderr);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace predict

@@ -1,0 +1,14 @@
+#pragma once
+// zenitrak-predict schedule: the passes of the chosen sets from now, for other programs.
+#include <vector>
+
+#include "orbit/orbital_model.h"
+#include "tools/predict_options.h"
+
+namespace predict {
+
+// Prints the schedule of the usable sets in `slots`; the exit status. A set that cannot be set
+// up is told on stderr and skipped; none computed is an error.
+int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots);
+
+}  // namespace predict

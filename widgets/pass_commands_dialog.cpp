@@ -1,0 +1,74 @@
+#include "widgets/pass_commands_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace widgets {
+
+PassCommandsDialog::PassCommandsDialog(const display::PassCommandSettings& settings, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PassCommands"));
+    setWindowTitle(QStringLiteral("Pass Commands"));
+    auto* layout = new QVBoxLayout(this);
+    enabled_ = new QCheckBox(QStringLiteral("&Run the commands at AOS and LOS"), this);
+    enabled_->setObjectName(QStringLiteral("enabled"));
+    enabled_->setChecked(settings.Enabled);
+    layout->addWidget(enabled_);
+
+    auto* form = new QFormLayout;
+    aos_ = new QLineEdit(QString::fromStdString(settings.AosCommand), this);
+    los_ = new QLineEdit(QString::fromStdString(settings.LosCommand), this);
+    aos_->setObjectName(QStringLiteral("aos"));
+    los_->setObjectName(QStringLiteral("los"));
+    form->addRow(QStringLiteral("A&OS command:"), aos_);
+    form->addRow(QStringLiteral("&LOS command:"), los_);
+    layout->addLayout(form);
+    auto* help = new QLabel(QStringLiteral("A program and its arguments, never run by a shell. Quote words with "
+                                           "blanks in \"...\" or '...'. In the arguments {name} {aos} {los} "
+                                           "{maxel} {direction} {catalog} are replaced."),
+                            this);
+    help->setWordWrap(true);
+    layout->addWidget(help);
+
+    selected_ = new QRadioButton(QStringLiteral("The &selected satellite"), this);
+    shown_ = new QRadioButton(QStringLiteral("Every satellite shown on a &button"), this);
+    selected_->setObjectName(QStringLiteral("selected"));
+    shown_->setObjectName(QStringLiteral("shown"));
+    (settings.AllShown ? shown_ : selected_)->setChecked(true);
+    layout->addWidget(selected_);
+    layout->addWidget(shown_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+display::PassCommandSettings PassCommandsDialog::Settings() const
+{
+    display::PassCommandSettings s;
+    s.Enabled = enabled_->isChecked();
+    s.AllShown = shown_->isChecked();
+    s.AosCommand = aos_->text().toStdString();
+    s.LosCommand = los_->text().toStdString();
+    return s;
+}
+
+bool DetachedStarter::Start(const std::string& program, const std::vector<std::string>& arguments, std::string& error)
+{
+    QStringList list;
+    for (const std::string& a : arguments) list << QString::fromStdString(a);
+    if (QProcess::startDetached(QString::fromStdString(program), list)) return true;
+    error = "cannot start " + program;
+    return false;
+}
+
+}  // namespace widgets

@@ -1,0 +1,35 @@
+#pragma once
+// "Pass Commands": the commands at AOS and LOS, the switch and the satellites they cover; and
+// the process starter the main window gives the runner.
+#include <QDialog>
+
+#include "display/pass_commands.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace widgets {
+
+class PassCommandsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    PassCommandsDialog(const display::PassCommandSettings& settings, QWidget* parent);
+    // The settings as the controls show them.
+    display::PassCommandSettings Settings() const;
+
+private:
+    QCheckBox* enabled_ = nullptr;
+    QLineEdit* aos_ = nullptr;
+    QLineEdit* los_ = nullptr;
+    QRadioButton* selected_ = nullptr;
+    QRadioButton* shown_ = nullptr;
+};
+
+// Starts the program detached with its argument list; no shell takes part.
+class DetachedStarter final : public display::ProcessStarter {
+public:
+    bool Start(const std::string& program, const std::vector<std::string>& arguments, std::string& error) override;
+};
+
+}  // namespace widgets
