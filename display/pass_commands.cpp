@@ -177,8 +177,11 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& s
 {
     if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
     const listings::UtMinute now = UtMinuteNow(model, clock);
-    // The sets as they are now: another element file in the same slots is found again.
-    std::string sets;
+    // The station and the sets as they are now: a new station, or another element file in the
+    // same slots, has its passes found again.
+    const orbit::Station& station = model.station();
+    std::string sets = std::to_string(station.StationLatitude) + " " + std::to_string(station.StationLongitude) + " " +
+                       std::to_string(station.StationHeight) + "\n";
     for (const int slot : slots)
         if (slot >= 1 && slot <= model.setTable().Count)
             sets += model.setTable()[slot].Name + "\n" + model.setTable()[slot].CatalogNumber + "\n" +
