@@ -23,12 +23,7 @@ ElementsPanel::ElementsPanel(QWidget* parent)
     : QFrame(parent), kepname_(new ClickLabel(QString(), this)), lines_(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("Elements"));
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    MakeWhitePanel(*this);
     setAccessibleName(QStringLiteral("Keplerian elements"));
 
     kepname_->setObjectName(QStringLiteral("kepname"));

@@ -25,12 +25,7 @@ EphemerisPanel::EphemerisPanel(QWidget* parent)
       Exit_(new QPushButton(QStringLiteral("&Exit"), this))
 {
     setObjectName(QStringLiteral("Ephem"));
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    MakeWhitePanel(*this);
     setAccessibleName(QStringLiteral("Day's ephemeris"));
     const int width = kWidthTwips / kTwipsPerPixel, height = kHeightTwips / kTwipsPerPixel;
     setGeometry(kLeftTwips / kTwipsPerPixel, kTopTwips / kTwipsPerPixel, width, height);

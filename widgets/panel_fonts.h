@@ -1,6 +1,8 @@
 #pragma once
 // Units and fonts of the panels over the map.
 #include <QFont>
+#include <QFrame>
+#include <QPalette>
 #include <QStringList>
 
 #include "display/twips.h"
@@ -31,6 +33,17 @@ inline QFont MonospacedFont(double points, bool bold = false)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+// A panel over the map drawn as a white page in a box, black text.
+inline void MakeWhitePanel(QFrame& panel)
+{
+    panel.setFrameShape(QFrame::Box);
+    panel.setAutoFillBackground(true);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel.setPalette(palette);
 }
 
 }  // namespace widgets

@@ -13,61 +13,33 @@
 
 #include "listings/schedule.h"
 #include "settings/settings_files.h"
+#include "support/run_predictor.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 using test_support::TempFolder;
 using test_support::TestData;
-
-struct Outcome {
-    int Status = -1;
-    std::string Out, Err;
-};
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    if (start < text.size()) parts.push_back(text.substr(start));
-    return parts;
-}
+using test_support::Result;
+using test_support::RunPredictor;
+using test_support::Split;
 
 class ScheduleTest : public ::testing::Test {
 protected:
     ScheduleTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
 
     // The predictor in the test's folder with the clock at `now` (the sample settings keep UT).
-    Outcome Predict(std::vector<std::string> args, const std::string& now = "2025-12-28 00:00:00") const
+    Result Predict(std::vector<std::string> args, const std::string& now = "2025-12-28 00:00:00") const
     {
-        std::vector<std::string> words{ZENITRAK_PREDICT, "--now", now, "--elements", "elements.txt"};
+        std::vector<std::string> words{"--now", now, "--elements", "elements.txt"};
         words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        const std::string out = folder_.File("out"), err = folder_.File("err");
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(folder_.path().c_str()) != 0 || !freopen(out.c_str(), "w", stdout) ||
-                !freopen(err.c_str(), "w", stderr))
-                _exit(126);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        Outcome r;
-        int status = 0;
-        if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.Status = WEXITSTATUS(status);
-        r.Out = folder_.Read("out");
-        r.Err = folder_.Read("err");
-        return r;
+        return RunPredictor(folder_.path(), words);
     }
 
     std::vector<std::vector<std::string>> Records(const std::vector<std::string>& args,
                                                   const std::string& now = "2025-12-28 00:00:00") const
     {
-        const Outcome r = Predict(args, now);
+        const Result r = Predict(args, now);
         EXPECT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(r.Err, "");
         std::vector<std::vector<std::string>> records;
@@ -109,16 +81,16 @@ TEST_F(ScheduleTest, AgreesWithTheDaysPassesForEverySet)
 TEST_F(ScheduleTest, TimesAreUtWhateverTheListsShow)
 {
     // Local time for lists, with summer time one hour ahead of UT: 01:00 local is 00:00 UT.
-    const Outcome ut = Predict({"schedule", "--format", "ics"});
+    const Result ut = Predict({"schedule", "--format", "ics"});
     settings::StationSettings local;
     local.LocalTimeMode = 1;
     local.DaylightSavingOption = 1;
     folder_.Write("local.cfg", settings::FormatStationSettings(local));
-    const Outcome shifted = Predict({"--settings", "local.cfg", "schedule", "--format", "ics"}, "2025-12-28 01:00:00");
+    const Result shifted = Predict({"--settings", "local.cfg", "schedule", "--format", "ics"}, "2025-12-28 01:00:00");
     ASSERT_EQ(shifted.Status, 0) << shifted.Err;
     EXPECT_EQ(shifted.Out, ut.Out);
     // ... while the day's pass list is in local time.
-    const Outcome passes = Predict({"--settings", "local.cfg", "--sat", "METOP-B", "passes"}, "2025-12-28 01:00:00");
+    const Result passes = Predict({"--settings", "local.cfg", "--sat", "METOP-B", "passes"}, "2025-12-28 01:00:00");
     EXPECT_NE(passes.Out.find("\t08:15\t08:21\t"), std::string::npos) << passes.Out;
 }
 
@@ -206,7 +178,7 @@ std::map<std::string, std::string> ParseJsonObject(const std::string& line, bool
 TEST_F(ScheduleTest, JsonLinesCarryTheSameRecords)
 {
     const auto tsv = Records({"schedule", "--days", "2"});
-    const Outcome json = Predict({"schedule", "--days", "2", "--format", "json"});
+    const Result json = Predict({"schedule", "--days", "2", "--format", "json"});
     ASSERT_EQ(json.Status, 0) << json.Err;
     const std::vector<std::string> lines = Split(json.Out, '\n');
     ASSERT_EQ(lines.size(), tsv.size());
@@ -247,7 +219,7 @@ std::vector<std::string> IcsContentLines(const std::string& text)
 TEST_F(ScheduleTest, IcsHasOneEventPerPassWithStableUids)
 {
     const auto tsv = Records({"schedule"});
-    const Outcome ics = Predict({"schedule", "--format", "ics"});
+    const Result ics = Predict({"schedule", "--format", "ics"});
     ASSERT_EQ(ics.Status, 0) << ics.Err;
     const std::vector<std::string> lines = IcsContentLines(ics.Out);
     ASSERT_GE(lines.size(), 4u);
@@ -283,7 +255,7 @@ TEST_F(ScheduleTest, IcsHasOneEventPerPassWithStableUids)
     EXPECT_EQ(uids.size(), events.size());
 
     // The same pass has the same UID in a schedule made an hour later.
-    const Outcome later = Predict({"schedule", "--format", "ics"}, "2025-12-28 01:00:00");
+    const Result later = Predict({"schedule", "--format", "ics"}, "2025-12-28 01:00:00");
     EXPECT_NE(later.Out.find("UID:" + tsv.back()[1] + "-" + compact(tsv.back()[2]) + "@zenitrak\r\n"),
               std::string::npos);
 }
@@ -311,7 +283,7 @@ TEST_F(ScheduleTest, IcsTextIsEscapedAndFoldedWithinCharacters)
     ASSERT_NE(at, std::string::npos);
     file.replace(at, 7, "NOAA 19; rm -rf \\x");
     folder_.Write("elements.txt", file);
-    const Outcome ics = Predict({"--all", "--sat", "NOAA 19; rm -rf \\x", "schedule", "--format", "ics"});
+    const Result ics = Predict({"--all", "--sat", "NOAA 19; rm -rf \\x", "schedule", "--format", "ics"});
     ASSERT_EQ(ics.Status, 0) << ics.Err;
     EXPECT_NE(ics.Out.find("SUMMARY:NOAA 19\\; rm -rf \\\\x pass\\, max "), std::string::npos) << ics.Out;
 }
@@ -325,7 +297,7 @@ TEST_F(ScheduleTest, BadOptionsAreOneLineAndStatusTwo)
         {"passes", "--format", "json"},       {"listing", "--days", "3"},
         {"next", "--days", "2"}};
     for (const auto& args : cases) {
-        const Outcome r = Predict(args);
+        const Result r = Predict(args);
         EXPECT_EQ(r.Status, 2) << args[1] << " " << args[2];
         EXPECT_EQ(r.Out, "");
         EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
