@@ -35,9 +35,9 @@ bool ListingController::WriteListingFile(int index)
                                                    listings::StationTextsOf(tracker_.settings()),
                                                    tracker_.settings().MinimumElevation, &lastDay_);
     const std::string path = ListingPath(index);
-    std::string reason;
-    if (settings::WriteFileSafely(path, text, reason)) return true;
-    tracker_.notifier.Stop(listings::kListingTitle, listings::ListingFileFailure(path, reason));
+    const settings::WriteResult written = settings::WriteFileSafely(path, text);
+    if (written) return true;
+    tracker_.notifier.Stop(listings::kListingTitle, listings::ListingFileFailure(path, written.Reason));
     return false;
 }
 

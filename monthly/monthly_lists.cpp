@@ -177,7 +177,9 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
             result.Written = true;
         } else {
             result.FilePath = settings::JoinPath(context_.startupFolder, listings::MonthlyFileName(heading.Name));
-            result.Written = settings::WriteFileSafely(result.FilePath, text, result.Reason);
+            const settings::WriteResult written = settings::WriteFileSafely(result.FilePath, text);
+            result.Written = written.Written;
+            result.Reason = written.Reason;
             if (result.Written)
                 context_.notifier.Information(listings::kMonthlyFileTitle, listings::MonthlyFileWrittenText(result.FilePath));
             else

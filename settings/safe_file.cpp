@@ -177,13 +177,6 @@ WriteResult WriteFileSafely(const std::string& path, std::string_view contents)
     return WriteResult{true, {}};
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason)
-{
-    const WriteResult result = WriteFileSafely(path, contents);
-    reason = result.Reason;
-    return result.Written;
-}
-
 void RemoveStaleTemporaries(const std::string& path)
 {
     const std::string fileName = FileNameOf(path);

@@ -45,9 +45,6 @@ struct [[nodiscard]] WriteResult {
 // Removes the temporary files that writes of `path` killed half-way left beside it.
 void RemoveStaleTemporaries(const std::string& path);
 
-// The same as a yes or no, telling in `reason` why a write failed.
-[[nodiscard]] bool WriteFileSafely(const std::string& path, std::string_view contents, std::string& reason);
-
 // The start-up folder joined with a file name by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& fileName);
 // The last part of a path: the file's own name.

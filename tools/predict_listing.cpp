@@ -85,9 +85,8 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
         return {};
     }
-    std::string reason;
-    if (!settings::WriteFileSafely(o.OutputPath, text, reason))
-        return "cannot write the listing to " + o.OutputPath + ": " + reason;
+    const settings::WriteResult written = settings::WriteFileSafely(o.OutputPath, text);
+    if (!written) return "cannot write the listing to " + o.OutputPath + ": " + written.Reason;
     return {};
 }
 

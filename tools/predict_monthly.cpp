@@ -77,9 +77,8 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     lists.Compile(day, o.PassesPerDay == 6, targets);
 
     if (!o.OutputPath.empty()) {
-        std::string reason;
-        if (!settings::WriteFileSafely(o.OutputPath, text, reason))
-            return "cannot write " + o.OutputPath + ": " + reason;
+        const settings::WriteResult written = settings::WriteFileSafely(o.OutputPath, text);
+        if (!written) return "cannot write " + o.OutputPath + ": " + written.Reason;
         return {};
     }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
