@@ -5,9 +5,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
+#include <QIcon>
 #include <QStandardPaths>
 
+#include "app/single_instance.h"
 #include "app/tracker_options.h"
 #include "widgets/main_window.h"
 #include "widgets/qt_sound_player.h"
@@ -21,7 +22,14 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication application(argc, argv);
+    // The name is also the window's class, which the menu entry's StartupWMClass names; the
+    // desktop file name is the window's application id on Wayland.
     QApplication::setApplicationName("zenitrak");
+    QApplication::setDesktopFileName("org.zenitrak.zenitrak");
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zenitrak-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     widgets::QuietMissingSoundServer();
 
     // The options left when the toolkit has taken its own.
@@ -35,8 +43,13 @@ int main(int argc, char* argv[])
 
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty()) runtime = QDir::tempPath();
-    QLockFile instance(QDir(runtime).filePath("zenitrak.lock"));
-    if (!instance.tryLock(0)) return 0;
+    app::SingleInstance instance(runtime);
+    if (!instance.Claim()) {
+        // Another tracker runs: bring its window to the front instead.
+        if (!instance.AskRunningToShow())
+            std::fputs("zenitrak: another tracker is running and did not answer\n", stderr);
+        return 0;
+    }
 
     // The per-user folder as the platform names it; the sample files come from the share
     // folder beside the program's own.
@@ -56,5 +69,11 @@ int main(int argc, char* argv[])
     window.Form_Load();
     window.show();
     window.activateWindow();
+    QObject::connect(&instance, &app::SingleInstance::showRequested, &window, [&window] {
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     return QApplication::exec();
 }

@@ -23,7 +23,7 @@ fail() {
     exit 1
 }
 
-for tool in desktop-file-validate appstreamcli groff; do
+for tool in desktop-file-validate appstreamcli groff xvfb-run xprop xwininfo; do
     command -v "$tool" >/dev/null || fail "$tool is missing (bash tools/dev.sh test installs it)"
 done
 
@@ -34,13 +34,14 @@ root=$work/root/usr
 files=(
     bin/zenitrak
     bin/zenitrak-predict
-    share/applications/org.zenitrak.ZeniTrak.desktop
-    share/metainfo/org.zenitrak.ZeniTrak.metainfo.xml
+    share/applications/org.zenitrak.zenitrak.desktop
+    share/metainfo/org.zenitrak.zenitrak.metainfo.xml
     share/icons/hicolor/scalable/apps/zenitrak.svg
     share/zenitrak/Default.kep
     share/zenitrak/alert.wav
     share/zenitrak/fin.wav
     share/man/man1/zenitrak-predict.1
+    share/man/man1/zenitrak.1
 )
 for size in 16 24 32 48 64 128 256; do files+=("share/icons/hicolor/${size}x${size}/apps/zenitrak.png"); done
 for file in "${files[@]}"; do
@@ -49,17 +50,31 @@ done
 [ -x "$root/bin/zenitrak" ] && [ -x "$root/bin/zenitrak-predict" ] || fail "the programs are not executable"
 cmp -s "$source/app/sample/Default.kep" "$root/share/zenitrak/Default.kep" || fail "the sample element file differs"
 
-desktop-file-validate "$root/share/applications/org.zenitrak.ZeniTrak.desktop" || fail "the desktop entry is not valid"
-grep -qx 'Exec=zenitrak --user-folder' "$root/share/applications/org.zenitrak.ZeniTrak.desktop" ||
+desktop-file-validate "$root/share/applications/org.zenitrak.zenitrak.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Exec=zenitrak --user-folder' "$root/share/applications/org.zenitrak.zenitrak.desktop" ||
     fail "the desktop entry does not start the tracker with --user-folder"
-appstreamcli validate --no-net "$root/share/metainfo/org.zenitrak.ZeniTrak.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$root/share/metainfo/org.zenitrak.zenitrak.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "the AppStream metadata is not valid"; }
-warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$root/share/man/man1/zenitrak-predict.1" 2>&1)
-[ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
+# Not even a pedantic hint.
+! grep -q '^[EWIP]: ' "$work/appstream.log" || { cat "$work/appstream.log"; fail "the AppStream metadata has hints"; }
+for page in zenitrak zenitrak-predict; do
+    warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$root/share/man/man1/$page.1" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page $page.1 has warnings: $warnings"
+done
 LC_ALL=C groff -man -Tascii -P-cbou "$root/share/man/man1/zenitrak-predict.1" >"$work/manual.txt" 2>/dev/null
-for command in passes ephemeris state next passlist timelist keplers listing monthly --user-folder "--folder DIR"; do
+# Every command the predictor's help lists, and its folder options, are told in its manual page.
+commands=$("$root/bin/zenitrak-predict" --help | sed -n 's/^  \([a-z][a-z]*\)\( .*\)\{0,1\}$/\1/p')
+[ "$(wc -w <<<"$commands")" -ge 9 ] || fail "too few commands read from zenitrak-predict --help: $commands"
+for command in $commands --user-folder "--folder DIR"; do
     grep -q -- "^       $command" "$work/manual.txt" || fail "the manual page does not tell of $command"
 done
+LC_ALL=C groff -man -Tascii -P-cbou "$root/share/man/man1/zenitrak.1" >"$work/tracker-manual.txt" 2>/dev/null
+for option in --user-folder "--folder DIR" --help; do
+    grep -q -- "^       $option" "$work/tracker-manual.txt" || fail "the tracker's manual page does not tell of $option"
+done
+# The menu entry names the window's class.
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/org.zenitrak.zenitrak.desktop")
+[ -n "$wmclass" ] || fail "the desktop entry names no StartupWMClass"
 
 # The tracker's help needs no display and tells which folder each option means.
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/bin/zenitrak" --help) || fail "zenitrak --help failed"
@@ -103,5 +118,33 @@ out=$(cd "$work/cwd" && env -u XDG_DATA_HOME HOME="$home" "$root/bin/zenitrak-pr
 [ -n "$out" ] || fail "zenitrak-predict --user-folder printed nothing"
 [ "$out" = "$(cd "$work/cwd" && "$root/bin/zenitrak-predict" --folder "$folder" next)" ] ||
     fail "--user-folder and --folder read different files"
+
+# The examples of the predictor's manual page work with the installed sample elements.
+sed -n '/^\.SH EXAMPLES/,/^\.SH/p' "$root/share/man/man1/zenitrak-predict.1" | sed -n 's/^zenitrak-predict /zenitrak-predict /p' |
+    sed 's/\\-/-/g' >"$work/examples"
+[ "$(wc -l <"$work/examples")" -ge 3 ] || fail "the manual page has too few examples"
+while IFS= read -r example; do
+    example=${example//\/usr\/share\/zenitrak/$root\/share\/zenitrak}
+    (cd "$work/cwd" && env -u XDG_DATA_HOME HOME="$home" PATH="$root/bin:$PATH" bash -c "$example" >"$work/example.out" 2>"$work/example.err") ||
+        fail "the manual page's example failed: $example: $(cat "$work/example.err")"
+    [ -s "$work/example.out" ] || [ -n "$(ls -A "$work/cwd")" ] || fail "the manual page's example printed nothing: $example"
+    rm -f "$work/cwd"/*
+done <"$work/examples"
+
+# On a real X display the window carries the program's icon and the class the menu entry names.
+display_log=$work/display.log
+(cd "$work/cwd" && exec env -u XDG_DATA_HOME -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
+    xvfb-run -a bash -c '
+        "$1" --user-folder & tracker=$!
+        for _ in $(seq 200); do
+            window=$(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"ZENITRAK Satellite Tracker.*/\1/p" | head -n 1)
+            [ -n "$window" ] && break
+            sleep 0.1
+        done
+        [ -n "$window" ] && xprop -id "$window" WM_CLASS _NET_WM_ICON | head -c 400
+        kill $tracker; wait $tracker' _ "$root/bin/zenitrak") >"$display_log" 2>&1 || true
+grep -qx "WM_CLASS(STRING) = \"zenitrak\", \"$wmclass\"" "$display_log" ||
+    { cat "$display_log"; fail "the window's class is not the menu entry's StartupWMClass $wmclass"; }
+grep -q "^_NET_WM_ICON(CARDINAL) = " "$display_log" || { cat "$display_log"; fail "the window carries no icon"; }
 
 echo "install_test: 1 passed, 0 failed"

@@ -12,10 +12,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "app/single_instance.h"
 #include "display/map_projection.h"
 #include "widgets/map_view.h"
 #include "settings/settings_files.h"
@@ -409,8 +411,8 @@ private slots:
         QCOMPARE(next->controller().tracker().state.TrackOrbits, std::int16_t{2});
     }
 
-    // The program started twice in one folder: the second ends at once with status 0 while
-    // the first runs on.
+    // The program started twice in one folder: the second asks the first to come to the front
+    // and ends at once with status 0 while the first runs on.
     void secondInstanceEndsAtOnce()
     {
         test_support::TempFolder folder;
@@ -438,10 +440,33 @@ private slots:
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+        // It says nothing when the running tracker answered its request.
+        QCOMPARE(second.readAllStandardError(), QByteArray());
         QCOMPARE(first.state(), QProcess::Running);
 
         first.kill();
         QVERIFY(first.waitForFinished(10000));
+    }
+
+    // In one process: the holder of the lock hears a second start's request; while it holds
+    // the lock nobody else can claim it, and a stale socket name does not stop a new holder.
+    void secondStartAsksTheFirstToShow()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        app::SingleInstance nobody(runtime.path());
+        QVERIFY(!nobody.AskRunningToShow(200));
+
+        app::SingleInstance running(runtime.path());
+        QVERIFY(running.Claim());
+        QSignalSpy shown(&running, &app::SingleInstance::showRequested);
+        app::SingleInstance second(runtime.path());
+        QVERIFY(!second.Claim());
+        // The answer needs the running side's event loop, which the wait below turns.
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = second.AskRunningToShow(); });
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
     }
 };
 
