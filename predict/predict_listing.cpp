@@ -1,4 +1,4 @@
-#include "tools/predict_listing.h"
+#include "predict/predict_listing.h"
 
 #include <unistd.h>
 

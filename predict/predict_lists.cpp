@@ -1,4 +1,4 @@
-#include "tools/predict_lists.h"
+#include "predict/predict_lists.h"
 
 #include <cstdio>
 #include <string>
