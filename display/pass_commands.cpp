@@ -123,7 +123,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassComman
         if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
         return slots;
     }
-    for (int button = 0; button < 12; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         const int slot = tracker.buttons.Slot(button);
         if (tracker.buttons.Shown(button) == 1 && !tracker.buttons.IsEmpty(button) && slot >= 1 && slot <= count &&
             std::find(slots.begin(), slots.end(), slot) == slots.end())
