@@ -49,11 +49,11 @@ std::string MakeFolder()
     WriteFile(folder + "/Default.kep",
               ReadFile(data + "/elements-2025-12.txt") + ReadFile(data + "/elements-2026-08.txt"));
     settings::StationSettings settings;
-    for (int i = 0; i < 12; ++i) settings.ButtonSet[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
+    for (int i = 0; i < settings::kSatelliteButtons; ++i) settings.ButtonSet[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i + 1);
     WriteFile(folder + "/" + settings::kSettingsFileName, settings::FormatStationSettings(settings));
     settings::WindowState window;
     window.ButtonShown.fill(1);
-    window.ButtonShown[12] = 0;
+    window.ButtonShown[settings::kSatelliteButtons] = 0;
     window.SunShown = 1;
     window.MoonShown = 1;
     window.TrackOrbits = 4;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "settings/settings_files.h"
+
 namespace display {
 
 // Whole-number copies of the last computed state, for drawing and for the tracking panel.
@@ -19,7 +21,7 @@ struct ShownState {
 enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
 
 struct DisplayState {
-    std::array<std::int16_t, 13> ButtonShown{1};  // entry 12 never stored
+    std::array<std::int16_t, settings::kSatelliteButtons + 1> ButtonShown{1};  // entry 12 never stored
     std::int16_t SunShown = 0;
     std::int16_t MoonShown = 0;
     std::int16_t FootprintsShown = 1;

@@ -1,24 +1,16 @@
 #include "display/list_controller.h"
 
 #include "display/display_controller.h"
+#include "display/list_geometry.h"
 #include "listings/ephemeris_pages.h"
 #include "listings/keplers.h"
+#include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
 
 namespace display {
 
 namespace {
-
-// What Print prints.
-enum PrintViews : std::int16_t {
-    kPrintNothing = 0,
-    kPrintSelectedList = 1,
-    kPrintEphemeris = 2,
-    kPrintKeplers = 3,
-    kPrintAllSatellites = 4,
-    kPrintListByTime = 5,
-};
 
 const orbit::ElementSet& SetOf(const orbit::OrbitalModel& model, int slot)
 {
@@ -94,7 +86,7 @@ void ListController::m_aos_Click()
 
 void ListController::m_all_Click()
 {
-    state_.PrintView = kPrintAllSatellites;
+    state_.PrintView = listings::kPrintAllSatellites;
 }
 
 ListOutput ListController::m_1_Click(int index)
@@ -116,8 +108,8 @@ ListOutput ListController::m_1_Click(int index)
     out.Show = true;
     out.Lines = std::move(block.Lines);
     out.Lines.push_back(listings::DashLine());
-    out.HeightTwips = listings::PassListHeightTwips(block.Listed);
-    state_.PrintView = kPrintSelectedList;
+    out.HeightTwips = PassListHeightTwips(block.Listed);
+    state_.PrintView = listings::kPrintPassList;
     return out;
 }
 
@@ -133,7 +125,7 @@ ListOutput ListController::m_3_Click(int index)
     SelectDay(index);
     Busy(true);
     out.Show = true;
-    out.HeightTwips = listings::kAllSatellitesListHeightTwips;
+    out.HeightTwips = kAllSatellitesListHeightTwips;
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
     for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
@@ -160,7 +152,7 @@ ListOutput ListController::m_4_Click(int index)
     if (Refuse(listings::RefusalTitleOthers())) {
         // Print then prints the list by time as it stands.
         out.Refused = true;
-        state_.PrintView = kPrintListByTime;
+        state_.PrintView = listings::kPrintTimeList;
         return out;
     }
     SelectDay(index);
@@ -182,20 +174,20 @@ ListOutput ListController::m_4_Click(int index)
     }
     listings::SortListLines(out.Lines);
     listings::SortListLines(printForm_);
-    out.HeightTwips = listings::TimeListHeightTwips(static_cast<int>(out.Lines.size()));
+    out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
     Busy(false);
-    state_.PrintView = kPrintListByTime;
+    state_.PrintView = listings::kPrintTimeList;
     return out;
 }
 
 void ListController::AOS_LOS_Click()
 {
-    state_.PrintView = kPrintNothing;
+    state_.PrintView = listings::kPrintNothing;
 }
 
 void ListController::aos_los2_Click()
 {
-    state_.PrintView = kPrintNothing;
+    state_.PrintView = listings::kPrintNothing;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -208,13 +200,13 @@ KeplerOutput ListController::m_showkeps_Click()
     KeplerOutput out;
     out.Name = set.Name;
     out.Lines = listings::BuildKeplerLines(set);
-    state_.PrintView = kPrintKeplers;
+    state_.PrintView = listings::kPrintElements;
     return out;
 }
 
 void ListController::Elements_Click()
 {
-    state_.PrintView = kPrintNothing;
+    state_.PrintView = listings::kPrintNothing;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,7 +215,7 @@ void ListController::Elements_Click()
 void ListController::m_eph_Click()
 {
     model_.dayPassTable().EphemerisLineCount = 0;
-    state_.PrintView = kPrintEphemeris;
+    state_.PrintView = listings::kPrintEphemeris;
 }
 
 EphemerisOutput ListController::m_2_Click(int index)
@@ -281,7 +273,7 @@ EphemerisOutput ListController::nextpage_Click()
 
 void ListController::Exit_Click()
 {
-    state_.PrintView = kPrintNothing;
+    state_.PrintView = listings::kPrintNothing;
 }
 
 }  // namespace display

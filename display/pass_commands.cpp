@@ -13,52 +13,13 @@ constexpr listings::UtMinute kDay = 1440;
 
 }  // namespace
 
-PassCommandSettings ParsePassCommands(const std::string& text)
-{
-    PassCommandSettings s;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "enabled") s.Enabled = value == "1";
-        else if (key == "satellites") s.AllShown = value == "shown";
-        else if (key == "aos") s.AosCommand = value;
-        else if (key == "los") s.LosCommand = value;
-    }
-    return s;
-}
-
-PassCommandSettings LoadPassCommands(const std::string& path)
-{
-    const std::optional<std::string> text = settings::ReadWholeFile(path);
-    return text ? ParsePassCommands(*text) : PassCommandSettings{};
-}
-
-settings::WriteResult SavePassCommands(const std::string& path, const PassCommandSettings& s)
-{
-    return settings::WriteFileSafely(
-        path, listings::PassCommandsFileText(s.Enabled, s.AllShown, s.AosCommand, s.LosCommand));
-}
-
 settings::WriteResult AppendPassCommandLog(const std::string& path, const std::vector<PassCommandRun>& runs)
 {
-    constexpr std::size_t kLimit = 256 * 1024;
-    std::string text = settings::ReadWholeFile(path).value_or(std::string());
+    std::vector<std::string> lines;
     for (const PassCommandRun& run : runs)
-        text += listings::PassCommandLogLine(listings::IsoTime(run.When), run.Event, run.Name, run.Words, run.Started,
-                                             run.Error) +
-                "\n";
-    if (text.size() > kLimit) {
-        const std::size_t cut = text.find('\n', text.size() - kLimit / 2);
-        text.erase(0, cut == std::string::npos ? text.size() : cut + 1);
-    }
-    return settings::WriteFileSafely(path, text);
+        lines.push_back(listings::PassCommandLogLine(listings::IsoTime(run.When), run.Event, run.Name, run.Words,
+                                                     run.Started, run.Error));
+    return settings::AppendPassCommandLogLines(path, lines);
 }
 
 bool SplitCommandWords(const std::string& line, std::vector<std::string>& words, std::string& error)
@@ -154,7 +115,7 @@ bool AtComputerClock(const Tracker& tracker)
     return bar >= now - 1 && bar <= now + 1;
 }
 
-std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings& settings)
+std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassCommandSettings& settings)
 {
     const int count = tracker.model.setTable().Count;
     std::vector<int> slots;
@@ -162,7 +123,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings&
         if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
         return slots;
     }
-    for (int button = 0; button < 12; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         const int slot = tracker.buttons.Slot(button);
         if (tracker.buttons.Shown(button) == 1 && !tracker.buttons.IsEmpty(button) && slot >= 1 && slot <= count &&
             std::find(slots.begin(), slots.end(), slot) == slots.end())
@@ -171,7 +132,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings&
     return slots;
 }
 
-std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& settings, bool realTime,
+std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandSettings& settings, bool realTime,
                                                     const orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)
 {
@@ -203,7 +164,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& s
     return RunDue(settings, now, passes_);
 }
 
-std::vector<PassCommandRun> PassCommandRunner::RunDue(const PassCommandSettings& settings, listings::UtMinute now,
+std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
                                                       const std::vector<listings::ScheduledPass>& passes)
 {
     std::vector<PassCommandRun> runs;

@@ -18,27 +18,14 @@
 #include "listings/schedule.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
+#include "settings/pass_command_file.h"
 #include "settings/safe_file.h"
 
 namespace display {
 
-struct PassCommandSettings {
-    bool Enabled = false;
-    bool AllShown = false;   // every satellite shown on a button; otherwise the selected one
-    std::string AosCommand;
-    std::string LosCommand;
-};
-
-// "PassCommands.cfg": the settings from the file's text; missing or unknown lines keep the defaults.
-PassCommandSettings ParsePassCommands(const std::string& text);
-
 struct PassCommandRun;
 
-// The file's settings; the defaults (off) when it is missing or cannot be read.
-PassCommandSettings LoadPassCommands(const std::string& path);
-// Writes the settings crash-safe.
-settings::WriteResult SavePassCommands(const std::string& path, const PassCommandSettings& settings);
-// Appends the runs' lines to the log; once it has grown past 256 KiB the older half is dropped.
+// Appends the runs' lines to "PassCommands.log" (settings/pass_command_file.h).
 settings::WriteResult AppendPassCommandLog(const std::string& path, const std::vector<PassCommandRun>& runs);
 
 // The words of a typed command line; false, with the reason, for an unclosed quote.
@@ -71,7 +58,7 @@ listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Cl
 // Real time: the run mode is real time and the time bar within a minute of the computer clock.
 bool AtComputerClock(const Tracker& tracker);
 // The sets the commands cover: the selected one, or those of every button shown.
-std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings& settings);
+std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassCommandSettings& settings);
 
 class PassCommandRunner {
 public:
@@ -81,11 +68,11 @@ public:
     // clock; otherwise nothing runs. The passes of `slots` are found on a copy of the model (the
     // display's model is left as it is) for the day ahead and kept until half of it has gone or
     // the sets change. Each command runs once, in the minute of its AOS or LOS.
-    std::vector<PassCommandRun> Tick(const PassCommandSettings& settings, bool realTime, const orbit::OrbitalModel& model,
+    std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, const orbit::OrbitalModel& model,
                                      const orbit::Clock& clock, const std::vector<int>& slots);
 
     // The commands due at `now` among `passes`, each once; the part of Tick after the passes are known.
-    std::vector<PassCommandRun> RunDue(const PassCommandSettings& settings, listings::UtMinute now,
+    std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
                                        const std::vector<listings::ScheduledPass>& passes);
 
 private:

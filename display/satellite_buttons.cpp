@@ -6,7 +6,8 @@ namespace {
 const std::string kShowAll = kShowAllCaption;
 }
 
-SatelliteButtons::SatelliteButtons(std::array<std::int16_t, 13>& slots, std::array<std::int16_t, 13>& shown)
+SatelliteButtons::SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots,
+                                   std::array<std::int16_t, kSatelliteButtons + 1>& shown)
     : slots_(slots), shown_(shown)
 {
     captions_.fill(kEmptyButtonCaption);

@@ -9,11 +9,12 @@
 #include "display/map_scene.h"
 #include "elements/satellite_install.h"
 #include "orbit/element_set.h"
+#include "settings/settings_files.h"
 
 namespace display {
 
 inline constexpr const char* kEmptyButtonCaption = elements::kEmptyCaption;
-inline constexpr int kSatelliteButtons = elements::kButtonCount;
+using settings::kSatelliteButtons;
 inline constexpr int kShowAllButton = kSatelliteButtons;   // "Show all Satellites", under the twelve
 inline constexpr const char* kShowAllCaption = "Show all Satellites";
 inline constexpr Rgb kEmptyButtonGrey{127, 127, 127};
@@ -29,7 +30,8 @@ class SatelliteButtons {
 public:
     // slots: the settings' ButtonSet; shown: the display state's ButtonShown. Entry 12 of both
     // belongs to "Show all Satellites" and stays 0.
-    SatelliteButtons(std::array<std::int16_t, 13>& slots, std::array<std::int16_t, 13>& shown);
+    SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots,
+                     std::array<std::int16_t, kSatelliteButtons + 1>& shown);
 
     // Buttons 0..12; button 12 is "Show all Satellites".
     int Slot(int button) const { return slots_[Index(button)]; }
@@ -54,8 +56,8 @@ public:
 private:
     static std::size_t Index(int button) { return static_cast<std::size_t>(button); }
 
-    std::array<std::int16_t, 13>& slots_;
-    std::array<std::int16_t, 13>& shown_;
+    std::array<std::int16_t, kSatelliteButtons + 1>& slots_;
+    std::array<std::int16_t, kSatelliteButtons + 1>& shown_;
     std::array<std::string, kSatelliteButtons> captions_;
     std::array<ButtonFace, kSatelliteButtons + 1> faces_;
 };

@@ -16,8 +16,8 @@ InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& se
     const std::string& name = sets[slot].Name;
 
     if (buttons.Captions[0] == name) return result;
-    for (std::size_t button = 1; button < kButtonCount; ++button) {
-        if (buttons.Slots[button] == 0 || button == kButtonCount - 1) {
+    for (std::size_t button = 1; button < settings::kSatelliteButtons; ++button) {
+        if (buttons.Slots[button] == 0 || button == settings::kSatelliteButtons - 1) {
             buttons.Slots[button] = static_cast<std::int16_t>(slot);
             buttons.Captions[button] = name;
             result.Button = static_cast<int>(button);
@@ -29,7 +29,7 @@ InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& se
     return result;
 }
 
-std::vector<std::string> RemovalList(const std::array<std::string, kButtonCount>& captions)
+std::vector<std::string> RemovalList(const std::array<std::string, settings::kSatelliteButtons>& captions)
 {
     std::vector<std::string> lines;
     for (const std::string& caption : captions) {
@@ -43,18 +43,18 @@ RemoveResult RemoveSatellite(int line, Buttons buttons)
     const std::size_t lines = RemovalList(buttons.Captions).size();
     if (lines < 2 || line < 0 || static_cast<std::size_t>(line) >= lines) return {};
 
-    for (std::size_t button = static_cast<std::size_t>(line); button + 1 < kButtonCount; ++button) {
+    for (std::size_t button = static_cast<std::size_t>(line); button + 1 < settings::kSatelliteButtons; ++button) {
         buttons.Captions[button] = buttons.Captions[button + 1];
         buttons.Slots[button] = buttons.Slots[button + 1];
     }
-    buttons.Captions[kButtonCount - 1] = kEmptyCaption;
-    buttons.Slots[kButtonCount - 1] = 0;
+    buttons.Captions[settings::kSatelliteButtons - 1] = kEmptyCaption;
+    buttons.Slots[settings::kSatelliteButtons - 1] = 0;
     return {true};
 }
 
 void ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons, int& selectedSlot)
 {
-    for (std::size_t button = 0; button < kButtonCount; ++button) {
+    for (std::size_t button = 0; button < settings::kSatelliteButtons; ++button) {
         buttons.Captions[button] = kEmptyCaption;
         buttons.Slots[button] = 0;
     }

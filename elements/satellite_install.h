@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "orbit/element_set.h"
+#include "settings/settings_files.h"
 
 namespace elements {
 
-inline constexpr int kButtonCount = 12;              // satellite buttons 0..11
 inline constexpr const char* kEmptyCaption = "-o-";  // the caption of an empty button
 
 // The satellite buttons: the slot on each (the settings' ButtonSet, 0 = empty; entry 12 belongs
 // to "Show all Satellites" and is left alone) and the captions of buttons 0..11.
 struct Buttons {
-    std::array<std::int16_t, 13>& Slots;
-    std::array<std::string, kButtonCount>& Captions;
+    std::array<std::int16_t, settings::kSatelliteButtons + 1>& Slots;
+    std::array<std::string, settings::kSatelliteButtons>& Captions;
 };
 
 struct InstallResult {
@@ -36,7 +36,7 @@ InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& se
                          Buttons buttons, int& selectedSlot);
 
 // The lines of the removal list: the captions of buttons 0..11, in order, that are not "-o-".
-std::vector<std::string> RemovalList(const std::array<std::string, kButtonCount>& captions);
+std::vector<std::string> RemovalList(const std::array<std::string, settings::kSatelliteButtons>& captions);
 
 struct RemoveResult {
     // Buttons `line`..11 moved down by one. The caller then shows those buttons not bold in

@@ -55,15 +55,6 @@ std::vector<std::string> BuildPrintLines(const orbit::DayPassTable& table, const
 // Sorts lines as a sorted list keeps them: ascending character order of the whole line.
 void SortListLines(std::vector<std::string>& lines);
 
-// List heights in twips (1/1440 inch), 200 a line.
-inline constexpr int kListLineTwips = 200;
-// The selected-satellite list: its pass lines and five more.
-inline int PassListHeightTwips(int listed) { return (listed + 5) * kListLineTwips; }
-// The all-satellites list.
-inline constexpr int kAllSatellitesListHeightTwips = 7200;
-// The list by time: a line each, 6600 from 34 lines on (33 lines are 6600 too).
-inline int TimeListHeightTwips(int lines) { return lines >= 34 ? 6600 : lines * kListLineTwips; }
-
 // Lists are refused for a selected satellite of lower inclination (degrees).
 inline constexpr double kLowestListInclination = 30.0;
 bool ListRefused(double inclination);

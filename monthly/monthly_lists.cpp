@@ -11,8 +11,6 @@ namespace monthly {
 namespace {
 
 constexpr float kPolarInclination = 30.0f;   // degrees; lower sets are refused
-constexpr int kListHeightTwips = 6640;
-constexpr int kListCentreTwips = 12120;
 
 std::int16_t Int16(int value)
 {
@@ -30,12 +28,6 @@ DaySpan CompileSpan(int year, int month, int day, int duration)
         endYear += 1;
     }
     return {orbit::DayNumber(year, month, day), orbit::DayNumber(endYear, endMonth, day - 1)};
-}
-
-ListPlacement ScreenListPlacement(int passesPerDay, int nsCodes, int showElevation)
-{
-    const int width = 1200 + passesPerDay * (600 + 120 * nsCodes + 390 * showElevation);
-    return {(kListCentreTwips - width) / 2, width, kListHeightTwips};
 }
 
 std::string MonthlyLists::SelectedName() const
@@ -139,7 +131,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     };
     switch (destination) {
     case listings::kToScreen:
-        if (targets.ShowList) targets.ShowList(ScreenListPlacement(s.PassesPerDay, s.NSCodes, s.ShowElevation));
+        if (targets.ShowList) targets.ShowList();
         for (const std::string& line : listings::MonthlyScreenHeader(heading)) output(line);
         break;
     case listings::kToPrinter:
@@ -156,7 +148,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     listings::MonthlyEntries SelectedPassText;
     int k = 1;
     do {
-        if (targets.Progress) targets.Progress({k, days, static_cast<double>(kProgressFullTwips) * k / days});
+        if (targets.Progress) targets.Progress({k, days});
         const std::string date = listings::MonthlyDateText(s.MonthlyDateFormat, clock.ClockYear, clock.ClockMonth,
                                                            clock.ClockDay);
         ScanDayMonthly(model, choices, SelectedPassText);

@@ -45,29 +45,16 @@ struct DaySpan {
 };
 DaySpan CompileSpan(int year, int month, int day, int duration);
 
-// The list window over the map for the screen, in twips: 6640 high, wide enough for a row and
-// centred in 12120.
-struct ListPlacement {
-    int Left{};
-    int Width{};
-    int Height{};
-};
-ListPlacement ScreenListPlacement(int passesPerDay, int nsCodes, int showElevation);
-
-// The progress box after day k of the compile: a bar 120 twips high, 1380 * k / (end - start)
-// twips long.
+// The compile's progress before the scan of day k (1..).
 struct DayProgress {
     int Day{};
     int Days{};          // end - start
-    double BarTwips{};
 };
-inline constexpr int kProgressBarTwips = 120;
-inline constexpr int kProgressFullTwips = 1380;
 
 // Where the compile's output goes besides the file, and how it reports its days.
 struct CompileTargets {
-    // Screen: show the list window emptied, placed and sized; then one call per line.
-    std::function<void(const ListPlacement&)> ShowList;
+    // Screen: show the list window emptied, placed and sized for the settings; then one call per line.
+    std::function<void()> ShowList;
     std::function<void(const std::string&)> AddLine;
     // Printer: the job's sink (the header, the rows, then the end of the job).
     listings::PrintSink* Printer = nullptr;

@@ -143,7 +143,7 @@ std::string FormatStationSettings(const StationSettings& s)
     std::string text;
     for (const std::string& line :
          {s.LatitudeText, s.LongitudeText, s.StationName, Written(s.AltitudeMetres), Written(s.MarkerStyle),
-          Written(s.LocalTimeMode) + ' ' + Written(s.DaylightSavingOption), WrittenList(s.ButtonSet, 12),
+          Written(s.LocalTimeMode) + ' ' + Written(s.DaylightSavingOption), WrittenList(s.ButtonSet, kSatelliteButtons),
           Written(s.MapCentre), Written(s.SetFilter), Written(s.ZoneShift), Written(s.MinimumElevation),
           Written(s.ReliefMap)}) {
         text += line;
@@ -156,7 +156,7 @@ std::string FormatWindowState(const WindowState& w)
 {
     std::string text;
     for (const std::string& line :
-         {Written(w.WindowLeft) + ' ' + Written(w.WindowTop), WrittenList(w.ButtonShown, 12), Written(w.TimeBarLocal),
+         {Written(w.WindowLeft) + ' ' + Written(w.WindowTop), WrittenList(w.ButtonShown, kSatelliteButtons), Written(w.TimeBarLocal),
           Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits)}) {
         text += line;
         text += kLineEnd;
@@ -185,7 +185,7 @@ std::optional<StationSettings> ParseStationSettings(std::string_view text, std::
     bool ok = r.TextField(s.LatitudeText) && r.TextField(s.LongitudeText) && r.Line(s.StationName) &&
               r.Number(s.AltitudeMetres) && r.Number(s.MarkerStyle) && r.Number(s.LocalTimeMode) &&
               r.Number(s.DaylightSavingOption);
-    for (std::size_t i = 0; ok && i < 12; ++i) ok = r.Number(s.ButtonSet[i]);
+    for (std::size_t i = 0; ok && i < kSatelliteButtons; ++i) ok = r.Number(s.ButtonSet[i]);
     ok = ok && r.Number(s.MapCentre) && r.Number(s.SetFilter) && r.Number(s.ZoneShift) &&
          r.Number(s.MinimumElevation) && r.Number(s.ReliefMap);
     if (!ok) {
@@ -198,7 +198,7 @@ std::optional<StationSettings> ParseStationSettings(std::string_view text, std::
         if (why) *why = problem;
         return std::nullopt;
     }
-    s.ButtonSet[12] = 0;
+    s.ButtonSet[kSatelliteButtons] = 0;
     return s;
 }
 
@@ -213,7 +213,7 @@ WindowStateRead ParseWindowState(std::string_view text)
     w.WindowLeft = left;
     w.WindowTop = top;
     result.PositionRead = true;
-    for (std::size_t i = 0; i < 12; ++i) {
+    for (std::size_t i = 0; i < kSatelliteButtons; ++i) {
         if (!r.Number(w.ButtonShown[i])) return result;
     }
     // The switches count only when all of them were read; otherwise they keep their defaults.

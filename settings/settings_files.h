@@ -18,6 +18,10 @@ namespace settings {
 inline constexpr const char* kSettingsFileName = "ZeniTrak.cfg";
 inline constexpr const char* kWindowStateFileName = "Zenitrak.ini";
 
+// The satellite buttons 0..11. The button arrays have one entry more, for "Show all Satellites",
+// which is never stored.
+inline constexpr int kSatelliteButtons = 12;
+
 struct StationSettings {
     std::string LatitudeText = "52.4";     // degrees as typed, north positive
     std::string LongitudeText = "-2.";     // degrees as typed, east positive
@@ -28,7 +32,7 @@ struct StationSettings {
     std::int16_t DaylightSavingOption = 0; // 1 = on
     // Slot on each satellite button; 0 = empty. Entry 12 belongs to "Show all Satellites",
     // is never stored and stays 0.
-    std::array<std::int16_t, 13> ButtonSet{1};
+    std::array<std::int16_t, kSatelliteButtons + 1> ButtonSet{1};
     std::int16_t MapCentre = 0;            // 0 = 0 degrees, 1 = 180 degrees
     std::int16_t SetFilter = 0;            // 0 = weather satellites and ISS, 1 = all
     std::int16_t ZoneShift = 0;            // -1 = West, 0 = Normal, +1 = East
@@ -39,7 +43,7 @@ struct StationSettings {
 struct WindowState {
     std::int16_t WindowLeft = 0;           // twips from the screen's left edge
     std::int16_t WindowTop = 0;            // twips
-    std::array<std::int16_t, 13> ButtonShown{1};   // 1 = drawn on the map; entry 12 never stored
+    std::array<std::int16_t, kSatelliteButtons + 1> ButtonShown{1};   // 1 = drawn on the map; entry 12 never stored
     std::int16_t TimeBarLocal = 0;
     std::int16_t AlertsOn = 1;
     std::int16_t SunShown = 0;

@@ -556,7 +556,7 @@ void Display::Form_Load()
     setWindowTitle(QLatin1String(display::kWindowCaption));
     show();
     const display::StartOutput out = controller_.Form_Load();
-    passCommands_ = display::LoadPassCommands(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile));
+    passCommands_ = settings::LoadPassCommands(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile));
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     RestoreWindowSize(*this, tracker_.startupFolder);
     map_->setPicture(tracker_.state.MapPicture);
@@ -590,8 +590,8 @@ void Display::RunPassCommands()
                                 display::CoveredSlots(tracker_, passCommands_));
     if (runs.empty()) return;
     (void)tracker_.writeReport.Written(
-        settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsLog),
-        display::AppendPassCommandLog(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsLog), runs));
+        settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsLog),
+        display::AppendPassCommandLog(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsLog), runs));
     for (const display::PassCommandRun& run : runs)
         if (run.FirstFailure)
             notifier_.Information(display::kWindowCaption, listings::PassCommandFailureText(run.Event, run.Error));
@@ -603,8 +603,8 @@ void Display::m_passcmd_Click()
     if (dialog.exec() != QDialog::Accepted) return;
     passCommands_ = dialog.Settings();
     (void)tracker_.writeReport.Written(
-        settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile),
-        display::SavePassCommands(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile), passCommands_));
+        settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile),
+        settings::SavePassCommands(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile), passCommands_));
 }
 
 void Display::clscr()

@@ -205,7 +205,7 @@ private:
     display::PrintController printController_{tracker_};
     display::ListingController listingController_{tracker_};
     PrinterChooser printerChooser_;
-    display::PassCommandSettings passCommands_;
+    settings::PassCommandSettings passCommands_;
     DetachedStarter passCommandStarter_;
     display::PassCommandRunner passCommandRunner_{passCommandStarter_};
     // Starts the commands due at this tick and logs them; a command that cannot start is told once.

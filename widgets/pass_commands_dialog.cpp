@@ -12,7 +12,7 @@
 
 namespace widgets {
 
-PassCommandsDialog::PassCommandsDialog(const display::PassCommandSettings& settings, QWidget* parent)
+PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& settings, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PassCommands"));
@@ -52,9 +52,9 @@ PassCommandsDialog::PassCommandsDialog(const display::PassCommandSettings& setti
     layout->addWidget(buttons);
 }
 
-display::PassCommandSettings PassCommandsDialog::Settings() const
+settings::PassCommandSettings PassCommandsDialog::Settings() const
 {
-    display::PassCommandSettings s;
+    settings::PassCommandSettings s;
     s.Enabled = enabled_->isChecked();
     s.AllShown = shown_->isChecked();
     s.AosCommand = aos_->text().toStdString();

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "display/pass_commands.h"
+#include "settings/pass_command_file.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -14,9 +15,9 @@ namespace widgets {
 class PassCommandsDialog final : public QDialog {
     Q_OBJECT
 public:
-    PassCommandsDialog(const display::PassCommandSettings& settings, QWidget* parent);
+    PassCommandsDialog(const settings::PassCommandSettings& settings, QWidget* parent);
     // The settings as the controls show them.
-    display::PassCommandSettings Settings() const;
+    settings::PassCommandSettings Settings() const;
 
 private:
     QCheckBox* enabled_ = nullptr;

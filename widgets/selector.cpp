@@ -1,5 +1,6 @@
 #include "widgets/selector.h"
 
+#include "display/list_geometry.h"
 #include "display/twips.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ QRadioButton* Option(const char* name, int index, const QString& caption)
 ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pcbar"));
-    setFixedSize(monthly::kProgressFullTwips / kTwipsPerPixel + 2, 2 * monthly::kProgressBarTwips / kTwipsPerPixel);
+    setFixedSize(display::kProgressFullTwips / kTwipsPerPixel + 2, 2 * display::kProgressBarTwips / kTwipsPerPixel);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -53,7 +54,7 @@ void ProgressBox::setBar(double twips)
 void ProgressBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(0, 0, barPixels_, monthly::kProgressBarTwips / kTwipsPerPixel, kProgressGrey);
+    painter.fillRect(0, 0, barPixels_, display::kProgressBarTwips / kTwipsPerPixel, kProgressGrey);
 }
 
 Selector::Selector(monthly::MonthlyLists& lists, PrintSinkFactory printer, QWidget* parent)
@@ -220,7 +221,9 @@ void Selector::OKbox_Click(int Index)
     compiling_ = true;
     for (QPushButton* button : OKbox_) button->setEnabled(false);
     monthly::CompileTargets targets;
-    targets.ShowList = [this](const monthly::ListPlacement& p) {
+    targets.ShowList = [this] {
+        const monthly::MonthlySettings& s = lists_.settings();
+        const display::ListPlacement p = display::ScreenListPlacement(s.PassesPerDay, s.NSCodes, s.ShowElevation);
         hide();
         emit screenCompileRunning(true);
         emit listShown(p.Left, p.Width, p.Height);
@@ -228,7 +231,7 @@ void Selector::OKbox_Click(int Index)
     targets.AddLine = [this](const std::string& line) { emit lineAdded(QString::fromStdString(line)); };
     targets.Printer = printer.get();
     targets.Progress = [this](const monthly::DayProgress& p) {
-        pcbar_->setBar(p.BarTwips);
+        pcbar_->setBar(display::ProgressBarTwips(p.Day, p.Days));
         pcbar_->repaint();
         emit dayStarted(p.Day);
     };

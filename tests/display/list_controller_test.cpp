@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/display_controller.h"
+#include "display/list_geometry.h"
 #include "listings/pass_lists.h"
 #include "orbit/calendar.h"
 #include "support/recorders.h"
@@ -196,7 +197,7 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     EXPECT_TRUE(std::is_sorted(byTime.Lines.begin(), byTime.Lines.end()));
     EXPECT_EQ(byTime.Lines.size(), l.lists.PrintFormLines().size());
     EXPECT_EQ(byTime.Lines.size(), (noaa15.Lines.size() - 5) + (all.Lines.size() - noaa15.Lines.size() - 1 - 5 - 1));
-    EXPECT_EQ(byTime.HeightTwips, listings::TimeListHeightTwips(static_cast<int>(byTime.Lines.size())));
+    EXPECT_EQ(byTime.HeightTwips, TimeListHeightTwips(static_cast<int>(byTime.Lines.size())));
     for (const std::string& line : l.lists.PrintFormLines())
         EXPECT_TRUE(line.find("  NOAA 15       ") == 6 || line.find("  ISS (ZARYA)   ") == 6) << line;
 }

@@ -61,24 +61,6 @@ TEST(PassCommandWords, PlaceholdersAreReplacedWithinEachArgumentOnly)
     EXPECT_EQ(ExpandPlaceholders(words, pass), expected);
 }
 
-TEST(PassCommandFile, WrittenAndReadBack)
-{
-    test_support::TempFolder folder;
-    const std::string path = folder.File("PassCommands.cfg");
-    EXPECT_FALSE(LoadPassCommands(path).Enabled);
-    PassCommandSettings s;
-    s.Enabled = true;
-    s.AllShown = true;
-    s.AosCommand = "rec start \"{name}\"";
-    s.LosCommand = "rec stop\nrm -rf x";
-    ASSERT_TRUE(SavePassCommands(path, s));
-    const PassCommandSettings back = LoadPassCommands(path);
-    EXPECT_TRUE(back.Enabled && back.AllShown);
-    EXPECT_EQ(back.AosCommand, s.AosCommand);
-    EXPECT_EQ(back.LosCommand, "rec stop rm -rf x");   // one line in the file, never two
-    EXPECT_FALSE(SavePassCommands(folder.File("no folder/PassCommands.cfg"), s));
-}
-
 // Starts the program as a real process and waits for it, so its file is there afterwards.
 class WaitingStarter final : public ProcessStarter {
 public:
@@ -124,7 +106,7 @@ struct Station {
         controller.Form_Activate();
     }
     // Minute by minute from 12:58 to 13:13, a tick at every minute's start and middle.
-    std::vector<PassCommandRun> Drive(PassCommandRunner& runner, const PassCommandSettings& s, bool realTime)
+    std::vector<PassCommandRun> Drive(PassCommandRunner& runner, const settings::PassCommandSettings& s, bool realTime)
     {
         std::vector<PassCommandRun> runs;
         for (int minute = 58; minute <= 73; ++minute)
@@ -146,7 +128,7 @@ TEST(PassCommandRunner, RunsOnceAtAosInRealTimeWithTheNameAsOneArgument)
 {
     Station station;
     const std::string out = station.folder.File("args.txt");
-    PassCommandSettings s;
+    settings::PassCommandSettings s;
     s.Enabled = true;
     s.AosCommand = "/bin/sh -c 'for a in \"$@\"; do printf \"%s|\" \"$a\" >> \"$0\"; done; echo >> \"$0\"' \"" + out +
                    "\" {name} {aos} {catalog}";
@@ -175,7 +157,7 @@ TEST(PassCommandRunner, RunsOnceAtAosInRealTimeWithTheNameAsOneArgument)
 TEST(PassCommandRunner, LosRunsAtTheLastMinuteAndAFailureIsToldOnceAndLogged)
 {
     Station station;
-    PassCommandSettings s;
+    settings::PassCommandSettings s;
     s.Enabled = true;
     s.AosCommand = "/no/such/program {name}";
     s.LosCommand = "true {los}";
@@ -229,7 +211,7 @@ TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
     station.clock.Set({2025, 12, 28, 12, 5, 30});   // the time bar left behind, as after a step
     EXPECT_FALSE(AtComputerClock(station.tracker));
 
-    PassCommandSettings s;
+    settings::PassCommandSettings s;
     station.tracker.model.SelectedSlot = 3;
     EXPECT_EQ(CoveredSlots(station.tracker, s), std::vector<int>{3});
     s.AllShown = true;

@@ -100,11 +100,11 @@ protected:
         return sets;
     }
 
-    std::array<std::int16_t, 13> ButtonsOnDisk() const
+    std::array<std::int16_t, settings::kSatelliteButtons + 1> ButtonsOnDisk() const
     {
         const auto read = settings::ParseStationSettings(folder.Read(settings::kSettingsFileName));
         EXPECT_TRUE(read.has_value());
-        return read ? read->ButtonSet : std::array<std::int16_t, 13>{};
+        return read ? read->ButtonSet : std::array<std::int16_t, settings::kSatelliteButtons + 1>{};
     }
 
     TempFolder folder;
@@ -373,7 +373,7 @@ TEST_F(ElementFileTest, ButtonCheckClearsButtons0To7BeyondTheCount)
 
     EXPECT_TRUE(result.ButtonsChecked);
     EXPECT_EQ(model.setTable().Count, 10);
-    const std::array<std::int16_t, 13> expected = {3, 10, 0, 0, 0, 7, 0, 2, 30, 31, 32, 33, 0};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> expected = {3, 10, 0, 0, 0, 7, 0, 2, 30, 31, 32, 33, 0};
     EXPECT_EQ(buttons, expected);
     EXPECT_EQ(model.setTable()[orbit::kSunSlot].Name, "GOES 16");
     EXPECT_EQ(model.setTable()[orbit::kSunSlot].CatalogNumber, "41866");
@@ -487,7 +487,7 @@ TEST_F(ElementFileTest, NoSetGivesTheMessageAndTheBuiltInSet)
         EXPECT_EQ(buttons[3], c.buttonsChecked ? 0 : 7);
         // The load asks its caller to write the settings; it writes nothing itself.
         EXPECT_TRUE(result.WriteSettings);
-        EXPECT_EQ(ButtonsOnDisk(), (std::array<std::int16_t, 13>{4, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(ButtonsOnDisk(), (std::array<std::int16_t, settings::kSatelliteButtons + 1>{4, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     }
 }
 

@@ -44,20 +44,20 @@ protected:
     // The buttons must read exactly as if `expected` had been installed.
     void ExpectButtons(const Slots& expected) const
     {
-        for (std::size_t button = 0; button < kButtonCount; ++button) {
+        for (std::size_t button = 0; button < settings::kSatelliteButtons; ++button) {
             SCOPED_TRACE("button " + std::to_string(button));
             const int slot = button < expected.size() ? expected[button] : 0;
             EXPECT_EQ(slots[button], slot);
             EXPECT_EQ(captions[button], slot == 0 ? std::string(kEmptyCaption) : sets[slot].Name);
         }
-        EXPECT_EQ(slots[12], 0);
+        EXPECT_EQ(slots[settings::kSatelliteButtons], 0);
     }
 
     Buttons buttons() { return {slots, captions}; }
 
     orbit::SetTable sets;
-    std::array<std::int16_t, 13> slots{};
-    std::array<std::string, kButtonCount> captions;
+    std::array<std::int16_t, settings::kSatelliteButtons + 1> slots{};
+    std::array<std::string, settings::kSatelliteButtons> captions;
     int selectedSlot = 2;
 };
 

@@ -256,7 +256,7 @@ void RunFiles(std::string_view text, std::size_t expectedSets)
     model.ResetClock();
     settings::StationSettings& s = settingsFile.settings();
     s.SetFilter = static_cast<std::int16_t>(text.size() % 2);
-    for (std::size_t i = 0; i < 12; ++i) s.ButtonSet[i] = static_cast<std::int16_t>((text.size() * (i + 3)) % 13);
+    for (std::size_t i = 0; i < settings::kSatelliteButtons; ++i) s.ButtonSet[i] = static_cast<std::int16_t>((text.size() * (i + 3)) % 13);
     SilentNotifier notifier;
     elements::ElementLibrary library(model, settingsFile, notifier, WorkFolder());
     library.ElementFilePath = source;

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 text.substr(0, 3) == "\xEF\xBB\xBF",
             "the file and the text read differently");
     if (!read) return 0;
-    Require(read->ButtonSet[12] == 0, "the thirteenth button slot was not left at 0");
+    Require(read->ButtonSet[settings::kSatelliteButtons] == 0, "the thirteenth button slot was not left at 0");
 
     const std::string written = settings::FormatStationSettings(*read);
     const std::optional<settings::StationSettings> again = settings::ParseStationSettings(written);

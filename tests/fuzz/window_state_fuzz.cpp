@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const settings::WindowStateRead read = settings::ParseWindowState(text);
     const settings::WindowState defaults;
-    Require(read.State.ButtonShown[12] == defaults.ButtonShown[12], "the thirteenth button entry changed");
+    Require(read.State.ButtonShown[settings::kSatelliteButtons] == defaults.ButtonShown[settings::kSatelliteButtons], "the thirteenth button entry changed");
 
     if (!read.PositionRead) {
         Require(!read.Complete, "complete without the window position");

@@ -149,16 +149,6 @@ TEST(TimeLines, ShownAndPrintFormsSortByAos)
               std::vector<std::string>{"10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0"});
 }
 
-TEST(ListHeights, InTwips)
-{
-    const struct {
-        int lines, twips;
-    } byTime[] = {{0, 0}, {10, 2000}, {33, 6600}, {34, 6600}, {80, 6600}};
-    for (const auto& c : byTime) EXPECT_EQ(TimeListHeightTwips(c.lines), c.twips) << c.lines << " lines";
-    EXPECT_EQ(PassListHeightTwips(0), 1000);
-    EXPECT_EQ(PassListHeightTwips(6), 2200);
-}
-
 TEST(ListText, DurationsAndRefusal)
 {
     EXPECT_EQ(PassDurationMinutes("09:41", "09:53"), 12);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/list_geometry.h"
 #include "listings/monthly_lines.h"
 #include "monthly/monthly_lists.h"
 #include "monthly/monthly_scan.h"
@@ -154,19 +155,6 @@ TEST(MonthlySpan, FirstAndLastDays)
     }
 }
 
-TEST(MonthlySpan, ScreenListPlacement)
-{
-    const struct {
-        int PerDay, NS, Elevation, Left, Width;
-    } kCases[] = {{4, 0, 0, 4260, 3600}, {6, 1, 1, 2130, 7860}, {4, 1, 0, 4020, 4080}};
-    for (const auto& c : kCases) {
-        const monthly::ListPlacement p = monthly::ScreenListPlacement(c.PerDay, c.NS, c.Elevation);
-        EXPECT_EQ(p.Left, c.Left);
-        EXPECT_EQ(p.Width, c.Width);
-        EXPECT_EQ(p.Height, 6640);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The choice of a day's passes
 
@@ -295,8 +283,13 @@ TEST(MonthlyScan, PassUnderWayAtMidnightAndTheCarriedElevation)
 struct Compiled {
     monthly::CompileResult Result;
     std::vector<std::string> Screen;
-    monthly::ListPlacement Placement;
-    std::vector<monthly::DayProgress> Progress;
+    display::ListPlacement Placement;
+    struct Bar {
+        int Day{};
+        int Days{};
+        double BarTwips{};
+    };
+    std::vector<Bar> Progress;
     int EventRuns = 0;
 };
 
@@ -305,10 +298,15 @@ Compiled Compile(Monthly& m, int destination, int startDay, bool six, test_suppo
     Compiled c;
     m.lists.settings().MonthlyDestination = static_cast<std::int16_t>(destination);
     monthly::CompileTargets targets;
-    targets.ShowList = [&c](const monthly::ListPlacement& p) { c.Placement = p; };
+    targets.ShowList = [&c, &m] {
+        const monthly::MonthlySettings& s = m.lists.settings();
+        c.Placement = display::ScreenListPlacement(s.PassesPerDay, s.NSCodes, s.ShowElevation);
+    };
     targets.AddLine = [&c](const std::string& line) { c.Screen.push_back(line); };
     targets.Printer = sink;
-    targets.Progress = [&c](const monthly::DayProgress& p) { c.Progress.push_back(p); };
+    targets.Progress = [&c](const monthly::DayProgress& p) {
+        c.Progress.push_back({p.Day, p.Days, display::ProgressBarTwips(p.Day, p.Days)});
+    };
     targets.LetEventsRun = [&c] { ++c.EventRuns; };
     c.Result = m.lists.Compile(startDay, six, targets);
     return c;

@@ -1,7 +1,7 @@
 #include "elements/element_file.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
-#include "tools/predict_options.h"
+#include "predict/predict_options.h"
 
 namespace predict {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "orbit/orbital_model.h"
-#include "tools/predict_options.h"
+#include "predict/predict_options.h"
 
 namespace predict {
 

@@ -1,4 +1,4 @@
-#include "tools/predict_schedule.h"
+#include "predict/predict_schedule.h"
 
 #include <algorithm>
 #include <cstdio>

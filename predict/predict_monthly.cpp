@@ -1,4 +1,4 @@
-#include "tools/predict_monthly.h"
+#include "predict/predict_monthly.h"
 
 #include <cstdio>
 

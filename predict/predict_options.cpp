@@ -1,4 +1,4 @@
-#include "tools/predict_options.h"
+#include "predict/predict_options.h"
 
 #include <map>
 #include <set>

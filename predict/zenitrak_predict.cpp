@@ -15,11 +15,11 @@
 #include "settings/safe_file.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
-#include "tools/predict_monthly.h"
-#include "tools/predict_lists.h"
-#include "tools/predict_listing.h"
-#include "tools/predict_schedule.h"
-#include "tools/predict_options.h"
+#include "predict/predict_monthly.h"
+#include "predict/predict_lists.h"
+#include "predict/predict_listing.h"
+#include "predict/predict_schedule.h"
+#include "predict/predict_options.h"
 
 namespace {
 

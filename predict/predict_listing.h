@@ -5,7 +5,7 @@
 
 #include "orbit/orbital_model.h"
 #include "settings/settings_files.h"
-#include "tools/predict_options.h"
+#include "predict/predict_options.h"
 
 namespace predict {
 

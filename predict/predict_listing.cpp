@@ -1,4 +1,4 @@
-#include "tools/predict_listing.h"
+#include "predict/predict_listing.h"
 
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
+#include "settings/settings_files.h"
 
 #ifdef ZENITRAK_PDF
 #include <QFile>
@@ -22,7 +23,7 @@ namespace predict {
 
 namespace {
 
-constexpr std::size_t kButtons = 12;
+constexpr std::size_t kButtons = settings::kSatelliteButtons;
 
 #ifdef ZENITRAK_PDF
 // The printed listing into a new file beside the PDF, renamed over it once the printer is done.

@@ -1,10 +1,11 @@
-#include "tools/predict_lists.h"
+#include "predict/predict_lists.h"
 
 #include <cstdio>
 #include <string>
 
 #include "listings/keplers.h"
 #include "listings/pass_lists.h"
+#include "settings/settings_files.h"
 
 namespace predict {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kBadUse = 2;
 // The list by time covers the satellite buttons, twelve at most.
-constexpr std::size_t kTimeListSets = 12;
+constexpr std::size_t kTimeListSets = settings::kSatelliteButtons;
 
 void PrintLine(const std::string& line)
 {
