@@ -1,5 +1,7 @@
 #include "widgets/station_dialog.h"
 
+#include "widgets/controls.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,24 +18,11 @@ namespace widgets {
 
 namespace {
 
-QString Name(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
 QGroupBox* MakeGroup(const char* objectName, const QString& caption)
 {
     auto* group = new QGroupBox(caption);
     group->setObjectName(QLatin1String(objectName));
     return group;
-}
-
-QLabel* MakeLabel(const QString& objectName, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QLineEdit* MakeField(const char* objectName)
@@ -54,7 +43,7 @@ void MakeOptions(QWidget* owner, std::array<QRadioButton*, N>& buttons, const ch
     for (std::size_t i = 0; i < N; ++i) {
         auto* button = new QRadioButton(captions[i]);
         const int index = static_cast<int>(i);
-        button->setObjectName(Name(name, index));
+        button->setObjectName(IndexedName(name, index));
         group->addButton(button, index);
         QObject::connect(button, &QRadioButton::clicked, owner, [handler, index] { handler(index); });
         layout->addWidget(button);
@@ -78,7 +67,7 @@ void Check(const std::array<QRadioButton*, 2>& buttons, int index)
 
 }  // namespace
 
-Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent), controller_(tracker)
+StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDialog(parent), controller_(tracker)
 {
     setObjectName(QStringLiteral("Defaults"));
     setWindowTitle(QStringLiteral("Observer's Location"));
@@ -102,7 +91,7 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     }};
     for (int row = 0; row < 4; ++row) {
         const auto& [caption, field] = rows[static_cast<std::size_t>(row)];
-        grid->addWidget(MakeLabel(Name("Label", row), caption), row, 0);
+        grid->addWidget(MakeLabel(IndexedName("Label", row), caption), row, 0);
         grid->addWidget(field, row, 1);
     }
     layout->addWidget(station);
@@ -164,7 +153,7 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     const std::array<QString, 2> exits = {QStringLiteral("&Save"), QStringLiteral("&Cancel")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(exits[static_cast<std::size_t>(i)]);
-        button->setObjectName(Name("Exit", i));
+        button->setObjectName(IndexedName("Exit", i));
         // Enter in a field does not save.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { Exit_Click(i); });
@@ -172,17 +161,17 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(buttons);
 
-    connect(d1_, &QLineEdit::textChanged, this, &Defaults::d1_Change);
-    connect(d2_, &QLineEdit::textChanged, this, &Defaults::d2_Change);
-    connect(d4_, &QLineEdit::textChanged, this, &Defaults::d4_Change);
-    connect(Minel_, &QLineEdit::textChanged, this, &Defaults::Minel_Change);
+    connect(d1_, &QLineEdit::textChanged, this, &StationDialog::d1_Change);
+    connect(d2_, &QLineEdit::textChanged, this, &StationDialog::d2_Change);
+    connect(d4_, &QLineEdit::textChanged, this, &StationDialog::d4_Change);
+    connect(Minel_, &QLineEdit::textChanged, this, &StationDialog::Minel_Change);
     d1_->installEventFilter(this);
     d2_->installEventFilter(this);
     d3_->installEventFilter(this);
     d1_->setFocus();
 }
 
-void Defaults::Form_Load()
+void StationDialog::Form_Load()
 {
     const display::StationDialogContents contents = controller_.Form_Load();
     d1_->setText(QString::fromStdString(contents.Fields.Latitude));
@@ -197,84 +186,84 @@ void Defaults::Form_Load()
     Check(sload_, contents.Sload);
 }
 
-void Defaults::d1_Change(const QString& text)
+void StationDialog::d1_Change(const QString& text)
 {
     if (controller_.d1_Change(text.toStdString())) d1_->clear();
 }
 
-void Defaults::d2_Change(const QString& text)
+void StationDialog::d2_Change(const QString& text)
 {
     if (controller_.d2_Change(text.toStdString())) d2_->clear();
 }
 
-void Defaults::d4_Change(const QString& text)
+void StationDialog::d4_Change(const QString& text)
 {
     controller_.d4_Change(text.toStdString());
 }
 
-void Defaults::Minel_Change(const QString& text)
+void StationDialog::Minel_Change(const QString& text)
 {
     controller_.Minel_Change(text.toStdString());
 }
 
-void Defaults::d1_MouseDown()
+void StationDialog::d1_MouseDown()
 {
     d1_->clear();
 }
 
-void Defaults::d2_GotFocus()
+void StationDialog::d2_GotFocus()
 {
     d2_->clear();
 }
 
-void Defaults::d3_GotFocus()
+void StationDialog::d3_GotFocus()
 {
     d3_->clear();
 }
 
-void Defaults::clock_Click(int index)
+void StationDialog::clock_Click(int index)
 {
     controller_.clock_Click(index);
 }
 
-void Defaults::ico_Click(int index)
+void StationDialog::ico_Click(int index)
 {
     controller_.ico_Click(index);
 }
 
-void Defaults::DSTime_Click(int index)
+void StationDialog::DSTime_Click(int index)
 {
     controller_.DSTime_Click(index);
 }
 
-void Defaults::Force_Click(int index)
+void StationDialog::Force_Click(int index)
 {
     controller_.Force_Click(index);
 }
 
-void Defaults::sload_Click(int index)
+void StationDialog::sload_Click(int index)
 {
     controller_.sload_Click(index);
 }
 
-void Defaults::mposn_Click(int index)
+void StationDialog::mposn_Click(int index)
 {
     controller_.mposn_Click(index);
     emit mapPictureChanged();
 }
 
-void Defaults::Exit_Click(int index)
+void StationDialog::Exit_Click(int index)
 {
     if (unloading_) return;
     if (controller_.Exit_Click(index, FieldTexts())) Unload();
 }
 
-void Defaults::reject()
+void StationDialog::reject()
 {
     Exit_Click(1);
 }
 
-bool Defaults::eventFilter(QObject* watched, QEvent* event)
+bool StationDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == d1_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
     else if (watched == d2_ && MovedInto(event)) d2_GotFocus();
@@ -282,13 +271,13 @@ bool Defaults::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-display::StationFieldTexts Defaults::FieldTexts() const
+display::StationFieldTexts StationDialog::FieldTexts() const
 {
     return {d1_->text().toStdString(), d2_->text().toStdString(), d3_->text().toStdString(),
             d4_->text().toStdString(), Minel_->text().toStdString()};
 }
 
-void Defaults::Unload()
+void StationDialog::Unload()
 {
     unloading_ = true;
     // The main window runs its activation steps while the dialog is still up, so the

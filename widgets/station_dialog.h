@@ -14,14 +14,14 @@ class QRadioButton;
 
 namespace widgets {
 
-class Defaults final : public QDialog {
+class StationDialog final : public QDialog {
     Q_OBJECT
 
 public:
     // 1960 twips from the screen's left.
     static constexpr int kLeftTwips = 1960;
 
-    explicit Defaults(display::Tracker& tracker, QWidget* parent = nullptr);
+    explicit StationDialog(display::Tracker& tracker, QWidget* parent = nullptr);
 
     // Fills the fields and choices from the settings; filling the fields runs their checks.
     void Form_Load();
