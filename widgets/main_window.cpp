@@ -113,7 +113,8 @@ void Display::ConnectMenus()
 
     connect(menus_, &MenuBar::stationSettingsChosen, this, &Display::m_default_Click);
     connect(menus_, &MenuBar::switchMapsChosen, this, &Display::m_swmap_Click);
-    connect(menus_, &MenuBar::loadFileChosen, this, &Display::m_loadf_click);
+    // "&Load 2-line file" (m_loadf_click) opens the loading panel.
+    connect(menus_, &MenuBar::loadFileChosen, this, [this] { panels_->ShowLoadingPanel(); });
     connect(menus_, &MenuBar::saveSetChosen, this, &Display::m_save_Click);
     connect(menus_, &MenuBar::exitChosen, this, &Display::Exit);
     connect(menus_, &MenuBar::addSatelliteChosen, this, &Display::m_addsat_Click);
@@ -181,13 +182,13 @@ void Display::Form_Load()
     passCommands_ = display::LoadPassCommands(settings::JoinPath(tracker_.startupFolder, listings::kPassCommandsFile));
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     RestoreWindowSize(*this, tracker_.startupFolder);
-    map_->setPicture(tracker_.state.MapPicture);
+    ShowMapPicture();
     menus_->ShowChecks(tracker_.state);
     ShowClockTexts();
     // A start without element sets leaves the timer off until a file is loaded through the
     // loading panel, which opens now.
     ApplyTimer();
-    if (out.OpenLoadingPanel) m_loadf_click();
+    if (out.OpenLoadingPanel) panels_->ShowLoadingPanel();
     loaded_ = true;
 }
 
@@ -295,7 +296,7 @@ void Display::QuickSat_DblClick(int index)
 void Display::m_swmap_Click()
 {
     controller_.m_swmap_Click();
-    map_->setPicture(tracker_.state.MapPicture);
+    ShowMapPicture();
 }
 
 void Display::Exit()
@@ -351,11 +352,6 @@ void Display::PlayEndSound()
     sound_.Play(display::kEndSoundFile);
 }
 
-void Display::m_loadf_click()
-{
-    panels_->ShowLoadingPanel();
-}
-
 void Display::Filexx_Click(const QString& folder, const QString& name)
 {
     panels_->loadingPanel()->hide();
@@ -397,9 +393,9 @@ void Display::m_save_Click()
     ShowControls();
 }
 
-void Display::m_5_Click(int Index)
+void Display::m_5_Click(int destination)
 {
-    if (!monthly_.m_5_Click(Index)) return;
+    if (!monthly_.m_5_Click(destination)) return;
     if (selector_) selector_->close();
     // The printer destination prints through the print dialog's printer unless a test set one.
     selector_ = new Selector(monthly_, printCommands_->MonthlyListPrinter(), this);

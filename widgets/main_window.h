@@ -107,7 +107,6 @@ private:
     void m_passcmd_Click();
 
     // Element files and the buttons' satellites.
-    void m_loadf_click();
     // A file chosen in the loading panel, or dropped on the map.
     void Filexx_Click(const QString& folder, const QString& name);
     void m_addsat_Click();
@@ -117,7 +116,7 @@ private:
     void m_save_Click();
 
     // The monthly lists (0 screen, 1 printer, 2 file): the dialog, or the refusal.
-    void m_5_Click(int Index);
+    void m_5_Click(int destination);
     // While a screen compile runs, the tick and the user's input to this window are held, so
     // the clock and the selected satellite stay as the compile leaves them between days.
     void HoldForMonthlyList(bool running);
