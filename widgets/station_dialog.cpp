@@ -79,15 +79,15 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     // The station: latitude, longitude, location and altitude, each label left of its field.
     QGroupBox* station = MakeGroup("Frame_station", QStringLiteral("Station Details"));
     auto* grid = new QGridLayout(station);
-    d1_ = MakeField("d1");
-    d2_ = MakeField("d2");
-    d3_ = MakeField("d3");
-    d4_ = MakeField("d4");
+    latitude_ = MakeField("d1");
+    longitude_ = MakeField("d2");
+    location_ = MakeField("d3");
+    altitude_ = MakeField("d4");
     const std::array<std::pair<QString, QLineEdit*>, 4> rows = {{
-        {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), d1_},
-        {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), d2_},
-        {QStringLiteral("Location"), d3_},
-        {QStringLiteral("Altitude (m)"), d4_},
+        {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), latitude_},
+        {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), longitude_},
+        {QStringLiteral("Location"), location_},
+        {QStringLiteral("Altitude (m)"), altitude_},
     }};
     for (int row = 0; row < 4; ++row) {
         const auto& [caption, field] = rows[static_cast<std::size_t>(row)];
@@ -99,9 +99,9 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     auto* middle = new QHBoxLayout;
     QGroupBox* minimum = MakeGroup("Frame_minel", QStringLiteral("Min Elev"));
     auto* minimumLayout = new QHBoxLayout(minimum);
-    Minel_ = MakeField("Minel");
-    Minel_->setMaximumWidth(40);
-    minimumLayout->addWidget(Minel_);
+    minimumElevation_ = MakeField("Minel");
+    minimumElevation_->setMaximumWidth(40);
+    minimumLayout->addWidget(minimumElevation_);
     minimumLayout->addWidget(MakeLabel(QStringLiteral("degree"), QStringLiteral("o")), 0, Qt::AlignTop);
     middle->addWidget(minimum);
 
@@ -109,12 +109,12 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     auto* displayLayout = new QVBoxLayout(display);
     auto* tables = new QHBoxLayout;
     tables->addWidget(MakeLabel(QStringLiteral("Label_tables"), QStringLiteral("Data Tables in : ")));
-    MakeOptions<2>(this, clock_, "clock", {QStringLiteral("UT"), QStringLiteral("Local Time")}, tables,
+    MakeOptions<2>(this, clockOptions_, "clock", {QStringLiteral("UT"), QStringLiteral("Local Time")}, tables,
                    [this](int i) { clock_Click(i); });
     displayLayout->addLayout(tables);
     auto* markers = new QHBoxLayout;
     markers->addWidget(MakeLabel(QStringLiteral("Label_position"), QStringLiteral("Show position as :")));
-    MakeOptions<2>(this, ico_, "ico", {QStringLiteral("Circle"), QStringLiteral("Icon")}, markers,
+    MakeOptions<2>(this, iconOptions_, "ico", {QStringLiteral("Circle"), QStringLiteral("Icon")}, markers,
                    [this](int i) { ico_Click(i); });
     displayLayout->addLayout(markers);
     middle->addWidget(display);
@@ -124,12 +124,12 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     QGroupBox* clock = MakeGroup("Frame_clock", QStringLiteral("Computer Clock Setting"));
     auto* clockLayout = new QHBoxLayout(clock);
     clockLayout->addWidget(MakeLabel(QStringLiteral("Label_dst"), QStringLiteral("Daylight Saving")));
-    MakeOptions<2>(this, dstime_, "dstime", {QStringLiteral("OFF"), QStringLiteral("ON")}, clockLayout,
+    MakeOptions<2>(this, summerTimeOptions_, "dstime", {QStringLiteral("OFF"), QStringLiteral("ON")}, clockLayout,
                    [this](int i) { DSTime_Click(i); });
     zones->addWidget(clock);
     QGroupBox* force = MakeGroup("Frame_force", QStringLiteral("Force Time Zone"));
     auto* forceLayout = new QHBoxLayout(force);
-    MakeOptions<3>(this, force_, "force", {QStringLiteral("&West"), QStringLiteral("&Normal"), QStringLiteral("&East")},
+    MakeOptions<3>(this, zoneOptions_, "force", {QStringLiteral("&West"), QStringLiteral("&Normal"), QStringLiteral("&East")},
                    forceLayout, [this](int i) { Force_Click(i); });
     zones->addWidget(force);
     layout->addLayout(zones);
@@ -137,13 +137,13 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     auto* maps = new QHBoxLayout;
     QGroupBox* load = MakeGroup("Frame_sload", QStringLiteral("Satellite Display Options"));
     auto* loadLayout = new QVBoxLayout(load);
-    MakeOptions<2>(this, sload_, "sload", {QStringLiteral("Wxsats and ISS"), QStringLiteral("All Satellites")},
+    MakeOptions<2>(this, startLoadOptions_, "sload", {QStringLiteral("Wxsats and ISS"), QStringLiteral("All Satellites")},
                    loadLayout, [this](int i) { sload_Click(i); });
     maps->addWidget(load);
     QGroupBox* map = MakeGroup("Frame_map", QStringLiteral("Tracking Map"));
     auto* mapLayout = new QHBoxLayout(map);
     mapLayout->addWidget(MakeLabel(QStringLiteral("Label_centre"), QStringLiteral("Central longitude")));
-    MakeOptions<2>(this, mposn_, "mposn", {QStringLiteral("0\u00B0"), QStringLiteral("180\u00B0")}, mapLayout,
+    MakeOptions<2>(this, mapOptions_, "mposn", {QStringLiteral("0\u00B0"), QStringLiteral("180\u00B0")}, mapLayout,
                    [this](int i) { mposn_Click(i); });
     maps->addWidget(map);
     layout->addLayout(maps);
@@ -161,39 +161,39 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     }
     layout->addLayout(buttons);
 
-    connect(d1_, &QLineEdit::textChanged, this, &StationDialog::d1_Change);
-    connect(d2_, &QLineEdit::textChanged, this, &StationDialog::d2_Change);
-    connect(d4_, &QLineEdit::textChanged, this, &StationDialog::d4_Change);
-    connect(Minel_, &QLineEdit::textChanged, this, &StationDialog::Minel_Change);
-    d1_->installEventFilter(this);
-    d2_->installEventFilter(this);
-    d3_->installEventFilter(this);
-    d1_->setFocus();
+    connect(latitude_, &QLineEdit::textChanged, this, &StationDialog::d1_Change);
+    connect(longitude_, &QLineEdit::textChanged, this, &StationDialog::d2_Change);
+    connect(altitude_, &QLineEdit::textChanged, this, &StationDialog::d4_Change);
+    connect(minimumElevation_, &QLineEdit::textChanged, this, &StationDialog::Minel_Change);
+    latitude_->installEventFilter(this);
+    longitude_->installEventFilter(this);
+    location_->installEventFilter(this);
+    latitude_->setFocus();
 }
 
 void StationDialog::Form_Load()
 {
     const display::StationDialogContents contents = controller_.Form_Load();
-    d1_->setText(QString::fromStdString(contents.Fields.Latitude));
-    d2_->setText(QString::fromStdString(contents.Fields.Longitude));
-    d3_->setText(QString::fromStdString(contents.Fields.Location));
-    d4_->setText(QString::fromStdString(contents.Fields.Altitude));
-    Minel_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
-    Check(clock_, contents.Clock);
-    Check(ico_, contents.Ico);
-    Check(dstime_, contents.DsTime);
-    if (contents.Force >= 0 && contents.Force < 3) force_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
-    Check(sload_, contents.Sload);
+    latitude_->setText(QString::fromStdString(contents.Fields.Latitude));
+    longitude_->setText(QString::fromStdString(contents.Fields.Longitude));
+    location_->setText(QString::fromStdString(contents.Fields.Location));
+    altitude_->setText(QString::fromStdString(contents.Fields.Altitude));
+    minimumElevation_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
+    Check(clockOptions_, contents.Clock);
+    Check(iconOptions_, contents.Ico);
+    Check(summerTimeOptions_, contents.DsTime);
+    if (contents.Force >= 0 && contents.Force < 3) zoneOptions_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
+    Check(startLoadOptions_, contents.Sload);
 }
 
 void StationDialog::d1_Change(const QString& text)
 {
-    if (controller_.d1_Change(text.toStdString())) d1_->clear();
+    if (controller_.d1_Change(text.toStdString())) latitude_->clear();
 }
 
 void StationDialog::d2_Change(const QString& text)
 {
-    if (controller_.d2_Change(text.toStdString())) d2_->clear();
+    if (controller_.d2_Change(text.toStdString())) longitude_->clear();
 }
 
 void StationDialog::d4_Change(const QString& text)
@@ -208,17 +208,17 @@ void StationDialog::Minel_Change(const QString& text)
 
 void StationDialog::d1_MouseDown()
 {
-    d1_->clear();
+    latitude_->clear();
 }
 
 void StationDialog::d2_GotFocus()
 {
-    d2_->clear();
+    longitude_->clear();
 }
 
 void StationDialog::d3_GotFocus()
 {
-    d3_->clear();
+    location_->clear();
 }
 
 void StationDialog::clock_Click(int index)
@@ -265,16 +265,16 @@ void StationDialog::reject()
 
 bool StationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d1_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
-    else if (watched == d2_ && MovedInto(event)) d2_GotFocus();
-    else if (watched == d3_ && MovedInto(event)) d3_GotFocus();
+    if (watched == latitude_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
+    else if (watched == longitude_ && MovedInto(event)) d2_GotFocus();
+    else if (watched == location_ && MovedInto(event)) d3_GotFocus();
     return QDialog::eventFilter(watched, event);
 }
 
 display::StationFieldTexts StationDialog::FieldTexts() const
 {
-    return {d1_->text().toStdString(), d2_->text().toStdString(), d3_->text().toStdString(),
-            d4_->text().toStdString(), Minel_->text().toStdString()};
+    return {latitude_->text().toStdString(), longitude_->text().toStdString(), location_->text().toStdString(),
+            altitude_->text().toStdString(), minimumElevation_->text().toStdString()};
 }
 
 void StationDialog::Unload()
