@@ -1,7 +1,5 @@
 #include "widgets/selector.h"
 
-#include "widgets/controls.h"
-
 #include "display/twips.h"
 
 #include <QCloseEvent>
@@ -15,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "widgets/controls.h"
 
 namespace widgets {
 

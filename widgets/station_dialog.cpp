@@ -1,7 +1,5 @@
 #include "widgets/station_dialog.h"
 
-#include "widgets/controls.h"
-
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "widgets/controls.h"
 
 namespace widgets {
 
