@@ -20,24 +20,24 @@ constexpr int kNameHeightTwips = 375;
 }  // namespace
 
 ElementsPanel::ElementsPanel(QWidget* parent)
-    : QFrame(parent), kepname_(new ClickLabel(QString(), this)), lines_(new QVBoxLayout)
+    : QFrame(parent), name_(new ClickLabel(QString(), this)), lines_(new QVBoxLayout)
 {
     setObjectName(QStringLiteral("Elements"));
     MakeWhitePanel(*this);
     setAccessibleName(QStringLiteral("Keplerian elements"));
 
-    kepname_->setObjectName(QStringLiteral("kepname"));
-    kepname_->setTextFormat(Qt::PlainText);
-    kepname_->setAlignment(Qt::AlignCenter);
-    kepname_->setFixedHeight(kNameHeightTwips / kTwipsPerPixel);
-    kepname_->setFont(SansFont(10, true));
-    kepname_->setToolTip(QStringLiteral("Click to close"));
-    connect(kepname_, &ClickLabel::clicked, this, &ElementsPanel::nameClicked);
+    name_->setObjectName(QStringLiteral("kepname"));
+    name_->setTextFormat(Qt::PlainText);
+    name_->setAlignment(Qt::AlignCenter);
+    name_->setFixedHeight(kNameHeightTwips / kTwipsPerPixel);
+    name_->setFont(SansFont(10, true));
+    name_->setToolTip(QStringLiteral("Click to close"));
+    connect(name_, &ClickLabel::clicked, this, &ElementsPanel::nameClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 4);
     layout->setSpacing(0);
-    layout->addWidget(kepname_);
+    layout->addWidget(name_);
     lines_->setContentsMargins(2, 0, 2, 0);
     lines_->setSpacing(0);
     layout->addLayout(lines_);
@@ -49,7 +49,7 @@ ElementsPanel::ElementsPanel(QWidget* parent)
 
 void ElementsPanel::setElements(const QString& name, const std::vector<std::string>& lines)
 {
-    kepname_->setText(name);
+    name_->setText(name);
     while (QLayoutItem* item = lines_->takeAt(0)) {
         delete item->widget();
         delete item;

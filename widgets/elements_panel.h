@@ -24,7 +24,7 @@ public:
     void setElements(const QString& name, const std::vector<std::string>& lines);
     // The lines as they are shown.
     QStringList lines() const;
-    ClickLabel* nameLabel() const { return kepname_; }
+    ClickLabel* nameLabel() const { return name_; }
 
 signals:
     // A click on the panel or one of its lines, not on the name label.
@@ -37,7 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    ClickLabel* kepname_;
+    ClickLabel* name_;   // kepname
     QVBoxLayout* lines_;
     bool pressed_ = false;
 };

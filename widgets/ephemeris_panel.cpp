@@ -17,12 +17,12 @@ constexpr int kLeftTwips = 2640, kTopTwips = 600, kWidthTwips = 6720, kHeightTwi
 
 EphemerisPanel::EphemerisPanel(QWidget* parent)
     : QFrame(parent),
-      Label3_(new QLabel(this)),
-      Header_(new QLabel(this)),
+      title_(new QLabel(this)),
+      header_(new QLabel(this)),
       page_(new QLabel(this)),
-      msg1_(new QLabel(this)),
-      nextpage_(new QPushButton(QStringLiteral("&Next page"), this)),
-      Exit_(new QPushButton(QStringLiteral("&Exit"), this))
+      message_(new QLabel(this)),
+      nextPageButton_(new QPushButton(QStringLiteral("&Next page"), this)),
+      exitButton_(new QPushButton(QStringLiteral("&Exit"), this))
 {
     setObjectName(QStringLiteral("Ephem"));
     MakeWhitePanel(*this);
@@ -39,37 +39,37 @@ EphemerisPanel::EphemerisPanel(QWidget* parent)
     page_->setGeometry(6, 4, width - 12, height - 40);
 
     const int lineHeight = QFontMetrics(lineFont).lineSpacing();
-    Label3_->setObjectName(QStringLiteral("Label3"));
-    Label3_->setTextFormat(Qt::PlainText);
-    Label3_->setFont(SansFont(13.5, true));
-    Label3_->setGeometry(6, 2, width - 12, 2 * lineHeight + 4);
-    Header_->setObjectName(QStringLiteral("Header"));
-    Header_->setTextFormat(Qt::PlainText);
-    Header_->setFont(MonospacedFont(8.25, true));
-    Header_->setGeometry(6, 4 + (listings::kEphemerisTopLines - 1) * lineHeight - lineHeight / 2, width - 12,
+    title_->setObjectName(QStringLiteral("Label3"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setFont(SansFont(13.5, true));
+    title_->setGeometry(6, 2, width - 12, 2 * lineHeight + 4);
+    header_->setObjectName(QStringLiteral("Header"));
+    header_->setTextFormat(Qt::PlainText);
+    header_->setFont(MonospacedFont(8.25, true));
+    header_->setGeometry(6, 4 + (listings::kEphemerisTopLines - 1) * lineHeight - lineHeight / 2, width - 12,
                          lineHeight + 2);
 
-    msg1_->setObjectName(QStringLiteral("msg1"));
-    msg1_->setTextFormat(Qt::PlainText);
-    msg1_->setFont(SansFont(10, true));
-    msg1_->setAlignment(Qt::AlignCenter);
-    msg1_->setGeometry(6, height / 3, width - 12, 3 * lineHeight);
-    msg1_->hide();
+    message_->setObjectName(QStringLiteral("msg1"));
+    message_->setTextFormat(Qt::PlainText);
+    message_->setFont(SansFont(10, true));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setGeometry(6, height / 3, width - 12, 3 * lineHeight);
+    message_->hide();
 
-    nextpage_->setObjectName(QStringLiteral("nextpage"));
-    Exit_->setObjectName(QStringLiteral("Exit"));
+    nextPageButton_->setObjectName(QStringLiteral("nextpage"));
+    exitButton_->setObjectName(QStringLiteral("Exit"));
     const int buttonHeight = 26;
-    nextpage_->setGeometry(width / 2 - 130, height - buttonHeight - 6, 120, buttonHeight);
-    Exit_->setGeometry(width / 2 + 10, height - buttonHeight - 6, 120, buttonHeight);
-    connect(nextpage_, &QPushButton::clicked, this, &EphemerisPanel::nextPageClicked);
-    connect(Exit_, &QPushButton::clicked, this, &EphemerisPanel::exitClicked);
+    nextPageButton_->setGeometry(width / 2 - 130, height - buttonHeight - 6, 120, buttonHeight);
+    exitButton_->setGeometry(width / 2 + 10, height - buttonHeight - 6, 120, buttonHeight);
+    connect(nextPageButton_, &QPushButton::clicked, this, &EphemerisPanel::nextPageClicked);
+    connect(exitButton_, &QPushButton::clicked, this, &EphemerisPanel::exitClicked);
     hide();
 }
 
 void EphemerisPanel::setHeadings(const QString& title, const QString& header)
 {
-    Label3_->setText(title);
-    Header_->setText(header);
+    title_->setText(title);
+    header_->setText(header);
 }
 
 void EphemerisPanel::setPage(const std::vector<std::string>& lines)

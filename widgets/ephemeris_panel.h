@@ -25,19 +25,19 @@ public:
     // The lines of the page as shown.
     QStringList page() const;
     // The message label, hidden unless a day has no line.
-    QLabel* message() const { return msg1_; }
+    QLabel* message() const { return message_; }
 
 signals:
     void nextPageClicked();
     void exitClicked();
 
 private:
-    QLabel* Label3_;
-    QLabel* Header_;
+    QLabel* title_;                 // Label3
+    QLabel* header_;                // Header
     QLabel* page_;
-    QLabel* msg1_;
-    QPushButton* nextpage_;
-    QPushButton* Exit_;
+    QLabel* message_;               // msg1
+    QPushButton* nextPageButton_;   // nextpage
+    QPushButton* exitButton_;       // Exit
 };
 
 }  // namespace widgets

@@ -36,10 +36,10 @@ bool IsElementFile(const QString& path)
 
 LoadingPanel::LoadingPanel(const QString& startFolder, QWidget* parent)
     : QFrame(parent),
-      Drivexx_(new QComboBox(this)),
+      drives_(new QComboBox(this)),
       caption_(new QLabel(QStringLiteral("Load 2-line file"), this)),
-      Dirxx_(new QListWidget(this)),
-      Filexx_(new QListWidget(this))
+      folders_(new QListWidget(this)),
+      files_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("DialogFrame"));
     setFrameShape(QFrame::Panel);
@@ -49,18 +49,18 @@ LoadingPanel::LoadingPanel(const QString& startFolder, QWidget* parent)
     caption_->setObjectName(QStringLiteral("DialogCaption"));
     caption_->setGeometry(Twips(120, 0, 3975, 240));
     setAccessibleName(caption_->text());
-    Drivexx_->setObjectName(QStringLiteral("Drivexx"));
-    Drivexx_->setGeometry(Twips(120, 240, 1935, 315));
-    Dirxx_->setObjectName(QStringLiteral("Dirxx"));
-    Dirxx_->setGeometry(Twips(120, 740, 1935, 1980));
-    Filexx_->setObjectName(QStringLiteral("Filexx"));
-    Filexx_->setGeometry(Twips(2160, 240, 1935, 2490));
+    drives_->setObjectName(QStringLiteral("Drivexx"));
+    drives_->setGeometry(Twips(120, 240, 1935, 315));
+    folders_->setObjectName(QStringLiteral("Dirxx"));
+    folders_->setGeometry(Twips(120, 740, 1935, 1980));
+    files_->setObjectName(QStringLiteral("Filexx"));
+    files_->setGeometry(Twips(2160, 240, 1935, 2490));
 
-    for (const QFileInfo& root : QDir::drives()) Drivexx_->addItem(QDir::toNativeSeparators(root.absoluteFilePath()));
-    Drivexx_->addItem(QDir::toNativeSeparators(QDir::homePath()));
-    connect(Drivexx_, &QComboBox::activated, this, &LoadingPanel::Drivexx_Change);
-    connect(Dirxx_, &QListWidget::itemActivated, this, &LoadingPanel::Dirxx_Change);
-    connect(Filexx_, &QListWidget::itemClicked, this, &LoadingPanel::Filexx_Click);
+    for (const QFileInfo& root : QDir::drives()) drives_->addItem(QDir::toNativeSeparators(root.absoluteFilePath()));
+    drives_->addItem(QDir::toNativeSeparators(QDir::homePath()));
+    connect(drives_, &QComboBox::activated, this, &LoadingPanel::Drivexx_Change);
+    connect(folders_, &QListWidget::itemActivated, this, &LoadingPanel::Dirxx_Change);
+    connect(files_, &QListWidget::itemClicked, this, &LoadingPanel::Filexx_Click);
     hide();
     if (!setFolder(startFolder)) setFolder(QDir::homePath());
 }
@@ -74,7 +74,7 @@ bool LoadingPanel::setFolder(const QString& folder)
         return false;
     }
     folder_ = dir.absolutePath();
-    Dirxx_->clear();
+    folders_->clear();
     // The path from the root down to the folder, one level of indent each, the folder itself
     // selected; then its subfolders one level further in. Each line keeps its folder's path.
     QStringList path;
@@ -84,36 +84,36 @@ bool LoadingPanel::setFolder(const QString& folder)
     }
     const auto addLine = [this](const QString& folderPath, int depth) {
         const QString name = QDir(folderPath).isRoot() ? QDir::toNativeSeparators(folderPath) : QFileInfo(folderPath).fileName();
-        auto* line = new QListWidgetItem(QString(2 * depth, QLatin1Char(' ')) + name, Dirxx_);
+        auto* line = new QListWidgetItem(QString(2 * depth, QLatin1Char(' ')) + name, folders_);
         line->setData(Qt::UserRole, folderPath);
         return line;
     };
     for (int depth = 0; depth < path.size(); ++depth) addLine(path[depth], depth);
-    Dirxx_->setCurrentRow(Dirxx_->count() - 1);
+    folders_->setCurrentRow(folders_->count() - 1);
     for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         addLine(dir.filePath(sub), static_cast<int>(path.size()));
     // The drive list shows the root or home folder the path starts from.
-    const QSignalBlocker blocker(Drivexx_);
+    const QSignalBlocker blocker(drives_);
     int best = -1;
     qsizetype bestLength = -1;
-    for (int i = 0; i < Drivexx_->count(); ++i) {
-        const QString drive = QDir::fromNativeSeparators(Drivexx_->itemText(i));
+    for (int i = 0; i < drives_->count(); ++i) {
+        const QString drive = QDir::fromNativeSeparators(drives_->itemText(i));
         if (folder_.startsWith(drive) && drive.size() > bestLength) best = i, bestLength = drive.size();
     }
-    if (best >= 0) Drivexx_->setCurrentIndex(best);
-    Filexx_->clear();
-    Filexx_->addItems(dir.entryList(ElementFilePatterns(), QDir::Files,
+    if (best >= 0) drives_->setCurrentIndex(best);
+    files_->clear();
+    files_->addItems(dir.entryList(ElementFilePatterns(), QDir::Files,
                                     QDir::Name | QDir::IgnoreCase));
     return true;
 }
 
 void LoadingPanel::Drivexx_Change(int index)
 {
-    if (setFolder(QDir::fromNativeSeparators(Drivexx_->itemText(index)))) return;
+    if (setFolder(QDir::fromNativeSeparators(drives_->itemText(index)))) return;
     // The drive stays shown as the one of the folder list.
-    const QSignalBlocker blocker(Drivexx_);
-    for (int i = 0; i < Drivexx_->count(); ++i)
-        if (folder_.startsWith(QDir::fromNativeSeparators(Drivexx_->itemText(i)))) Drivexx_->setCurrentIndex(i);
+    const QSignalBlocker blocker(drives_);
+    for (int i = 0; i < drives_->count(); ++i)
+        if (folder_.startsWith(QDir::fromNativeSeparators(drives_->itemText(i)))) drives_->setCurrentIndex(i);
 }
 
 void LoadingPanel::Dirxx_Change(QListWidgetItem* item)

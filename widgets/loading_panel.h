@@ -44,10 +44,10 @@ private:
     void Dirxx_Change(QListWidgetItem* item);
     void Filexx_Click(QListWidgetItem* item);
 
-    QComboBox* Drivexx_;
+    QComboBox* drives_;        // Drivexx
     QLabel* caption_;
-    QListWidget* Dirxx_;
-    QListWidget* Filexx_;
+    QListWidget* folders_;     // Dirxx
+    QListWidget* files_;       // Filexx
     QString folder_;
 };
 

@@ -44,7 +44,7 @@ QString DroppedFile(const QMimeData* data)
 
 }  // namespace
 
-MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
+MapView::MapView(QWidget* parent) : QWidget(parent), stationLabel_(new QLabel(this))
 {
     RegisterMapPictures();
     setObjectName(QStringLiteral("Map"));
@@ -56,14 +56,14 @@ MapView::MapView(QWidget* parent) : QWidget(parent), snamex_(new QLabel(this))
     setAcceptDrops(true);
 
     // The station's name in the map's yellow face, on the picture; clicks go through to the map.
-    snamex_->setObjectName(QStringLiteral("snamex"));
-    snamex_->setFont(MapFont());
-    snamex_->setTextFormat(Qt::PlainText);
-    snamex_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = snamex_->palette();
+    stationLabel_->setObjectName(QStringLiteral("snamex"));
+    stationLabel_->setFont(MapFont());
+    stationLabel_->setTextFormat(Qt::PlainText);
+    stationLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = stationLabel_->palette();
     palette.setColor(QPalette::WindowText, ToQColor(display::colours::kYellow));
-    snamex_->setPalette(palette);
-    snamex_->hide();
+    stationLabel_->setPalette(palette);
+    stationLabel_->hide();
 }
 
 void MapView::setPicture(int picture)
@@ -83,11 +83,11 @@ void MapView::setScene(display::MapScene scene)
 
 void MapView::setStationLabel(const std::string& name, display::ScenePoint topLeft, int width)
 {
-    snamex_->setText(QString::fromStdString(name));
+    stationLabel_->setText(QString::fromStdString(name));
     labelAt_ = topLeft;
     labelWidth_ = width;
     placeStationLabel();
-    snamex_->setVisible(!name.empty());
+    stationLabel_->setVisible(!name.empty());
 }
 
 double MapView::pictureScale() const
@@ -116,9 +116,9 @@ void MapView::placeStationLabel()
     const double scale = pictureScale();
     QFont font = MapFont();
     font.setPointSizeF(font.pointSizeF() * scale);
-    snamex_->setFont(font);
+    stationLabel_->setFont(font);
     const QPointF at = pictureOrigin() + QPointF(labelAt_.X, labelAt_.Y) * scale;
-    snamex_->setGeometry(QRectF(at, QSizeF(labelWidth_ * scale, snamex_->fontMetrics().height())).toRect());
+    stationLabel_->setGeometry(QRectF(at, QSizeF(labelWidth_ * scale, stationLabel_->fontMetrics().height())).toRect());
 }
 
 void MapView::paintEvent(QPaintEvent*)
@@ -149,7 +149,7 @@ void MapView::resizeEvent(QResizeEvent* event)
     panelOffset_ = offset;
     if (by.isNull()) return;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != snamex_) child->move(child->pos() + by);
+        if (child != stationLabel_) child->move(child->pos() + by);
 }
 
 void MapView::mousePressEvent(QMouseEvent* event)

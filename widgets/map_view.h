@@ -70,7 +70,7 @@ private:
     QPixmap pixmap_;
     int picture_ = 0;
     display::MapScene scene_;
-    QLabel* snamex_;
+    QLabel* stationLabel_;          // snamex
     display::ScenePoint labelAt_;   // the station label in map pixels
     int labelWidth_ = 0;
     QPoint panelOffset_;            // how far the panels over the map have been moved

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "widgets/controls.h"
+
 namespace widgets {
 
 namespace {
@@ -22,15 +24,10 @@ namespace {
 using display::kTwipsPerPixel;
 const QColor kProgressGrey(192, 192, 192);
 
-QString Name(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
 QRadioButton* Option(const char* name, int index, const QString& caption)
 {
     auto* button = new QRadioButton(caption);
-    button->setObjectName(Name(name, index));
+    button->setObjectName(IndexedName(name, index));
     return button;
 }
 
@@ -102,7 +99,7 @@ Selector::Selector(monthly::MonthlyLists& lists, PrintSinkFactory printer, QWidg
     static const char* const kButtons[] = {"&OK", "&Abort"};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(QLatin1String(kButtons[i]));
-        button->setObjectName(Name("OKbox", i));
+        button->setObjectName(IndexedName("OKbox", i));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { OKbox_Click(i); });
         OKbox_[static_cast<std::size_t>(i)] = button;

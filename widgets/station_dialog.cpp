@@ -12,28 +12,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "widgets/controls.h"
+
 namespace widgets {
 
 namespace {
-
-QString Name(const char* name, int index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
 
 QGroupBox* MakeGroup(const char* objectName, const QString& caption)
 {
     auto* group = new QGroupBox(caption);
     group->setObjectName(QLatin1String(objectName));
     return group;
-}
-
-QLabel* MakeLabel(const QString& objectName, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QLineEdit* MakeField(const char* objectName)
@@ -54,7 +43,7 @@ void MakeOptions(QWidget* owner, std::array<QRadioButton*, N>& buttons, const ch
     for (std::size_t i = 0; i < N; ++i) {
         auto* button = new QRadioButton(captions[i]);
         const int index = static_cast<int>(i);
-        button->setObjectName(Name(name, index));
+        button->setObjectName(IndexedName(name, index));
         group->addButton(button, index);
         QObject::connect(button, &QRadioButton::clicked, owner, [handler, index] { handler(index); });
         layout->addWidget(button);
@@ -78,7 +67,7 @@ void Check(const std::array<QRadioButton*, 2>& buttons, int index)
 
 }  // namespace
 
-Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent), controller_(tracker)
+StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDialog(parent), controller_(tracker)
 {
     setObjectName(QStringLiteral("Defaults"));
     setWindowTitle(QStringLiteral("Observer's Location"));
@@ -90,19 +79,19 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     // The station: latitude, longitude, location and altitude, each label left of its field.
     QGroupBox* station = MakeGroup("Frame_station", QStringLiteral("Station Details"));
     auto* grid = new QGridLayout(station);
-    d1_ = MakeField("d1");
-    d2_ = MakeField("d2");
-    d3_ = MakeField("d3");
-    d4_ = MakeField("d4");
+    latitude_ = MakeField("d1");
+    longitude_ = MakeField("d2");
+    location_ = MakeField("d3");
+    altitude_ = MakeField("d4");
     const std::array<std::pair<QString, QLineEdit*>, 4> rows = {{
-        {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), d1_},
-        {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), d2_},
-        {QStringLiteral("Location"), d3_},
-        {QStringLiteral("Altitude (m)"), d4_},
+        {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), latitude_},
+        {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), longitude_},
+        {QStringLiteral("Location"), location_},
+        {QStringLiteral("Altitude (m)"), altitude_},
     }};
     for (int row = 0; row < 4; ++row) {
         const auto& [caption, field] = rows[static_cast<std::size_t>(row)];
-        grid->addWidget(MakeLabel(Name("Label", row), caption), row, 0);
+        grid->addWidget(MakeLabel(IndexedName("Label", row), caption), row, 0);
         grid->addWidget(field, row, 1);
     }
     layout->addWidget(station);
@@ -110,9 +99,9 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     auto* middle = new QHBoxLayout;
     QGroupBox* minimum = MakeGroup("Frame_minel", QStringLiteral("Min Elev"));
     auto* minimumLayout = new QHBoxLayout(minimum);
-    Minel_ = MakeField("Minel");
-    Minel_->setMaximumWidth(40);
-    minimumLayout->addWidget(Minel_);
+    minimumElevation_ = MakeField("Minel");
+    minimumElevation_->setMaximumWidth(40);
+    minimumLayout->addWidget(minimumElevation_);
     minimumLayout->addWidget(MakeLabel(QStringLiteral("degree"), QStringLiteral("o")), 0, Qt::AlignTop);
     middle->addWidget(minimum);
 
@@ -120,12 +109,12 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     auto* displayLayout = new QVBoxLayout(display);
     auto* tables = new QHBoxLayout;
     tables->addWidget(MakeLabel(QStringLiteral("Label_tables"), QStringLiteral("Data Tables in : ")));
-    MakeOptions<2>(this, clock_, "clock", {QStringLiteral("UT"), QStringLiteral("Local Time")}, tables,
+    MakeOptions<2>(this, clockOptions_, "clock", {QStringLiteral("UT"), QStringLiteral("Local Time")}, tables,
                    [this](int i) { clock_Click(i); });
     displayLayout->addLayout(tables);
     auto* markers = new QHBoxLayout;
     markers->addWidget(MakeLabel(QStringLiteral("Label_position"), QStringLiteral("Show position as :")));
-    MakeOptions<2>(this, ico_, "ico", {QStringLiteral("Circle"), QStringLiteral("Icon")}, markers,
+    MakeOptions<2>(this, iconOptions_, "ico", {QStringLiteral("Circle"), QStringLiteral("Icon")}, markers,
                    [this](int i) { ico_Click(i); });
     displayLayout->addLayout(markers);
     middle->addWidget(display);
@@ -135,12 +124,12 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     QGroupBox* clock = MakeGroup("Frame_clock", QStringLiteral("Computer Clock Setting"));
     auto* clockLayout = new QHBoxLayout(clock);
     clockLayout->addWidget(MakeLabel(QStringLiteral("Label_dst"), QStringLiteral("Daylight Saving")));
-    MakeOptions<2>(this, dstime_, "dstime", {QStringLiteral("OFF"), QStringLiteral("ON")}, clockLayout,
+    MakeOptions<2>(this, summerTimeOptions_, "dstime", {QStringLiteral("OFF"), QStringLiteral("ON")}, clockLayout,
                    [this](int i) { DSTime_Click(i); });
     zones->addWidget(clock);
     QGroupBox* force = MakeGroup("Frame_force", QStringLiteral("Force Time Zone"));
     auto* forceLayout = new QHBoxLayout(force);
-    MakeOptions<3>(this, force_, "force", {QStringLiteral("&West"), QStringLiteral("&Normal"), QStringLiteral("&East")},
+    MakeOptions<3>(this, zoneOptions_, "force", {QStringLiteral("&West"), QStringLiteral("&Normal"), QStringLiteral("&East")},
                    forceLayout, [this](int i) { Force_Click(i); });
     zones->addWidget(force);
     layout->addLayout(zones);
@@ -148,13 +137,13 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     auto* maps = new QHBoxLayout;
     QGroupBox* load = MakeGroup("Frame_sload", QStringLiteral("Satellite Display Options"));
     auto* loadLayout = new QVBoxLayout(load);
-    MakeOptions<2>(this, sload_, "sload", {QStringLiteral("Wxsats and ISS"), QStringLiteral("All Satellites")},
+    MakeOptions<2>(this, startLoadOptions_, "sload", {QStringLiteral("Wxsats and ISS"), QStringLiteral("All Satellites")},
                    loadLayout, [this](int i) { sload_Click(i); });
     maps->addWidget(load);
     QGroupBox* map = MakeGroup("Frame_map", QStringLiteral("Tracking Map"));
     auto* mapLayout = new QHBoxLayout(map);
     mapLayout->addWidget(MakeLabel(QStringLiteral("Label_centre"), QStringLiteral("Central longitude")));
-    MakeOptions<2>(this, mposn_, "mposn", {QStringLiteral("0\u00B0"), QStringLiteral("180\u00B0")}, mapLayout,
+    MakeOptions<2>(this, mapOptions_, "mposn", {QStringLiteral("0\u00B0"), QStringLiteral("180\u00B0")}, mapLayout,
                    [this](int i) { mposn_Click(i); });
     maps->addWidget(map);
     layout->addLayout(maps);
@@ -164,7 +153,7 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     const std::array<QString, 2> exits = {QStringLiteral("&Save"), QStringLiteral("&Cancel")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(exits[static_cast<std::size_t>(i)]);
-        button->setObjectName(Name("Exit", i));
+        button->setObjectName(IndexedName("Exit", i));
         // Enter in a field does not save.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { Exit_Click(i); });
@@ -172,123 +161,123 @@ Defaults::Defaults(display::Tracker& tracker, QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(buttons);
 
-    connect(d1_, &QLineEdit::textChanged, this, &Defaults::d1_Change);
-    connect(d2_, &QLineEdit::textChanged, this, &Defaults::d2_Change);
-    connect(d4_, &QLineEdit::textChanged, this, &Defaults::d4_Change);
-    connect(Minel_, &QLineEdit::textChanged, this, &Defaults::Minel_Change);
-    d1_->installEventFilter(this);
-    d2_->installEventFilter(this);
-    d3_->installEventFilter(this);
-    d1_->setFocus();
+    connect(latitude_, &QLineEdit::textChanged, this, &StationDialog::d1_Change);
+    connect(longitude_, &QLineEdit::textChanged, this, &StationDialog::d2_Change);
+    connect(altitude_, &QLineEdit::textChanged, this, &StationDialog::d4_Change);
+    connect(minimumElevation_, &QLineEdit::textChanged, this, &StationDialog::Minel_Change);
+    latitude_->installEventFilter(this);
+    longitude_->installEventFilter(this);
+    location_->installEventFilter(this);
+    latitude_->setFocus();
 }
 
-void Defaults::Form_Load()
+void StationDialog::Form_Load()
 {
     const display::StationDialogContents contents = controller_.Form_Load();
-    d1_->setText(QString::fromStdString(contents.Fields.Latitude));
-    d2_->setText(QString::fromStdString(contents.Fields.Longitude));
-    d3_->setText(QString::fromStdString(contents.Fields.Location));
-    d4_->setText(QString::fromStdString(contents.Fields.Altitude));
-    Minel_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
-    Check(clock_, contents.Clock);
-    Check(ico_, contents.Ico);
-    Check(dstime_, contents.DsTime);
-    if (contents.Force >= 0 && contents.Force < 3) force_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
-    Check(sload_, contents.Sload);
+    latitude_->setText(QString::fromStdString(contents.Fields.Latitude));
+    longitude_->setText(QString::fromStdString(contents.Fields.Longitude));
+    location_->setText(QString::fromStdString(contents.Fields.Location));
+    altitude_->setText(QString::fromStdString(contents.Fields.Altitude));
+    minimumElevation_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
+    Check(clockOptions_, contents.Clock);
+    Check(iconOptions_, contents.Ico);
+    Check(summerTimeOptions_, contents.DsTime);
+    if (contents.Force >= 0 && contents.Force < 3) zoneOptions_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
+    Check(startLoadOptions_, contents.Sload);
 }
 
-void Defaults::d1_Change(const QString& text)
+void StationDialog::d1_Change(const QString& text)
 {
-    if (controller_.d1_Change(text.toStdString())) d1_->clear();
+    if (controller_.d1_Change(text.toStdString())) latitude_->clear();
 }
 
-void Defaults::d2_Change(const QString& text)
+void StationDialog::d2_Change(const QString& text)
 {
-    if (controller_.d2_Change(text.toStdString())) d2_->clear();
+    if (controller_.d2_Change(text.toStdString())) longitude_->clear();
 }
 
-void Defaults::d4_Change(const QString& text)
+void StationDialog::d4_Change(const QString& text)
 {
     controller_.d4_Change(text.toStdString());
 }
 
-void Defaults::Minel_Change(const QString& text)
+void StationDialog::Minel_Change(const QString& text)
 {
     controller_.Minel_Change(text.toStdString());
 }
 
-void Defaults::d1_MouseDown()
+void StationDialog::d1_MouseDown()
 {
-    d1_->clear();
+    latitude_->clear();
 }
 
-void Defaults::d2_GotFocus()
+void StationDialog::d2_GotFocus()
 {
-    d2_->clear();
+    longitude_->clear();
 }
 
-void Defaults::d3_GotFocus()
+void StationDialog::d3_GotFocus()
 {
-    d3_->clear();
+    location_->clear();
 }
 
-void Defaults::clock_Click(int index)
+void StationDialog::clock_Click(int index)
 {
     controller_.clock_Click(index);
 }
 
-void Defaults::ico_Click(int index)
+void StationDialog::ico_Click(int index)
 {
     controller_.ico_Click(index);
 }
 
-void Defaults::DSTime_Click(int index)
+void StationDialog::DSTime_Click(int index)
 {
     controller_.DSTime_Click(index);
 }
 
-void Defaults::Force_Click(int index)
+void StationDialog::Force_Click(int index)
 {
     controller_.Force_Click(index);
 }
 
-void Defaults::sload_Click(int index)
+void StationDialog::sload_Click(int index)
 {
     controller_.sload_Click(index);
 }
 
-void Defaults::mposn_Click(int index)
+void StationDialog::mposn_Click(int index)
 {
     controller_.mposn_Click(index);
     emit mapPictureChanged();
 }
 
-void Defaults::Exit_Click(int index)
+void StationDialog::Exit_Click(int index)
 {
     if (unloading_) return;
     if (controller_.Exit_Click(index, FieldTexts())) Unload();
 }
 
-void Defaults::reject()
+void StationDialog::reject()
 {
     Exit_Click(1);
 }
 
-bool Defaults::eventFilter(QObject* watched, QEvent* event)
+bool StationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d1_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
-    else if (watched == d2_ && MovedInto(event)) d2_GotFocus();
-    else if (watched == d3_ && MovedInto(event)) d3_GotFocus();
+    if (watched == latitude_ && event->type() == QEvent::MouseButtonPress) d1_MouseDown();
+    else if (watched == longitude_ && MovedInto(event)) d2_GotFocus();
+    else if (watched == location_ && MovedInto(event)) d3_GotFocus();
     return QDialog::eventFilter(watched, event);
 }
 
-display::StationFieldTexts Defaults::FieldTexts() const
+display::StationFieldTexts StationDialog::FieldTexts() const
 {
-    return {d1_->text().toStdString(), d2_->text().toStdString(), d3_->text().toStdString(),
-            d4_->text().toStdString(), Minel_->text().toStdString()};
+    return {latitude_->text().toStdString(), longitude_->text().toStdString(), location_->text().toStdString(),
+            altitude_->text().toStdString(), minimumElevation_->text().toStdString()};
 }
 
-void Defaults::Unload()
+void StationDialog::Unload()
 {
     unloading_ = true;
     // The main window runs its activation steps while the dialog is still up, so the

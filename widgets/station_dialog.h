@@ -14,14 +14,14 @@ class QRadioButton;
 
 namespace widgets {
 
-class Defaults final : public QDialog {
+class StationDialog final : public QDialog {
     Q_OBJECT
 
 public:
     // 1960 twips from the screen's left.
     static constexpr int kLeftTwips = 1960;
 
-    explicit Defaults(display::Tracker& tracker, QWidget* parent = nullptr);
+    explicit StationDialog(display::Tracker& tracker, QWidget* parent = nullptr);
 
     // Fills the fields and choices from the settings; filling the fields runs their checks.
     void Form_Load();
@@ -64,17 +64,17 @@ private:
     display::StationDialogController controller_;
     bool unloading_ = false;
 
-    QLineEdit* d1_ = nullptr;
-    QLineEdit* d2_ = nullptr;
-    QLineEdit* d3_ = nullptr;
-    QLineEdit* d4_ = nullptr;
-    QLineEdit* Minel_ = nullptr;
-    std::array<QRadioButton*, 2> clock_{};
-    std::array<QRadioButton*, 2> ico_{};
-    std::array<QRadioButton*, 2> dstime_{};
-    std::array<QRadioButton*, 3> force_{};
-    std::array<QRadioButton*, 2> sload_{};
-    std::array<QRadioButton*, 2> mposn_{};
+    QLineEdit* latitude_ = nullptr;            // d1
+    QLineEdit* longitude_ = nullptr;           // d2
+    QLineEdit* location_ = nullptr;            // d3
+    QLineEdit* altitude_ = nullptr;            // d4
+    QLineEdit* minimumElevation_ = nullptr;    // Minel
+    std::array<QRadioButton*, 2> clockOptions_{};       // clock: UT or local time
+    std::array<QRadioButton*, 2> iconOptions_{};        // ico: circle or icon
+    std::array<QRadioButton*, 2> summerTimeOptions_{};  // dstime
+    std::array<QRadioButton*, 3> zoneOptions_{};        // force: west, normal, east
+    std::array<QRadioButton*, 2> startLoadOptions_{};   // sload
+    std::array<QRadioButton*, 2> mapOptions_{};         // mposn: 0 or 180 degrees
 };
 
 }  // namespace widgets

@@ -23,15 +23,8 @@
 namespace {
 
 using ui_test::Tracker;
+using ui_test::Child;
 using ui_test::kNoon;
-
-template <typename T>
-T* Child(QWidget& window, const QString& name)
-{
-    T* child = window.findChild<T*>(name);
-    if (!child) qWarning("no child named %s", qPrintable(name));
-    return child;
-}
 
 // The time bar's five values, "2025-12-28 12:00".
 QString TimeBar(QWidget& window)

@@ -101,7 +101,7 @@ private slots:
         // No element file: the loading panel opens over the map; the picture is looked at without it.
         QWidget* panel = Child<QWidget>(*t.window, "DialogFrame");
         QVERIFY(panel && !panel->isHidden());
-        t.window->clscr();
+        t.window->ClosePanels();
         QVERIFY(panel->isHidden());
 
         struct Point {

@@ -305,7 +305,7 @@ private slots:
         state.MapUpToDate = 0;
         t.window->timer1_timer();   // the test sees it rise
         QCOMPARE(t.sound.played, (std::vector<std::string>{"alert.wav"}));
-        t.window->passended();
+        t.window->PlayEndSound();
         QCOMPARE(t.sound.played.back(), std::string("fin.wav"));
     }
 };

@@ -13,7 +13,6 @@
 #include "widgets/click_label.h"
 #include "widgets/elements_panel.h"
 #include "widgets/ephemeris_panel.h"
-#include "widgets/list_panels.h"
 #include "widgets/map_view.h"
 #include "ui_support.h"
 

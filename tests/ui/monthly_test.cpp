@@ -16,21 +16,15 @@
 
 #include "support/recording_print_sink.h"
 #include "ui_support.h"
+#include "widgets/print_commands.h"
 #include "widgets/map_view.h"
 #include "widgets/selector.h"
 
 namespace {
 
 using ui_test::Tracker;
+using ui_test::Child;
 using ui_test::kNoon;
-
-template <typename T>
-T* Child(QObject& parent, const QString& name)
-{
-    T* child = parent.findChild<T*>(name);
-    if (!child) qWarning("no child named %s", qPrintable(name));
-    return child;
-}
 
 widgets::Selector* OpenSelector(Tracker& t, int item)
 {
@@ -200,7 +194,7 @@ private slots:
         QVERIFY(t.Start());
         std::vector<std::string> calls;
         bool cancel = true;
-        t.window->setPrintSinkFactory([&]() -> std::unique_ptr<listings::PrintSink> {
+        t.window->printCommands().setPrintSinkFactory([&]() -> std::unique_ptr<listings::PrintSink> {
             if (cancel) return nullptr;
             return std::make_unique<SharedSink>(calls);
         });

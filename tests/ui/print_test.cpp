@@ -13,6 +13,7 @@
 
 #include "listings/print_views.h"
 #include "ui_support.h"
+#include "widgets/print_commands.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(t.Start());
         auto chooser = std::make_shared<PdfChooser>();
         chooser->path = QString::fromStdString(t.folder.File("list.pdf"));
-        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
         QTest::keyClick(t.window.get(), Qt::Key_F7);
         QAction* print = Item(*t.window, "m_print");
         QVERIFY(print->isEnabled());
@@ -83,8 +84,8 @@ private slots:
         QVERIFY(t.Start());
         auto chooser = std::make_shared<PdfChooser>();
         chooser->path = QString::fromStdString(t.folder.File("monthly.pdf"));
-        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
-        std::unique_ptr<listings::PrintSink> job = t.window->NewPrintJob();
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        std::unique_ptr<listings::PrintSink> job = t.window->printCommands().NewPrintJob();
         QVERIFY(job);
         job->FontSize(11);
         job->Text("NOAA 15");
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(chooser->asked, 1);
         QVERIFY(PdfText(chooser->path).contains(QStringLiteral("NOAA 15")));
         chooser->accept = false;
-        QVERIFY(!t.window->NewPrintJob());
+        QVERIFY(!t.window->printCommands().NewPrintJob());
     }
 
     void printPrintsTheViewIntoOneJob()
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(t.Start());
         auto chooser = std::make_shared<PdfChooser>();
         chooser->path = QString::fromStdString(t.folder.File("elements.pdf"));
-        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
 
         // The elements of the selected satellite, NOAA 15.
         t.window->tracker().state.PrintView = listings::kPrintElements;
@@ -132,12 +133,12 @@ private slots:
         Tracker t(kNoon);
         QVERIFY(t.Start());
         auto chooser = std::make_shared<PdfChooser>();
-        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
         t.window->tracker().state.PrintView = listings::kPrintEphemeris;
 
         chooser->accept = false;
         chooser->path = QString::fromStdString(t.folder.File("never.pdf"));
-        t.window->m_print_Click();
+        t.window->printCommands().PrintView();
         QVERIFY(!QFile::exists(chooser->path));
         QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{listings::kPrintEphemeris});
         QVERIFY(t.notifier.messages.empty());
@@ -145,7 +146,7 @@ private slots:
         chooser->accept = true;
         chooser->path = QString::fromStdString(t.folder.File("missing/elements.pdf"));
         t.window->tracker().state.PrintView = listings::kPrintElements;
-        t.window->m_print_Click();
+        t.window->printCommands().PrintView();
         QCOMPARE(t.notifier.messages.size(), std::size_t{1});
         QCOMPARE(t.notifier.messages[0].Kind, std::string("stop"));
         QCOMPARE(t.notifier.messages[0].Title, std::string("Print"));
@@ -162,7 +163,7 @@ private slots:
         chooser->path = QString::fromStdString(t.folder.File("week.pdf"));
         chooser->splash = t.window->findChild<QFrame*>(QStringLiteral("splash"));
         QVERIFY(chooser->splash != nullptr);
-        t.window->setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
 
         QAction* toPrinter = Item(*t.window, "m_sevenday_0");
         QVERIFY(toPrinter->isEnabled());

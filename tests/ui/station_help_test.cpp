@@ -31,14 +31,14 @@ using ui_test::Child;
 using ui_test::kNoon;
 
 // Ctrl+D on the main window; the dialog, shown and active.
-widgets::Defaults* OpenDialog(Tracker& t)
+widgets::StationDialog* OpenDialog(Tracker& t)
 {
     // Shortcuts reach the main window only while it is active.
     t.window->activateWindow();
     if (!QTest::qWaitFor([&t] { return QApplication::activeWindow() == t.window.get(); }))
         qWarning("the main window did not become active");
     QTest::keyClick(t.window.get(), Qt::Key_D, Qt::ControlModifier);
-    widgets::Defaults* dialog = t.window->settingsDialog();
+    widgets::StationDialog* dialog = t.window->settingsDialog();
     if (!dialog) return nullptr;
     if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
         qWarning("the dialog did not become active");
@@ -107,7 +107,7 @@ private slots:
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
-        widgets::Defaults* dialog = OpenDialog(t);
+        widgets::StationDialog* dialog = OpenDialog(t);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Observer's Location"));
         QVERIFY(!dialog->isModal());
@@ -180,7 +180,7 @@ private slots:
         s.LatitudeText = "85";
         t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
         QVERIFY(t.Start());
-        widgets::Defaults* dialog = OpenDialog(t);
+        widgets::StationDialog* dialog = OpenDialog(t);
         QVERIFY(dialog);
         QCOMPARE(Stops(t), QStringList{RangeError("Latitude cannot exceed +70 degrees (north)")});
         QCOMPARE(Child<QLineEdit>(*dialog, "d1")->text(), QString());
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(t.Start());
         QCOMPARE(t.window->map()->picture(), 3);   // relief, centred on 0
 
-        widgets::Defaults* dialog = OpenDialog(t);
+        widgets::StationDialog* dialog = OpenDialog(t);
         QVERIFY(dialog);
         QTest::mouseClick(Child<QRadioButton>(*dialog, "mposn_1"), Qt::LeftButton);
         QCOMPARE(t.window->map()->picture(), 2);
@@ -228,7 +228,7 @@ private slots:
         Tracker t(kNoon);
         QVERIFY(t.Start());
         const std::string before = t.folder.Read(settings::kSettingsFileName);
-        widgets::Defaults* dialog = OpenDialog(t);
+        widgets::StationDialog* dialog = OpenDialog(t);
         QVERIFY(dialog);
         QLineEdit* d4 = Child<QLineEdit>(*dialog, "d4");
         QLineEdit* minel = Child<QLineEdit>(*dialog, "Minel");
@@ -314,7 +314,7 @@ private slots:
         QTest::mouseClick(Child<QToolButton>(*help, "helpContents"), Qt::LeftButton);
         QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
 
-        t.window->m_exit_Click();
+        t.window->Exit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(t.window->helpWindow() == nullptr);
     }

@@ -24,10 +24,10 @@ inline constexpr orbit::LocalDateTime kNoon{2025, 12, 28, 12, 0, 30};
 
 // A child widget (or action) by its object name; a warning names a missing one.
 template <typename T>
-inline T* Child(QWidget& window, const char* name)
+inline T* Child(QObject& parent, const QString& name)
 {
-    T* child = window.findChild<T*>(QLatin1String(name));
-    if (!child) qWarning("no child named %s", name);
+    T* child = parent.findChild<T*>(name);
+    if (!child) qWarning("no child named %s", qPrintable(name));
     return child;
 }
 

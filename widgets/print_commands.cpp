@@ -1,18 +1,14 @@
-// The main window's printing commands: the dialog that chooses the printer, the busy panel of
-// the printer listing, and the failures told in one message.
+#include "widgets/print_commands.h"
+
 #include <QApplication>
-#include <QFrame>
-#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QVBoxLayout>
+#include <QWidget>
 
 #include "listings/day_listing.h"
 #include "listings/print_views.h"
 #include "printing/qt_print_sink.h"
-#include "widgets/list_panels.h"
-#include "widgets/main_window.h"
-#include "widgets/map_view.h"
+#include "widgets/map_panels.h"
 
 namespace widgets {
 
@@ -28,39 +24,30 @@ struct BusyPointer {
 
 }  // namespace
 
-QFrame* Display::MakeSplash()
+PrintCommands::PrintCommands(QWidget& window, display::Tracker& tracker, settings::Notifier& notifier,
+                             display::ListController& lists, MapPanels& panels)
+    : QObject(&window),
+      window_(window),
+      tracker_(tracker),
+      notifier_(notifier),
+      lists_(lists),
+      panels_(panels),
+      printController_(tracker),
+      listingController_(tracker)
 {
-    auto* splash = new QFrame(map_);
-    splash->setObjectName(QStringLiteral("splash"));
-    splash->setFrameShape(QFrame::Panel);
-    splash->setFrameShadow(QFrame::Raised);
-    splash->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(splash);
-    for (const char* line : listings::kSplashLines) {
-        auto* label = new QLabel(QLatin1String(line), splash);
-        label->setAlignment(Qt::AlignCenter);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        layout->addWidget(label);
-    }
-    splash->adjustSize();
-    splash->move((map_->width() - splash->width()) / 2, (map_->height() - splash->height()) / 2);
-    splash->hide();
-    return splash;
 }
 
-bool Display::ChoosePrinter(QPrinter& printer)
+bool PrintCommands::ChoosePrinter(QPrinter& printer)
 {
     if (printerChooser_) return printerChooser_(printer);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, &window_);
     return dialog.exec() == QDialog::Accepted;
 }
 
-display::PrintInputs Display::PrintInputsNow() const
+display::PrintInputs PrintCommands::PrintInputsNow() const
 {
     return display::PrintInputs{tracker_.state.ListDay, tracker_.state.EphemerisDay,
-                                listController_.PrintFormLines()};
+                                lists_.PrintFormLines()};
 }
 
 namespace {
@@ -95,14 +82,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<listings::PrintSink> Display::NewPrintJob()
+PrintCommands::PrintSinkFactory PrintCommands::MonthlyListPrinter()
+{
+    if (printSinkFactory_) return printSinkFactory_;
+    return [this] { return NewPrintJob(); };
+}
+
+std::unique_ptr<listings::PrintSink> PrintCommands::NewPrintJob()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!ChoosePrinter(*printer)) return nullptr;
     return std::make_unique<PrinterJob>(std::move(printer), notifier_);
 }
 
-void Display::m_print_Click()
+void PrintCommands::PrintView()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!ChoosePrinter(printer)) return;
@@ -110,16 +103,16 @@ void Display::m_print_Click()
     {
         BusyPointer busy;
         // The ephemeris is printed from its stored lines; its panel closes.
-        if (tracker_.state.PrintView == 2 && listPanels_) listPanels_->HidePanels();
+        if (tracker_.state.PrintView == 2) panels_.HideListPanels();
         printing::QtPrintSink sink(printer);
         printController_.m_print_Click(sink, PrintInputsNow());
         if (sink.failed()) failure = sink.failure();
     }
     if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
-    ShowControls();
+    emit viewPrinted();
 }
 
-void Display::m_sevenday_Click(int index)
+void PrintCommands::PrintListing(int index)
 {
     if (!display::ListingToPrinter(index)) {
         BusyPointer busy;
@@ -131,14 +124,11 @@ void Display::m_sevenday_Click(int index)
     QString failure;
     {
         BusyPointer busy;
-        splash_->move((map_->width() - splash_->width()) / 2, (map_->height() - splash_->height()) / 2);
-        splash_->show();
-        splash_->raise();
-        splash_->repaint();
+        panels_.ShowBusy();
         printing::QtPrintSink sink(printer);
         listingController_.PrintListing(index, sink);
-        listController_.KeepPrintFormLines(listingController_.LastDayLines());
-        splash_->hide();
+        lists_.KeepPrintFormLines(listingController_.LastDayLines());
+        panels_.HideBusy();
         if (sink.failed()) failure = sink.failure();
     }
     if (!failure.isEmpty()) notifier_.Stop(listings::kListingTitle, listings::PrinterFailure(failure.toStdString()));

@@ -1,0 +1,218 @@
+#include "widgets/list_commands.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include "widgets/elements_panel.h"
+#include "widgets/ephemeris_panel.h"
+#include "widgets/main_window.h"
+#include "widgets/map_panels.h"
+#include "widgets/map_view.h"
+#include "widgets/menu_bar.h"
+#include "widgets/panel_fonts.h"
+#include "widgets/time_bar.h"
+
+namespace widgets {
+
+ListCommands::ListCommands(Display& window, display::ListController& controller, display::Tracker& tracker,
+                           MapView& map, MapPanels& panels, MenuBar& menus, TimeBar& timeBar)
+    : QObject(&window), window_(window), controller_(controller), tracker_(tracker), map_(map), panels_(panels),
+      menus_(menus)
+{
+    controller_.setPanelCloser([this] { window_.ClosePanels(); });
+    controller_.setEventPump([] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    controller_.setBusyPointer([](bool on) {
+        if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+        else QApplication::restoreOverrideCursor();
+    });
+
+    connect(panels_.passList(), &QListWidget::itemClicked, this, &ListCommands::AOS_LOS_Click);
+    connect(panels_.timeList(), &QListWidget::itemClicked, this, &ListCommands::aos_los2_Click);
+    connect(panels_.elements(), &ElementsPanel::clicked, this, &ListCommands::Elements_Click);
+    connect(panels_.elements(), &ElementsPanel::nameClicked, this, &ListCommands::kepname_Click);
+    connect(panels_.ephemeris(), &EphemerisPanel::nextPageClicked, this, &ListCommands::nextpage_Click);
+    connect(panels_.ephemeris(), &EphemerisPanel::exitClicked, this, &ListCommands::Exit_Click);
+    ConnectMenus(menus);
+    connect(&timeBar, &TimeBar::passListClicked, this, &ListCommands::toolbar8_Click);
+}
+
+void ListCommands::ConnectMenus(MenuBar& menus)
+{
+    // An item chosen by its shortcut key does first what opening its menus does: the panels
+    // close and the menus' handlers run.
+    connect(&menus, &MenuBar::selectedPassesChosen, this, [this](int day) {
+        window_.ClosePanels();
+        m_aos_Click();
+        m_1_Click(day);
+    });
+    connect(&menus, &MenuBar::allPassesChosen, this, [this](int day) {
+        window_.ClosePanels();
+        m_aos_Click();
+        m_all_Click();
+        m_3_Click(day);
+    });
+    connect(&menus, &MenuBar::passesByTimeChosen, this, [this](int day) {
+        window_.ClosePanels();
+        m_aos_Click();
+        m_4_Click(day);
+    });
+    connect(&menus, &MenuBar::ephemerisChosen, this, [this](int day) {
+        window_.ClosePanels();
+        m_eph_Click();
+        m_2_Click(day);
+    });
+    connect(&menus, &MenuBar::keplersChosen, this, &ListCommands::m_showkeps_Click);
+
+    // The window closes the panels when any menu of the menu bar opens.
+    connect(&menus, &MenuBar::passMenuOpened, this, &ListCommands::m_aos_Click);
+    connect(&menus, &MenuBar::allSatellitesMenuOpened, this, &ListCommands::m_all_Click);
+    connect(&menus, &MenuBar::ephemerisMenuOpened, this, &ListCommands::m_eph_Click);
+}
+
+void ListCommands::ShowPrintItem()
+{
+    menus_.ShowPrintItem(tracker_.state.PrintView != 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pass lists
+
+void ListCommands::m_aos_Click()
+{
+    controller_.m_aos_Click();
+}
+
+void ListCommands::m_all_Click()
+{
+    panels_.elements()->hide();
+    panels_.passList()->hide();
+    controller_.m_all_Click();
+    ShowPrintItem();
+}
+
+void ListCommands::m_1_Click(int index)
+{
+    map_.setFocus();
+    const display::ListOutput out = controller_.m_1_Click(index);
+    if (out.Show) {
+        QListWidget* list = panels_.passList();
+        list->move(display::kPassListLeftTwips / kTwipsPerPixel, list->y());
+        list->resize(display::kPassListWidthTwips / kTwipsPerPixel, list->height());
+        panels_.ShowPassLines(list, out.Lines, out.HeightTwips);
+    }
+    ShowPrintItem();
+}
+
+void ListCommands::m_3_Click(int index)
+{
+    const display::ListOutput out = controller_.m_3_Click(index);
+    if (out.Clear) panels_.passList()->clear();
+    if (out.Show) panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+    ShowPrintItem();
+}
+
+void ListCommands::m_4_Click(int index)
+{
+    const display::ListOutput out = controller_.m_4_Click(index);
+    if (out.Show) {
+        panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
+        QListWidget* formLines = panels_.timeFormList();
+        formLines->clear();
+        for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
+    }
+    ShowPrintItem();
+}
+
+void ListCommands::AOS_LOS_Click()
+{
+    panels_.passList()->hide();
+    controller_.AOS_LOS_Click();
+    ShowPrintItem();
+}
+
+void ListCommands::aos_los2_Click()
+{
+    panels_.timeList()->hide();
+    controller_.aos_los2_Click();
+    ShowPrintItem();
+    map_.setFocus();
+}
+
+void ListCommands::toolbar8_Click()
+{
+    m_1_Click(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The elements panel
+
+void ListCommands::m_showkeps_Click()
+{
+    const display::KeplerOutput out = controller_.m_showkeps_Click();
+    panels_.elements()->setElements(QString::fromStdString(out.Name), out.Lines);
+    panels_.elements()->show();
+    panels_.elements()->raise();
+    ShowPrintItem();
+}
+
+void ListCommands::Elements_Click()
+{
+    panels_.elements()->hide();
+    controller_.Elements_Click();
+    ShowPrintItem();
+}
+
+void ListCommands::kepname_Click()
+{
+    panels_.elements()->hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The day's ephemeris
+
+void ListCommands::m_eph_Click()
+{
+    controller_.m_eph_Click();
+    ShowPrintItem();
+}
+
+void ListCommands::m_2_Click(int index)
+{
+    EphemerisPanel* ephemeris = panels_.ephemeris();
+    ephemeris->message()->hide();
+    const display::EphemerisOutput out = controller_.m_2_Click(index);
+    ephemeris->show();
+    ephemeris->raise();
+    ephemeris->setHeadings(QString::fromStdString(out.Title), QString::fromStdString(out.Header));
+    ephemeris->message()->setText(QString::fromStdString(out.Message));
+    if (out.NewPage) ephemeris->setPage(out.Page);
+    if (out.ShowMessage) ephemeris->message()->show();
+    ShowPrintItem();
+}
+
+void ListCommands::nextpage_Click()
+{
+    const display::EphemerisOutput out = controller_.nextpage_Click();
+    if (out.Close) panels_.ephemeris()->hide();
+    else if (out.NewPage) panels_.ephemeris()->setPage(out.Page);
+    ShowPrintItem();
+    map_.setFocus();
+}
+
+void ListCommands::Exit_Click()
+{
+    controller_.Exit_Click();
+    panels_.ephemeris()->hide();
+    ShowPrintItem();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void ListCommands::FollowSelection()
+{
+    if (!panels_.passList()->isHidden()) m_1_Click(1);
+    if (!panels_.elements()->isHidden()) m_showkeps_Click();
+}
+
+}  // namespace widgets

@@ -1,0 +1,188 @@
+#include "widgets/map_panels.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "display/list_controller.h"
+#include "listings/day_listing.h"
+#include "widgets/elements_panel.h"
+#include "widgets/ephemeris_panel.h"
+#include "widgets/loading_panel.h"
+#include "widgets/map_view.h"
+#include "widgets/panel_fonts.h"
+
+namespace widgets {
+
+namespace {
+
+struct TwipRect {
+    int Left, Top, Width, Height;
+};
+
+// The pass lists' places on the map, in twips.
+constexpr TwipRect kPassList{display::kPassListLeftTwips, 600, 4215, 2760};
+constexpr TwipRect kTimeList{3000, 600, 5775, 3735};
+constexpr TwipRect kTimeFormList{5880, 5160, 1215, 420};
+
+constexpr int kSatelliteRowTwips = 200;
+constexpr int kSatelliteRows = 30;
+const char* const kSatelliteListTip = "Click Satellite once then double-click a button to install";
+
+// The install and removal lists: blue text over the map, hidden until asked for.
+QListWidget* MakeSatelliteList(const QString& objectName, QWidget* map)
+{
+    auto* list = new QListWidget(map);
+    list->setObjectName(objectName);
+    list->setToolTip(QLatin1String(kSatelliteListTip));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    list->setPalette(palette);
+    list->setGeometry(1980 / kTwipsPerPixel, 600 / kTwipsPerPixel, 2295 / kTwipsPerPixel,
+                      kSatelliteRowTwips / kTwipsPerPixel);
+    list->hide();
+    return list;
+}
+
+QListWidget* MakePassList(const QString& name, const TwipRect& place, QWidget* map, bool blue)
+{
+    auto* list = new QListWidget(map);
+    list->setObjectName(name);
+    list->setFont(SansFont(8.25, true));
+    if (blue) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Text, Qt::blue);
+        list->setPalette(palette);
+    }
+    list->setGeometry(place.Left / kTwipsPerPixel, place.Top / kTwipsPerPixel, place.Width / kTwipsPerPixel,
+                      place.Height / kTwipsPerPixel);
+    list->hide();
+    return list;
+}
+
+// "CALCULATING PREDICTIONS ...": shown while a listing goes to the printer.
+QFrame* MakeBusyPanel(QWidget* map)
+{
+    auto* splash = new QFrame(map);
+    splash->setObjectName(QStringLiteral("splash"));
+    splash->setFrameShape(QFrame::Panel);
+    splash->setFrameShadow(QFrame::Raised);
+    splash->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(splash);
+    for (const char* line : listings::kSplashLines) {
+        auto* label = new QLabel(QLatin1String(line), splash);
+        label->setAlignment(Qt::AlignCenter);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    splash->adjustSize();
+    splash->move((map->width() - splash->width()) / 2, (map->height() - splash->height()) / 2);
+    splash->hide();
+    return splash;
+}
+
+void ShowLines(QListWidget* list, const std::vector<std::string>& lines)
+{
+    list->clear();
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+}
+
+}  // namespace
+
+MapPanels::MapPanels(MapView& map, const QString& startupFolder)
+    : map_(map),
+      loading_(new LoadingPanel(startupFolder, &map)),
+      install_(MakeSatelliteList(QStringLiteral("KepList"), &map)),
+      removal_(MakeSatelliteList(QStringLiteral("deltlist"), &map)),
+      busy_(MakeBusyPanel(&map)),
+      passes_(MakePassList(QStringLiteral("aos_los"), kPassList, &map, true)),
+      byTime_(MakePassList(QStringLiteral("aos_los2"), kTimeList, &map, false)),
+      byTimeForm_(MakePassList(QStringLiteral("aos_los3"), kTimeFormList, &map, false)),
+      elements_(new ElementsPanel(&map)),
+      ephemeris_(new EphemerisPanel(&map))
+{
+}
+
+void MapPanels::HideAll()
+{
+    install_->hide();
+    removal_->hide();
+    loading_->hide();
+    HideListPanels();
+}
+
+void MapPanels::HideListPanels()
+{
+    passes_->hide();
+    byTime_->hide();
+    elements_->hide();
+    ephemeris_->hide();
+}
+
+void MapPanels::ShowInstallList(const std::vector<std::string>& names)
+{
+    ShowLines(install_, names);
+    const int count = static_cast<int>(names.size());
+    const int rows = count >= 1 && count <= kSatelliteRows ? count : kSatelliteRows;
+    install_->resize(install_->width(), rows * kSatelliteRowTwips / kTwipsPerPixel);
+    install_->show();
+    install_->raise();
+}
+
+void MapPanels::ShowRemovalList(const std::vector<std::string>& names)
+{
+    ShowLines(removal_, names);
+    removal_->resize(removal_->width(), static_cast<int>(names.size()) * kSatelliteRowTwips / kTwipsPerPixel);
+    removal_->show();
+    removal_->raise();
+}
+
+void MapPanels::ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips)
+{
+    ShowLines(list, lines);
+    // A list taller than the room under its top edge stops at the map's lower edge and scrolls.
+    const int room = std::max(0, map_.height() - list->y());
+    list->resize(list->width(), std::min(heightTwips / kTwipsPerPixel, room));
+    list->show();
+    list->raise();
+}
+
+void MapPanels::ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips)
+{
+    passes_->show();
+    passes_->clear();
+    passes_->setGeometry(leftTwips / kTwipsPerPixel, passes_->y(), widthTwips / kTwipsPerPixel,
+                         heightTwips / kTwipsPerPixel);
+    passes_->raise();
+}
+
+void MapPanels::AddMonthlyLine(const QString& line)
+{
+    passes_->addItem(line);
+}
+
+void MapPanels::ShowBusy()
+{
+    busy_->move((map_.width() - busy_->width()) / 2, (map_.height() - busy_->height()) / 2);
+    busy_->show();
+    busy_->raise();
+    busy_->repaint();
+}
+
+void MapPanels::HideBusy()
+{
+    busy_->hide();
+}
+
+void MapPanels::ShowLoadingPanel()
+{
+    loading_->show();
+    loading_->raise();
+}
+
+}  // namespace widgets

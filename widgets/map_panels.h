@@ -1,0 +1,67 @@
+#pragma once
+// Every panel drawn over the map: the loading panel, the install and removal lists, the busy
+// panel of the printed listings, the pass lists, the elements panel and the day's ephemeris.
+// One owner makes them in their places, shows and hides them; the commands that fill them hold
+// this owner.
+#include <string>
+#include <vector>
+
+class QFrame;
+class QListWidget;
+class QString;
+
+namespace widgets {
+
+class ElementsPanel;
+class EphemerisPanel;
+class LoadingPanel;
+class MapView;
+
+class MapPanels final {
+public:
+    // Makes the panels, hidden, over `map`; the loading panel starts in `startupFolder`.
+    MapPanels(MapView& map, const QString& startupFolder);
+
+    // Hides the panels a click on the map or an opened menu closes (part of clscr).
+    void HideAll();
+    // Hides the pass lists, the elements panel and the ephemeris.
+    void HideListPanels();
+
+    // The install list with the sets' names: one row per set up to 30, else 30 rows that scroll.
+    void ShowInstallList(const std::vector<std::string>& names);
+    // The removal list with the buttons' names, one row each.
+    void ShowRemovalList(const std::vector<std::string>& names);
+    // A list over the map with its lines, `heightTwips` high but no lower than the map's lower edge.
+    void ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips);
+    // The monthly list's screen compile: the pass list emptied at its place (twips from the
+    // map's left edge; the top stays), its lines added later with AddMonthlyLine.
+    void ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips);
+    void AddMonthlyLine(const QString& line);
+    // The busy panel "splash" in the middle of the map, drawn at once; and hidden again.
+    void ShowBusy();
+    void HideBusy();
+    void ShowLoadingPanel();
+
+    LoadingPanel* loadingPanel() const { return loading_; }
+    QListWidget* installList() const { return install_; }
+    QListWidget* removalList() const { return removal_; }
+    QListWidget* passList() const { return passes_; }
+    QListWidget* timeList() const { return byTime_; }
+    QListWidget* timeFormList() const { return byTimeForm_; }
+    ElementsPanel* elements() const { return elements_; }
+    EphemerisPanel* ephemeris() const { return ephemeris_; }
+
+private:
+    MapView& map_;
+    LoadingPanel* loading_;        // DialogFrame
+    QListWidget* install_;         // KepList
+    QListWidget* removal_;         // deltlist
+    QFrame* busy_;                 // splash
+    QListWidget* passes_;          // aos_los: the pass lists and the monthly list's screen compile
+    QListWidget* byTime_;          // aos_los2: the list by time
+    QListWidget* byTimeForm_;      // aos_los3: the list by time's print form lines
+    ElementsPanel* elements_;      // Elements
+    EphemerisPanel* ephemeris_;    // Ephem
+};
+
+}  // namespace widgets

@@ -1,0 +1,90 @@
+#pragma once
+// The main window's menu bar: it makes every menu and item (their object names, captions and
+// shortcuts), tells which item was chosen by a signal of its own, and shows the checks, the
+// Print item and the next-pass status the display state asks for.
+#include <array>
+#include <string>
+
+#include <QObject>
+
+#include "display/display_state.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace widgets {
+
+class MenuBar final : public QObject {
+    Q_OBJECT
+
+public:
+    // Fills `bar`, the window's menu bar.
+    explicit MenuBar(QMenuBar& bar);
+
+    // The Map menu's checks and "&Audio Alerts" as the display state says.
+    void ShowChecks(const display::DisplayState& state);
+    // "&Footprints" alone, as the Map menu shows it when it opens.
+    void ShowFootprintsCheck(bool shown);
+    // "&Save default Element set" is shown and enabled once a file came through the loading panel.
+    void ShowSaveItem(bool shown);
+    // "P&rint" is enabled exactly while there is something to print.
+    void ShowPrintItem(bool enabled);
+    // The right-most item: the next pass ("next_aos").
+    void ShowNextPass(const std::string& caption);
+
+signals:
+    // A menu opened: File, Satellite, Predictions, AOS/LOS or Help (m_file ... m_help).
+    void menuOpened();
+    void mapMenuOpened();               // m_map_Click
+    void passMenuOpened();              // m_aos_Click, after menuOpened
+    void allSatellitesMenuOpened();     // m_all_Click
+    void ephemerisMenuOpened();         // m_eph_Click
+
+    void stationSettingsChosen();       // m_default
+    void switchMapsChosen();            // m_swmap
+    void loadFileChosen();              // m_loadf
+    void saveSetChosen();               // m_save
+    void exitChosen();                  // m_exit
+    void addSatelliteChosen();          // m_addsat
+    void removeSatelliteChosen();       // m_remove
+    // The day of a pass list or ephemeris: 0 yesterday, 1 today, 2 tomorrow, 3 the time-bar date
+    // (for the ephemeris: today remaining, today complete, yesterday, tomorrow).
+    void selectedPassesChosen(int day);  // m_1
+    void allPassesChosen(int day);       // m_3
+    void passesByTimeChosen(int day);    // m_4
+    void ephemerisChosen(int day);       // m_2
+    // 0 screen, 1 printer, 2 file.
+    void monthlyListChosen(int destination);  // m_5
+    // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
+    void extendedListingChosen(int item);     // m_sevenday
+    void alertsChosen();                // m_alert
+    void passCommandsChosen();          // m_passcmd
+    void keplersChosen();               // m_showkeps
+    void sunChosen();                   // m_sun
+    void moonChosen();                  // m_moon
+    void footprintsChosen();            // m_hide
+    // 0 no tracks, 1..3 orbits, 4 a day.
+    void groundTracksChosen(int tracks);  // m_orbit
+    void printChosen();                 // m_print
+    void helpChosen();                  // m_hlp
+    void versionChosen();               // m_about
+    void keyboardShortcutsChosen();     // m_keybd
+
+private:
+    void BuildFileMenus();
+    void BuildPredictionMenus();
+    void BuildMapAndHelpMenus();
+
+    QMenuBar& bar_;
+    QAction* saveSet_ = nullptr;       // m_save
+    QAction* print_ = nullptr;         // m_print
+    QAction* sun_ = nullptr;           // m_sun
+    QAction* moon_ = nullptr;          // m_moon
+    QAction* footprints_ = nullptr;    // m_hide
+    QAction* alerts_ = nullptr;        // m_alert
+    QAction* nextPass_ = nullptr;      // next_aos
+    std::array<QAction*, 5> groundTracks_{};  // m_orbit
+};
+
+}  // namespace widgets

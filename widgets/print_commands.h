@@ -1,0 +1,69 @@
+#pragma once
+// The printing commands of the main window: "P&rint" (the view on show), the 7- and 14-day
+// listings to the printer or their files, and the print jobs of the monthly lists. The printer
+// is chosen in the system's print dialog unless a test sets a chooser; a failing printer is told
+// in one message.
+#include <functional>
+#include <memory>
+
+#include <QObject>
+
+#include "display/list_controller.h"
+#include "display/listing_controller.h"
+#include "display/print_controller.h"
+#include "listings/print_sink.h"
+#include "settings/notifier.h"
+
+class QPrinter;
+class QWidget;
+
+namespace widgets {
+
+class MapPanels;
+
+class PrintCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    PrintCommands(QWidget& window, display::Tracker& tracker, settings::Notifier& notifier,
+                  display::ListController& lists, MapPanels& panels);
+
+    // Chooses the printer before a print job; false cancels the job. The system's print dialog
+    // when none is set; tests set one that prints to a PDF file.
+    using PrinterChooser = std::function<bool(QPrinter&)>;
+    void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
+    // The printer's sink for one job of the monthly lists; null when the user cancels.
+    using PrintSinkFactory = std::function<std::unique_ptr<listings::PrintSink>()>;
+    // Tests set one in place of the printer's job.
+    void setPrintSinkFactory(PrintSinkFactory factory) { printSinkFactory_ = std::move(factory); }
+    // Where the monthly lists print: the factory a test set, else NewPrintJob.
+    PrintSinkFactory MonthlyListPrinter();
+
+    // A print job on the printer the user chooses; null when the user cancels.
+    std::unique_ptr<listings::PrintSink> NewPrintJob();
+    // Prints the view on show: a pass list, the elements or the ephemeris.
+    void PrintView();   // m_print_Click
+    // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
+    void PrintListing(int item);   // m_sevenday_Click
+
+signals:
+    // A view was printed or its printing failed: the window shows its controls again.
+    void viewPrinted();
+
+private:
+    bool ChoosePrinter(QPrinter& printer);
+    // What Print takes from the list windows.
+    display::PrintInputs PrintInputsNow() const;
+
+    QWidget& window_;
+    display::Tracker& tracker_;
+    settings::Notifier& notifier_;
+    display::ListController& lists_;
+    MapPanels& panels_;
+    display::PrintController printController_;
+    display::ListingController listingController_;
+    PrinterChooser printerChooser_;
+    PrintSinkFactory printSinkFactory_;
+};
+
+}  // namespace widgets
