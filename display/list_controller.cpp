@@ -112,7 +112,7 @@ ListOutput ListController::m_1_Click(int index)
     orbit::DayPassTable& table = model_.dayPassTable();
     listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, model_.SelectedSlot).Name, Context());
     // The pass count becomes the number of passes listed, as the lists have always left it.
-    table.PassCount = static_cast<std::int16_t>(block.Listed);
+    table.SetListedCount(block.Listed);
     out.Show = true;
     out.Lines = std::move(block.Lines);
     out.Lines.push_back(listings::DashLine());
@@ -143,7 +143,7 @@ ListOutput ListController::m_3_Click(int index)
         ScanSatellite(slot);
         orbit::DayPassTable& table = model_.dayPassTable();
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
-        table.PassCount = static_cast<std::int16_t>(block.Listed);
+        table.SetListedCount(block.Listed);
         out.Lines.insert(out.Lines.end(), block.Lines.begin(), block.Lines.end());
         out.Lines.push_back(listings::DashLine());
         out.Lines.emplace_back(" ");
@@ -222,7 +222,7 @@ void ListController::Elements_Click()
 
 void ListController::m_eph_Click()
 {
-    model_.dayPassTable().EphemerisLineCount = 0;
+    model_.dayPassTable().EphemerisStepCount = 0;
     state_.PrintView = kPrintEphemeris;
 }
 

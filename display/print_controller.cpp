@@ -3,6 +3,7 @@
 #include "display/display_controller.h"
 #include "listings/day_listing.h"
 #include "listings/list_text.h"
+#include "listings/pass_texts.h"
 #include "listings/print_views.h"
 
 namespace display {
@@ -39,8 +40,8 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     case listings::kPrintEphemeris: {
         const orbit::DayPassTable& table = model.dayPassTable();
         std::vector<std::string> lines;
-        for (int k = 1; k <= table.EphemerisLineCount && k <= orbit::kMaxEphemerisLines; ++k)
-            lines.push_back(table.EphemerisLines[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= table.EphemerisStepCount && k <= orbit::kMaxEphemerisLines; ++k)
+            lines.push_back(listings::EphemerisLineText(table, k));
         listings::PrintEphemeris(sink, selected.Name,
                                  listings::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
                                  lines);

@@ -207,14 +207,4 @@ std::string Utf8Mid(const std::string& text, int first, int count)
     return text.substr(begin, end - begin);
 }
 
-int PassDurationMinutes(std::string_view aos, std::string_view los)
-{
-    const auto minutes = [](std::string_view t) {
-        const std::string_view hours = t.substr(0, 2);
-        const std::string_view rest = t.size() >= 2 ? t.substr(t.size() - 2) : t;
-        return 60.0 * orbit::LeadingNumber(hours) + orbit::LeadingNumber(rest);
-    };
-    return orbit::SaturatingInt32(minutes(los) - minutes(aos));
-}
-
 }  // namespace listings

@@ -37,10 +37,6 @@ int CharacterCount(std::string_view text);
 // Utf8Mid("NOAA 19", 3, 2) = "AA".
 std::string Utf8Mid(const std::string& text, int first, int count = -1);
 
-// Whole minutes from an AOS time to a LOS time "hh:mm": 60 x hours + minutes of each, read as
-// numbers; no correction across midnight.
-int PassDurationMinutes(std::string_view aos, std::string_view los);
-
 // The degree sign and the no-break space, in UTF-8.
 inline constexpr const char* kDegree = "\u00B0";
 inline constexpr const char* kNoBreakSpace = "\u00A0";

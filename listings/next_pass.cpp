@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "listings/pass_texts.h"
+
 namespace listings {
 
 std::string NextPassText(orbit::OrbitalModel& model)
@@ -17,8 +19,8 @@ std::string NextPassText(orbit::OrbitalModel& model)
     std::int16_t minute = static_cast<std::int16_t>(now.Minute);
     table.ClearPassTimes();
     model.ScanFrom(hour, minute);
-    aos[0] = table.AosText[1], los[0] = table.LosText[1];
-    aos[1] = table.AosText[2], los[1] = table.LosText[2];
+    aos[0] = AosText(table, 1), los[0] = LosText(table, 1);
+    aos[1] = AosText(table, 2), los[1] = LosText(table, 2);
 
     if (aos[0].empty() || aos[1].empty()) {
         model.SetInstantFromDate(orbit::AddDays(now, 1));
@@ -26,8 +28,8 @@ std::string NextPassText(orbit::OrbitalModel& model)
         minute = 0;
         table.ClearPassTimes();
         model.ScanFrom(hour, minute);
-        aos[2] = table.AosText[1], los[2] = table.LosText[1];
-        aos[3] = table.AosText[2], los[3] = table.LosText[2];
+        aos[2] = AosText(table, 1), los[2] = LosText(table, 1);
+        aos[3] = AosText(table, 2), los[3] = LosText(table, 2);
     }
 
     std::size_t f = 0;

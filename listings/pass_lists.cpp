@@ -5,6 +5,7 @@
 
 #include "listings/list_text.h"
 #include "orbit/calendar.h"
+#include "listings/pass_texts.h"
 
 namespace listings {
 
@@ -18,15 +19,16 @@ int RecordedPasses(const orbit::DayPassTable& table)
 
 int Duration(const orbit::DayPassTable& table, std::size_t i)
 {
-    return PassDurationMinutes(table.AosText[i], table.LosText[i]);
+    return PassDurationMinutes(table, static_cast<int>(i));
 }
 
 // The print line of a pass with `gap` blanks between the LOS and the duration.
 std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std::string& name, const char* gap)
 {
     const std::string name12 = Utf8Mid(name + std::string(11, ' '), 1, 12);
-    return table.AosText[i] + table.PassDirection[i] + "  " + name12 + "  " + table.AosText[i] + "  " +
-           table.LosText[i] + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
+    const int pass = static_cast<int>(i);
+    const std::string aos = AosText(table, pass);
+    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
            orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
 }
 
@@ -65,7 +67,7 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
-        block.Lines.push_back("   " + table.AosText[i] + "    " + table.LosText[i] + "      " +
+        block.Lines.push_back("   " + AosText(table, pass) + "    " + LosText(table, pass) + "      " +
                               orbit::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
                               orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
                               orbit::RightAlign(Duration(table, i), 8));
@@ -80,9 +82,9 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
-        lines.Shown.push_back("  A.O.S. = " + table.AosText[i] + "   " + orbit::ZeroPad(Duration(table, i), 2) +
+        lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + orbit::ZeroPad(Duration(table, i), 2) +
                               " min    elev = " + orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
-                              table.PassDirection[i] + "   " + name);
+                              DirectionLetter(table, pass) + "   " + name);
         lines.PrintForm.push_back(PrintLine(table, i, name, "  "));
     }
     return lines;

@@ -154,12 +154,13 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     const orbit::ClockState& clock = model.clockState();
     const int days = std::max(1, span.End - span.Start);
     listings::MonthlyEntries SelectedPassText;
+    PassEntries passTexts;
     int k = 1;
     do {
         if (targets.Progress) targets.Progress({k, days, static_cast<double>(kProgressFullTwips) * k / days});
         const std::string date = listings::MonthlyDateText(s.MonthlyDateFormat, clock.ClockYear, clock.ClockMonth,
                                                            clock.ClockDay);
-        ScanDayMonthly(model, choices, SelectedPassText);
+        ScanDayMonthly(model, choices, passTexts, SelectedPassText);
         if (clock.ClockDay == 1) output("");
         output(listings::MonthlyRow(date, SelectedPassText, s.PassesPerDay));
         if (destination == listings::kToScreen && targets.LetEventsRun) targets.LetEventsRun();

@@ -57,13 +57,13 @@ public:
     void LookAngles();
 
     // Pass scans over the display day.
-    // From hour:00 to 23:59; fills the pass table and the ephemeris lines. hour is 24 on return.
+    // From hour:00 to 23:59; fills the pass table and the ephemeris steps. hour is 24 on return.
     void ScanDay(std::int16_t& hour);
-    // From hour:minute to 23:59, without ephemeris lines; then moves the instant's date one day
+    // From hour:minute to 23:59, without ephemeris steps; then moves the instant's date one day
     // on. hour is 24 and minute 0 on return.
     void ScanFrom(std::int16_t& hour, std::int16_t& minute);
-    // One ephemeris line from the current state, the UT hour and InstantMinute.
-    void EphemerisLine(int line, int utHour);
+    // Ephemeris step 0..300 from the current state, the UT hour and InstantMinute.
+    void RecordEphemerisStep(int line, int utHour);   // EphemerisLine
 
     // The Sun in slot 0 and the Moon in slot -1, as pseudo-satellites.
     void SetUpSun();
@@ -71,7 +71,6 @@ public:
 
     // Zones and the time-bar clock.
     void FillZoneNames();
-    std::string TimeText(int utHour, int minute) const { return orbit::TimeText(zone_, utHour, minute); }
     // The compute instant and the time-bar clock from the computer clock; shows the clock.
     void ResetClock();
     // One minute on, unless the timer's minute latch is set; returns whether the clock moved

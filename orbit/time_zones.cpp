@@ -1,9 +1,7 @@
 #include "orbit/time_zones.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "orbit/calendar.h"
 #include "orbit/element_set.h"
@@ -20,52 +18,6 @@ int ZoneFromLongitude(std::string_view longitudeText)
     const double L = std::fmod(std::nearbyint(value), 180.0);
     const double z = L >= 0 ? std::trunc((L + 7) / 15) : std::trunc((L - 7) / 15);
     return static_cast<int>(z < -11 ? -11 : z) + 11;
-}
-
-namespace {
-
-// A number as printf's "%02ld" writes it: at least two characters, a single digit with a
-// leading zero; returns the length (at most 20).
-int TwoDigitsAtLeast(char* out, long value)
-{
-    if (value >= 0 && value <= 9) {
-        out[0] = '0';
-        out[1] = static_cast<char>('0' + value);
-        return 2;
-    }
-    return static_cast<int>(std::to_chars(out, out + 20, value).ptr - out);
-}
-
-}  // namespace
-
-int TimeTextInto(char* out, const ZoneSettings& zone, int utHour, int minute)
-{
-    const long hour = static_cast<long>(utHour) + static_cast<long>(zone.Offset()) * zone.LocalTimeMode;
-    if (hour >= 0 && hour <= 99 && minute >= 0 && minute <= 99) {   // the usual "hh:mm"
-        out[0] = static_cast<char>('0' + hour / 10);
-        out[1] = static_cast<char>('0' + hour % 10);
-        out[2] = ':';
-        out[3] = static_cast<char>('0' + minute / 10);
-        out[4] = static_cast<char>('0' + minute % 10);
-        out[5] = '\0';
-        return 5;
-    }
-    char text[48];
-    int n = TwoDigitsAtLeast(text, hour);
-    text[n++] = ':';
-    n += TwoDigitsAtLeast(text + n, minute);
-    // Cut to 15 characters, as a 16-character buffer takes them.
-    n = std::min(n, 15);
-    std::memcpy(out, text, static_cast<std::size_t>(n));
-    out[n] = '\0';
-    return n;
-}
-
-std::string TimeText(const ZoneSettings& zone, int utHour, int minute)
-{
-    char text[16];
-    const int n = TimeTextInto(text, zone, utHour, minute);
-    return std::string(text, static_cast<std::size_t>(n));
 }
 
 std::string ZoneLabel(std::string_view name)

@@ -45,11 +45,6 @@ struct ClockTexts {
 
 // Zone number 0..23 of a station longitude given as its settings text.
 int ZoneFromLongitude(std::string_view longitudeText);
-// "hh:mm" in the display time for a UT hour (any value) and minute. The display hour is not
-// brought into 0..23: 25:10 and -1:10 are possible.
-std::string TimeText(const ZoneSettings& zone, int utHour, int minute);
-// The same into a buffer of at least 16 characters, without allocating; returns the length.
-int TimeTextInto(char* out, const ZoneSettings& zone, int utHour, int minute);
 // A zone name of 3 to 6 characters in parentheses, padded to 8: "  (BST) ".
 std::string ZoneLabel(std::string_view name);
 // The generic zone names: entry i is " UT" followed by i - 11 as "+00;-00", for i = 0..22.

@@ -73,7 +73,7 @@ int PassList(orbit::OrbitalModel& model, const settings::StationSettings& settin
         orbit::DayPassTable& table = model.dayPassTable();
         const listings::PassBlock block = listings::BuildPassBlock(table, model.setTable()[slot].Name, context);
         // The pass count becomes the number listed, as in the tracker's lists.
-        table.PassCount = static_cast<std::int16_t>(block.Listed);
+        table.SetListedCount(block.Listed);
         for (const std::string& line : block.Lines) PrintLine(line);
         PrintLine(listings::DashLine());
         ++listed;

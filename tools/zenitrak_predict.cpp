@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "listings/pass_texts.h"
 #include "settings/notifier.h"
 #include "settings/settings_files.h"
 #include "elements/element_file.h"
@@ -95,8 +96,8 @@ bool Ephemeris(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     model.ScanDay(hour);
     const orbit::DayPassTable& t = model.dayPassTable();
     PrintLine(listings::EphemerisNameLine(model.setTable()[slot].Name));
-    for (int line = 1; line <= t.EphemerisLineCount && line <= orbit::kMaxEphemerisLines; ++line)
-        PrintLine(listings::Shown(t.EphemerisLines[static_cast<std::size_t>(line)]));
+    for (int line = 1; line <= t.EphemerisStepCount && line <= orbit::kMaxEphemerisLines; ++line)
+        PrintLine(listings::Shown(listings::EphemerisLineText(t, line)));
     return true;
 }
 

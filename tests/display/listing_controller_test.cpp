@@ -1,5 +1,6 @@
 // The Print command's views and the seven- and fourteen-day listings on a started tracker: what
 // each view scans and prints, the listing files written whole or not at all.
+#include "listings/pass_texts.h"
 #include "display/listing_controller.h"
 
 #include <gtest/gtest.h>
@@ -103,13 +104,13 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.model.SetInstantFromDate(orbit::AddDays(kNoon, -1));
         t.tracker.model.ScanDay(hour);
         const orbit::DayPassTable& table = t.tracker.model.dayPassTable();
-        ASSERT_GT(table.EphemerisLineCount, 0);
+        ASSERT_GT(table.EphemerisStepCount, 0);
         PrintInputs in;
         in.EphemerisDay = -1;
         t.print.m_print_Click(t.sink, in);
         EXPECT_TRUE(t.Printed("Saturday, December 27, 2025"));
-        EXPECT_TRUE(t.Printed(table.EphemerisLines[1]));
-        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisLineCount);
+        EXPECT_TRUE(t.Printed(listings::EphemerisLineText(table, 1)));
+        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisStepCount);
         EXPECT_EQ(t.tracker.state.PrintView, 0);
     }
     {

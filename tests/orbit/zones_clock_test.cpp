@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
 #include "orbit/test_support.h"
@@ -125,21 +126,15 @@ TEST(TimeTextTest, ShowsTheDisplayHourWithoutBringingItIntoTheDay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ZoneSettings zone = Zone(c.zoneIndex, c.daylightSaving, c.localTimeMode);
-        EXPECT_EQ(TimeText(zone, c.hour, c.minute), c.expected);
-
-        char buffer[16];
-        std::memset(buffer, 'x', sizeof buffer);
-        const int n = TimeTextInto(buffer, zone, c.hour, c.minute);
-        EXPECT_EQ(n, static_cast<int>(std::strlen(c.expected)));
-        EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), c.expected);
+        EXPECT_EQ(listings::TimeText(zone, c.hour, c.minute), c.expected);
     }
 }
 
 TEST(TimeTextTest, ModelUsesItsZoneAndTheScanHourIsTheInverse)
 {
     ModelFixture f({2003, 6, 5, 12, 0, 0}, StationInZone(6, 0, 1));
-    EXPECT_EQ(f.Model.TimeText(5, 7), "00:07");
-    EXPECT_EQ(f.Model.TimeText(3, 0), "-2:00");
+    EXPECT_EQ(listings::TimeText(f.Model.zoneSettings(), 5, 7), "00:07");
+    EXPECT_EQ(listings::TimeText(f.Model.zoneSettings(), 3, 0), "-2:00");
 
     // A display hour h is the UT hour h + DisplayToUt(); TimeText of that shows h again.
     for (const int zoneIndex : {0, 6, 11, 12, 23}) {
@@ -148,7 +143,7 @@ TEST(TimeTextTest, ModelUsesItsZoneAndTheScanHourIsTheInverse)
                 SCOPED_TRACE(std::to_string(zoneIndex) + "/" + std::to_string(saving) + "/" + std::to_string(local));
                 const ZoneSettings zone = Zone(zoneIndex, saving, local);
                 EXPECT_EQ(zone.DisplayToUt(), (11 - zoneIndex - saving) * local);
-                EXPECT_EQ(TimeText(zone, 14 + zone.DisplayToUt(), 25), "14:25");
+                EXPECT_EQ(listings::TimeText(zone, 14 + zone.DisplayToUt(), 25), "14:25");
             }
         }
     }
