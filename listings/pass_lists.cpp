@@ -28,8 +28,8 @@ std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std
     const std::string name12 = Utf8Mid(name + std::string(11, ' '), 1, 12);
     const int pass = static_cast<int>(i);
     const std::string aos = AosText(table, pass);
-    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
-           orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
+    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + gap + listings::ZeroPad(Duration(table, i), 2) + "    " +
+           listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
         block.Lines.push_back("   " + AosText(table, pass) + "    " + LosText(table, pass) + "      " +
-                              orbit::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
-                              orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
-                              orbit::RightAlign(Duration(table, i), 8));
+                              listings::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
+                              listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
+                              listings::RightAlign(Duration(table, i), 8));
         ++block.Listed;
     }
     return block;
@@ -82,8 +82,8 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
-        lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + orbit::ZeroPad(Duration(table, i), 2) +
-                              " min    elev = " + orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
+        lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + listings::ZeroPad(Duration(table, i), 2) +
+                              " min    elev = " + listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
                               DirectionLetter(table, pass) + "   " + name);
         lines.PrintForm.push_back(PrintLine(table, i, name, "  "));
     }

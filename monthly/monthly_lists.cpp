@@ -117,7 +117,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     const DaySpan span = CompileSpan(s.Year, s.StartMonth, s.StartDay, s.Duration);
     orbit::ComputeInstant& instant = model.computeInstant();
     instant.InstantDayNumber = span.Start;
-    model.DateFromDayNumber(instant.InstantDayNumber);
+    model.SetClockDate(instant.InstantDayNumber);
     s.PassesPerDay = sixPasses ? 6 : 4;
 
     const listings::MonthlyHeading heading{SelectedName(), context_.station.LatitudeText,
@@ -165,7 +165,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
         output(listings::MonthlyRow(date, SelectedPassText, s.PassesPerDay));
         if (destination == listings::kToScreen && targets.LetEventsRun) targets.LetEventsRun();
         instant.InstantDayNumber = orbit::DayNumber(clock.ClockYear, clock.ClockMonth, clock.ClockDay + 1);
-        model.DateFromDayNumber(instant.InstantDayNumber);
+        model.SetClockDate(instant.InstantDayNumber);
         ++k;
     } while (instant.InstantDayNumber <= span.End);
     result.Days = k - 1;

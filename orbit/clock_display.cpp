@@ -4,6 +4,23 @@
 
 namespace orbit {
 
+namespace {
+
+// A number with at least two digits, a minus sign before them.
+std::string TwoDigits(int value)
+{
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (digits.size() < 2) digits.insert(0, 1, '0');
+    return value < 0 ? '-' + digits : digits;
+}
+
+std::string ClockTimeText(const LocalDateTime& t)
+{
+    return TwoDigits(t.Hour) + ':' + TwoDigits(t.Minute) + ':' + TwoDigits(t.Second);
+}
+
+}  // namespace
+
 bool CarryClock(ClockState& c, CarryDirection direction, MinuteCarry minutes)
 {
     const auto add = [](std::int16_t& field, int amount) { field = static_cast<std::int16_t>(field + amount); };
@@ -37,7 +54,7 @@ bool CarryClock(ClockState& c, CarryDirection direction, MinuteCarry minutes)
 void OrbitalModel::PutClockOnCalendar()
 {
     clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
-    DateFromDayNumber(clock_.ClockDayNumber);
+    SetClockDate(clock_.ClockDayNumber);
 }
 
 void OrbitalModel::FillZoneNames()

@@ -58,13 +58,12 @@ void OrbitalModel::SetInstantFromDate(const LocalDateTime& when)
     instant_.InstantDayNumber = DayNumber(instant_.InstantYear, instant_.InstantMonth, instant_.InstantDay);
 }
 
-std::string OrbitalModel::DateFromDayNumber(std::int32_t dayNumber)
+void OrbitalModel::SetClockDate(std::int32_t dayNumber)
 {
     const CalendarDate date = DateOfDayNumber(dayNumber);
     clock_.ClockYear = SaturatingInt16(date.Year);
     clock_.ClockMonth = static_cast<std::int16_t>(date.Month);
     clock_.ClockDay = static_cast<std::int16_t>(date.Day);
-    return DateText(date);
 }
 
 int OrbitalModel::ClockTwoDigitYear() const

@@ -33,9 +33,8 @@ public:
     // hour (possibly outside 0..23) while the date stays the local date. Sets Century. Leaves
     // InstantFraction alone.
     void SetInstantFromDate(const LocalDateTime& when);
-    // Puts the time-bar clock's year, month and day on the date of a day count and returns
-    // the date text "Thu, Jun 5 2003".
-    std::string DateFromDayNumber(std::int32_t dayNumber);
+    // Puts the time-bar clock's year, month and day on the date of a day count.
+    void SetClockDate(std::int32_t dayNumber);   // DateFromDayNumber
 
     // Element sets.
     // Decodes one set into a slot (-1..500); slots outside are ignored.

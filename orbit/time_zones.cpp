@@ -37,7 +37,8 @@ std::array<std::string, 25> GenericZoneNames()
     std::array<std::string, 25> names;
     for (int i = 0; i <= 22; ++i) {
         const int offset = i - 11;
-        names[static_cast<std::size_t>(i)] = std::string(" UT") + (offset < 0 ? '-' : '+') + ZeroPad(std::abs(offset), 2);
+        names[static_cast<std::size_t>(i)] = std::string(" UT") + (offset < 0 ? '-' : '+') + (std::abs(offset) < 10 ? "0" : "") +
+                                               std::to_string(std::abs(offset));
     }
     return names;
 }

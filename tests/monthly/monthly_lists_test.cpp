@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "listings/pass_texts.h"
+#include "listings/list_text.h"
 #include "listings/monthly_lines.h"
 #include "monthly/monthly_lists.h"
 #include "monthly/monthly_scan.h"
@@ -282,7 +283,7 @@ TEST(MonthlyScan, PassUnderWayAtMidnightAndTheCarriedElevation)
     const struct {
         int Carried;
         std::string Entry;
-    } kCases[] = {{0, "00:00 " + orbit::ZeroPad(first, 2) + "\u00B0 "}, {90, "00:00 00\u00B0 "}};
+    } kCases[] = {{0, "00:00 " + listings::ZeroPad(first, 2) + "\u00B0 "}, {90, "00:00 00\u00B0 "}};
     for (const auto& c : kCases) {
         m.model.SetInstantFromDate({2025, 12, 29, 0, 0, 0});
         m.model.dayPassTable().CarriedElevation = static_cast<std::int16_t>(c.Carried);

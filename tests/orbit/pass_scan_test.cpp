@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "listings/list_text.h"
 #include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/test_support.h"
@@ -335,7 +336,7 @@ TEST(ScanDay, LocalTimeShiftsTheDayIntoUniversalTime)
     ASSERT_EQ(ut.PassCount, 9);
     ASSERT_GE(lt.PassCount, ut.PassCount);
     const auto fiveHoursEarlier = [](const std::string& text) {
-        return TwoDigits(std::stoi(text.substr(0, 2)) - 5) + text.substr(2);
+        return listings::TwoDigits(std::stoi(text.substr(0, 2)) - 5) + text.substr(2);
     };
     for (std::size_t n = 1; n <= 9; ++n) {
         SCOPED_TRACE("pass " + std::to_string(n));
