@@ -54,11 +54,8 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     case listings::kPrintAllSatellites:
         listings::PrintAllSatellitesHeading(sink, heading);
         for (const int slot : ShownSlots(tracker_)) {
-            model.SetInstantFromDate(listDate);
-            model.SelectSatellite(slot);
-            hour = 0;
-            model.ScanDay(hour);
-            listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, model.dayPassTable(),
+            const orbit::DayPassTable& passes = model.PassesOfDay(slot, listDate);
+            listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, passes,
                                               tracker_.settings().MinimumElevation);
         }
         break;

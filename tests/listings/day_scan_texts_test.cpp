@@ -53,7 +53,7 @@ TEST(DayScanTexts, EverySetAtTwoStationsMatchesTheGoldenFile)
             f.Load(sets);
             for (int slot = 1; slot <= f.Model.setTable().Count; ++slot) {
                 for (int day = 0; day < 2; ++day) {
-                    f.Model.SelectSatellite(slot);
+                    f.Model.SetUpSatellite(slot);
                     f.Model.SetInstantFromDate(orbit::AddDays(file.Day, day));
                     std::int16_t hour = 0;
                     f.Model.ScanDay(hour);

@@ -30,7 +30,7 @@ struct IssModel {
             if (lines[i] == "ISS (ZARYA)") Model.StoreElementSet(1, lines[i], lines[i + 1], lines[i + 2]);
         Model.setTable().Count = 1;
         Model.SelectedSlot = 1;
-        Model.SelectSatellite(1);
+        Model.SetUpSatellite(1);
     }
 
     orbit::FixedClock Clock;

@@ -45,7 +45,7 @@ struct Monthly {
     void Select(const std::string& name)
     {
         model.SelectedSlot = SlotOf(model, name);
-        model.SelectSatellite(model.SelectedSlot);
+        model.SetUpSatellite(model.SelectedSlot);
     }
 
     ModelFixture fixture;
