@@ -1,6 +1,7 @@
 #include "display/list_controller.h"
 
 #include "display/display_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/ephemeris_pages.h"
 #include "listings/keplers.h"
 #include "orbit/calendar.h"
@@ -42,7 +43,7 @@ listings::ListContext ListController::Context() const
 {
     listings::ListContext context;
     context.ListDate = ListDate(state_.ListDay);
-    context.ZoneText = model_.zoneSettings().ZoneText;
+    context.ZoneText = listings::ZoneText(model_.zoneSettings());
     context.MinimumElevation = tracker_.settings().MinimumElevation;
     return context;
 }
@@ -247,7 +248,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     const std::string& name = model_.currentSatellite().SatName;
     EphemerisOutput out;
     out.NewHeadings = true;
-    out.Header = listings::EphemerisHeader(model_.zoneSettings().ZoneText);
+    out.Header = listings::EphemerisHeader(listings::ZoneText(model_.zoneSettings()));
     out.Title = name;
 
     orbit::DayPassTable& table = model_.dayPassTable();

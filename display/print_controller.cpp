@@ -1,6 +1,7 @@
 #include "display/print_controller.h"
 
 #include "display/display_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "listings/list_text.h"
 #include "listings/pass_texts.h"
@@ -24,7 +25,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     orbit::OrbitalModel& model = tracker_.model;
     const orbit::LocalDateTime now = tracker_.clock.Now();
     const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
-    const std::string& zone = model.zoneSettings().ZoneText;
+    const std::string zone = listings::ZoneText(model.zoneSettings());
     const listings::PrintHeading heading{listings::LongDateText(listDate),
                                          listings::printout::DayLabel(inputs.ListDay), zone};
     const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];

@@ -1,5 +1,6 @@
 #include "listings/next_pass.h"
 
+#include "listings/clock_texts.h"
 #include "listings/pass_texts.h"
 
 namespace listings {
@@ -8,7 +9,7 @@ std::string NextPassText(orbit::OrbitalModel& model)
 {
     const orbit::NextPasses next = model.FindNextPasses();
     const auto f = static_cast<std::size_t>(next.First);
-    return MinuteText(next.Aos[f]) + " to " + MinuteText(next.Los[f]) + model.zoneSettings().ZoneText;
+    return MinuteText(next.Aos[f]) + " to " + MinuteText(next.Los[f]) + listings::ZoneText(model.zoneSettings());
 }
 
 }  // namespace listings

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "listings/clock_texts.h"
 #include "orbit/calendar.h"
 #include "settings/safe_file.h"
 
@@ -121,7 +122,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     s.PassesPerDay = sixPasses ? 6 : 4;
 
     const listings::MonthlyHeading heading{SelectedName(), context_.station.LatitudeText,
-                                           context_.station.LongitudeText, model.zoneSettings().ZoneText};
+                                           context_.station.LongitudeText, listings::ZoneText(model.zoneSettings())};
     const int destination = s.MonthlyDestination;
     std::vector<std::string> fileLines;
     const auto output = [&](const std::string& line) {

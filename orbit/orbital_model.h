@@ -7,7 +7,6 @@
 // PositionOf, FindNextPasses and WithStatePutBack make these sequences.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -142,7 +141,7 @@ public:
     // One minute on, unless the timer's minute latch is set; returns whether the clock moved
     // (the display then marks the map for redrawing).
     bool AdvanceClockMinute(std::int16_t MinuteTicked);
-    // Writes the time-bar texts and the zone texts.
+    // Sets what the time bar shows (shownClock) and the zone the list headings name.
     void ShowClock();
     // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes
     // the first of the next month, day 0 the last of the month before).
@@ -164,7 +163,7 @@ public:
     const ZoneSettings& zoneSettings() const { return zone_; }
     ClockState& clockState() { return clock_; }
     const ClockState& clockState() const { return clock_; }
-    const ClockTexts& clockTexts() const { return clockTexts_; }
+    const ShownClock& shownClock() const { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
 
     // The satellite the user selected; LookAngles computes only for a loaded one. The entry
@@ -190,7 +189,7 @@ private:
     DayPassTable passes_;
     ZoneSettings zone_;
     ClockState clock_;
-    ClockTexts clockTexts_;
+    ShownClock shownClock_;
     bool setUpSucceeded_ = false;
 };
 

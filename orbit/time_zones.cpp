@@ -20,58 +20,6 @@ int ZoneFromLongitude(std::string_view longitudeText)
     return static_cast<int>(z < -11 ? -11 : z) + 11;
 }
 
-std::string ZoneLabel(std::string_view name)
-{
-    const std::string n(name);
-    switch (name.size()) {
-    case 3: return "  (" + n + ") ";
-    case 4: return " (" + n + ") ";
-    case 5: return " (" + n + ")";
-    case 6: return "(" + n + ")";
-    default: return {};
-    }
-}
-
-std::array<std::string, 25> GenericZoneNames()
-{
-    std::array<std::string, 25> names;
-    for (int i = 0; i <= 22; ++i) {
-        const int offset = i - 11;
-        names[static_cast<std::size_t>(i)] = std::string(" UT") + (offset < 0 ? '-' : '+') + (std::abs(offset) < 10 ? "0" : "") +
-                                               std::to_string(std::abs(offset));
-    }
-    return names;
-}
-
-std::string ZoneName(const ZoneSettings& zone)
-{
-    const bool dst = zone.DaylightSaving == 1;
-    switch (zone.ZoneIndex) {
-    case 1: return dst ? "HDT" : "HST";
-    case 2: return dst ? "YDT" : "YST";
-    case 3: return dst ? "PDT" : "PST";
-    case 4: return dst ? "MDT" : "MST";
-    case 5: return dst ? "CDT" : "CST";
-    case 6: return dst ? "EDT" : "EST";
-    case 7: return dst ? "ADT" : "AST";
-    case 11: return dst ? "BST" : "GMT";
-    case 12: if (!dst) return "CET"; break;
-    case 13: if (!dst) return "EET"; break;
-    case 18: return dst ? "WADT" : "WAST";
-    case 21: return dst ? "EADT" : "EAST";
-    case 23: return dst ? "NZDT" : "NZST";
-    default: break;
-    }
-    // A zone outside the table of names (a settings file can force one) has no name.
-    const int entry = zone.ZoneIndex + zone.DaylightSaving;
-    if (entry < 0 || entry >= static_cast<int>(zone.ZoneNames.size())) return {};
-    std::string name;
-    for (const char ch : zone.ZoneNames[static_cast<std::size_t>(entry)]) {
-        if (ch != ' ') name += ch;
-    }
-    return name;
-}
-
 int MonthLength(int year, int month)
 {
     switch (month) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "listings/clock_texts.h"
 #include "listings/keplers.h"
 #include "listings/pass_lists.h"
 
@@ -38,7 +39,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
 {
     listings::ListContext context;
     context.ListDate = ListDate(model, o);
-    context.ZoneText = model.zoneSettings().ZoneText;
+    context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = settings.MinimumElevation;
     return context;
 }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "display/twips.h"
+#include "listings/clock_texts.h"
 #include "widgets/click_label.h"
 #include "widgets/input_hold.h"
 #include "widgets/list_panels.h"
@@ -944,7 +945,7 @@ void Display::ShowButtons()
 
 void Display::ShowClockTexts()
 {
-    const orbit::ClockTexts& texts = tracker_.model.clockTexts();
+    const listings::ClockTexts texts = listings::ClockTextsOf(tracker_.model.shownClock());
     for (std::size_t i = 0; i < Ep_.size(); ++i) Ep_[i]->setText(QString::fromStdString(texts.Ep[i]));
     Epoch_n_[6]->setText(QLatin1String(controller_.ZoneLabelText()));
     Label1_->setText(QString::fromStdString(texts.Label1));

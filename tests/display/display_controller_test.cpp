@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/map_projection.h"
+#include "listings/clock_texts.h"
 #include "settings/notifier.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
@@ -452,7 +453,7 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
         // The time bar shows the carried clock at once.
         const std::array<std::string, 5> shown{std::to_string(c.toYear), TwoDigits(c.toMonth), TwoDigits(c.toDay),
                                                TwoDigits(c.toHour), TwoDigits(c.toMinute)};
-        EXPECT_EQ(h.controller.tracker().model.clockTexts().Ep, shown);
+        EXPECT_EQ(listings::ClockTextsOf(h.controller.tracker().model.shownClock()).Ep, shown);
     }
 }
 
@@ -1177,7 +1178,7 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().model.clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
         EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt(k.to));
     }
 }
 
@@ -1270,7 +1271,7 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
         EXPECT_STREQ(c.ZoneLabelText(), step.label);
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 15}));
         h.TickAt(12, 0, 30);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep[3], step.hourShown);
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep[3], step.hourShown);
     }
 }
 
@@ -1322,7 +1323,7 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
     c.tracker().state.MapUpToDate = 1;
     c.Reset_Click();
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
-    EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
+    EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt({2025, 12, 28, 12, 3}));
     EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
     EXPECT_EQ(c.tracker().state.RunButton, kRealTime);
     EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
@@ -1416,7 +1417,7 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         c.tracker().model.SetUpSatellite(1);
         h.TickAt(12, 0, 30);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt(k.to));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "display/display_controller.h"
 #include "display/print_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "settings/settings_files.h"
@@ -127,7 +128,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.state.PrintView = listings::kPrintAllSatellites;
         t.print.m_print_Click(t.sink, {});
         EXPECT_EQ(t.sink.calls.front(), "size 9");
-        const std::string zone = t.tracker.model.zoneSettings().ZoneText;
+        const std::string zone = listings::ZoneText(t.tracker.model.zoneSettings());
         EXPECT_EQ(zone, "   (UT) ");
         EXPECT_TRUE(t.Printed("NOAA 15    " + zone + "         "));
         EXPECT_TRUE(t.Printed("NOAA 19    " + zone + "         "));
