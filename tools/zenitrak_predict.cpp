@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "listings/pass_texts.h"
 #include "settings/notifier.h"
 #include "settings/settings_files.h"
 #include "elements/element_file.h"
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "settings/safe_file.h"
 #include "orbit/calendar.h"

@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include "display/twips.h"
-#include "listings/clock_texts.h"
 #include "widgets/click_label.h"
 #include "widgets/input_hold.h"
 #include "widgets/list_panels.h"
@@ -39,6 +38,7 @@
 #include "settings/window_size.h"
 #include "widgets/window_size.h"
 #include "widgets/station_dialog.h"
+#include "listings/clock_texts.h"
 #include "listings/help_texts.h"
 #include "listings/pass_command_lines.h"
 

@@ -1,8 +1,8 @@
 // The pass lists, the elements window and the day's ephemeris as commands on a started tracker:
 // the day listed, the refusal of low-inclination satellites, the satellites scanned and what
 // Print is left to print.
-#include "listings/pass_texts.h"
 #include "display/list_controller.h"
+#include "listings/pass_texts.h"
 
 #include <gtest/gtest.h>
 

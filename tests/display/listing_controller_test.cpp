@@ -1,7 +1,7 @@
 // The Print command's views and the seven- and fourteen-day listings on a started tracker: what
 // each view scans and prints, the listing files written whole or not at all.
-#include "listings/pass_texts.h"
 #include "display/listing_controller.h"
+#include "listings/pass_texts.h"
 
 #include <gtest/gtest.h>
 

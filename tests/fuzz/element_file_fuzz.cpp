@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "listings/pass_texts.h"
 #include "elements/element_file.h"
 #include "fuzz_check.h"
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "orbit/orbital_model.h"
 #include "settings/safe_file.h"

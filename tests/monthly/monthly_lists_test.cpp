@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "listings/pass_texts.h"
 #include "listings/list_text.h"
 #include "listings/monthly_lines.h"
+#include "listings/pass_texts.h"
 #include "monthly/monthly_lists.h"
 #include "monthly/monthly_scan.h"
 #include "orbit/calendar.h"

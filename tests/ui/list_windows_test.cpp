@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "listings/pass_texts.h"
 #include "listings/pass_lists.h"
+#include "listings/pass_texts.h"
 #include "widgets/click_label.h"
 #include "widgets/elements_panel.h"
 #include "widgets/ephemeris_panel.h"
