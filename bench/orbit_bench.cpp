@@ -38,7 +38,7 @@ struct Bench {
         model.ResetClock();
         model.StoreElementSet(1, kName, kLine1, kLine2);
         model.setTable().Count = 1;
-        model.SelectSatellite(1);
+        model.SetUpSatellite(1);
     }
     void ScanDay()
     {
@@ -90,7 +90,7 @@ void BM_ScanDay(benchmark::State& state)
         benchmark::DoNotOptimize(b.model.dayPassTable().PassCount);
     }
     const DayPassTable& t = b.model.dayPassTable();
-    state.SetLabel(std::to_string(t.PassCount) + " passes, " + std::to_string(t.EphemerisLineCount) + " lines");
+    state.SetLabel(std::to_string(t.PassCount) + " passes, " + std::to_string(t.EphemerisStepCount) + " lines");
 }
 BENCHMARK(BM_ScanDay)->Unit(benchmark::kMicrosecond);
 
@@ -146,7 +146,7 @@ int PrintRatios(std::FILE* out)
         return 1;
     }
     b.ScanDay();
-    const int lines = b.model.dayPassTable().EphemerisLineCount;
+    const int lines = b.model.dayPassTable().EphemerisStepCount;
 
     Ratio ratios[] = {{"Propagate + LookAngles, one call a step", {}},
                       {"ScanDay with its ephemeris lines", {}},

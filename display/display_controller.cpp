@@ -7,6 +7,7 @@
 #include "display/twips.h"
 #include "display/pass_alerts.h"
 #include "settings/safe_file.h"
+#include "listings/list_text.h"
 #include "listings/next_pass.h"
 #include "listings/text_print_sink.h"
 #include "listings/predict_lines.h"
@@ -91,7 +92,7 @@ StartOutput DisplayController::Form_Load()
 
 void DisplayController::ShowPcClock()
 {
-    pcClock_ = orbit::ClockTimeText(clock_.Now());
+    pcClock_ = listings::ClockTimeText(clock_.Now());
 }
 
 void DisplayController::Form_Activate()
@@ -105,7 +106,7 @@ void DisplayController::Form_Activate()
 void DisplayController::timer1_timer()
 {
     const orbit::LocalDateTime now = clock_.Now();
-    pcClock_ = orbit::ClockTimeText(now);
+    pcClock_ = listings::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
         if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MapUpToDate = 0;
         state_.MinuteTicked = 1;
@@ -147,11 +148,11 @@ void DisplayController::RedrawDisplay()
     out.Labelx[0] = valid ? model_.setTable()[slot].Name : std::string();
     out.Labelx[1] = std::to_string(s.ShownOrbit);
     out.Labelx[2] = valid ? model_.setTable()[slot].CatalogNumber : std::string();
-    out.Labelx[3] = orbit::BlankSigned(s.ShownLatitude) + "\u00B0";
-    out.Labelx[4] = orbit::BlankSigned(360 - s.ShownLongitude) + "\u00B0 W";
-    out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
-    out.Labelx[6] = orbit::BlankSigned(s.ShownAzimuth) + "\u00B0";
-    out.Labelx[7] = orbit::BlankSigned(s.ShownRange) + " km";
+    out.Labelx[3] = listings::BlankSigned(s.ShownLatitude) + "\u00B0";
+    out.Labelx[4] = listings::BlankSigned(360 - s.ShownLongitude) + "\u00B0 W";
+    out.Labelx[5] = listings::BlankSigned(s.ShownElevation) + "\u00B0";
+    out.Labelx[6] = listings::BlankSigned(s.ShownAzimuth) + "\u00B0";
+    out.Labelx[7] = listings::BlankSigned(s.ShownRange) + " km";
     // The last set-up was the selected satellite's: without it there are no values to show.
     if (!model_.SetUpSucceeded())
         for (const std::size_t i : {1, 3, 4, 5, 6, 7}) out.Labelx[i].clear();
@@ -361,7 +362,7 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     library_.FillSetList();
     // The built-in set that stands in for a file without sets is never saved as the default.
     if (sets.Count > 0 && !loaded.TimerOff) state_.SaveItemShown = true;
-    model_.SelectSatellite(1);
+    model_.SetUpSatellite(1);
     ShowLoadedButtons();
     state_.MapUpToDate = 0;
 }

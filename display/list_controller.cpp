@@ -2,6 +2,7 @@
 
 #include "display/display_controller.h"
 #include "display/list_geometry.h"
+#include "listings/clock_texts.h"
 #include "listings/ephemeris_pages.h"
 #include "listings/keplers.h"
 #include "listings/print_views.h"
@@ -34,7 +35,7 @@ listings::ListContext ListController::Context() const
 {
     listings::ListContext context;
     context.ListDate = ListDate(state_.ListDay);
-    context.ZoneText = model_.zoneSettings().ZoneText;
+    context.ZoneText = listings::ZoneText(model_.zoneSettings());
     context.MinimumElevation = tracker_.settings().MinimumElevation;
     return context;
 }
@@ -57,13 +58,6 @@ bool ListController::Refuse(const std::string& title)
     if (!listings::ListRefused(SetOf(model_, model_.SelectedSlot).Inclination)) return false;
     tracker_.notifier.Stop(title, listings::RefusalText());
     return true;
-}
-
-void ListController::ScanSatellite(int slot)
-{
-    model_.SelectSatellite(slot);
-    std::int16_t hour = 0;
-    model_.ScanDay(hour);
 }
 
 void ListController::Busy(bool on)
@@ -97,14 +91,13 @@ ListOutput ListController::m_1_Click(int index)
         return out;
     }
     SelectDay(index);
-    model_.SetInstantFromDate(ListDate(state_.ListDay));
     // The selected satellite is set up here rather than taken as the last redraw left it: a list
     // of every satellite, or a double-click on a button, may have set up another one since.
-    ScanSatellite(model_.SelectedSlot);
+    model_.PassesOfDay(model_.SelectedSlot, ListDate(state_.ListDay));
     orbit::DayPassTable& table = model_.dayPassTable();
     listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, model_.SelectedSlot).Name, Context());
     // The pass count becomes the number of passes listed, as the lists have always left it.
-    table.PassCount = static_cast<std::int16_t>(block.Listed);
+    table.SetListedCount(block.Listed);
     out.Show = true;
     out.Lines = std::move(block.Lines);
     out.Lines.push_back(listings::DashLine());
@@ -129,13 +122,15 @@ ListOutput ListController::m_3_Click(int index)
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
     for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+        // A hidden button too puts the instant on the list's day: the last one decides where
+        // the list leaves it.
         model_.SetInstantFromDate(date);
         if (state_.ButtonShown[button] < 1) continue;
         const int slot = tracker_.settings().ButtonSet[button];
-        ScanSatellite(slot);
         orbit::DayPassTable& table = model_.dayPassTable();
+        model_.PassesOfDay(slot, date);
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
-        table.PassCount = static_cast<std::int16_t>(block.Listed);
+        table.SetListedCount(block.Listed);
         out.Lines.insert(out.Lines.end(), block.Lines.begin(), block.Lines.end());
         out.Lines.push_back(listings::DashLine());
         out.Lines.emplace_back(" ");
@@ -163,10 +158,12 @@ ListOutput ListController::m_4_Click(int index)
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
     for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+        // A hidden button too puts the instant on the list's day: the last one decides where
+        // the list leaves it.
         model_.SetInstantFromDate(date);
         if (state_.ButtonShown[button] < 1) continue;
         const int slot = tracker_.settings().ButtonSet[button];
-        ScanSatellite(slot);
+        model_.PassesOfDay(slot, date);
         listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
         out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());
         printForm_.insert(printForm_.end(), lines.PrintForm.begin(), lines.PrintForm.end());
@@ -214,7 +211,7 @@ void ListController::Elements_Click()
 
 void ListController::m_eph_Click()
 {
-    model_.dayPassTable().EphemerisLineCount = 0;
+    model_.dayPassTable().EphemerisStepCount = 0;
     state_.PrintView = listings::kPrintEphemeris;
 }
 
@@ -239,11 +236,11 @@ EphemerisOutput ListController::m_2_Click(int index)
     }
 
     // As the pass list does, the ephemeris sets the selected satellite up itself.
-    model_.SelectSatellite(model_.SelectedSlot);
+    model_.SetUpSatellite(model_.SelectedSlot);
     const std::string& name = model_.currentSatellite().SatName;
     EphemerisOutput out;
     out.NewHeadings = true;
-    out.Header = listings::EphemerisHeader(model_.zoneSettings().ZoneText);
+    out.Header = listings::EphemerisHeader(listings::ZoneText(model_.zoneSettings()));
     out.Title = name;
 
     orbit::DayPassTable& table = model_.dayPassTable();

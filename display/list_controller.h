@@ -104,8 +104,6 @@ private:
     // Gives the refusal message when the selected satellite's inclination is too low.
     bool Refuse(const std::string& title);
     listings::ListContext Context() const;
-    // The scan of one satellite's day, in the model's order of calls.
-    void ScanSatellite(int slot);
     void Busy(bool on);
     void Pump();
 

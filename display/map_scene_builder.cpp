@@ -22,29 +22,29 @@ void MapSceneBuilder::AddStation(MapScene& scene) const
     scene.Items.push_back(StationCross{{x, y}});
 }
 
-void MapSceneBuilder::ComputeShownState()
+orbit::Position MapSceneBuilder::ComputeShownState(int slot, orbit::Propagation propagation)
 {
     orbit::OrbitalModel& model = tracker_.model;
-    model.computeInstant().InstantFraction = ClockFraction(model.clockState());
-    model.Propagate();
-    model.LookAngles();
-    const orbit::SatelliteState& s = model.satelliteState();
-    tracker_.state.Shown = {s.SubLongitude, s.SubLatitude, s.Azimuth, s.Elevation,
-                            orbit::SaturatingInt32(std::nearbyint(s.Range)), s.OrbitNumber};
+    const orbit::Position p = model.PositionOf(slot, ClockFraction(model.clockState()), propagation);
+    if (propagation == orbit::Propagation::Always || (p.SetUp && p.Usable)) {
+        const orbit::SatelliteState& s = p.State;
+        tracker_.state.Shown = {s.SubLongitude, s.SubLatitude, s.Azimuth, s.Elevation,
+                                orbit::SaturatingInt32(std::nearbyint(s.Range)), s.OrbitNumber};
+    }
+    return p;
 }
 
 void MapSceneBuilder::AddObjects(MapScene& scene)
 {
     orbit::OrbitalModel& model = tracker_.model;
     const DisplayState& state = tracker_.state;
+    // The Sun and the Moon are drawn whatever their set-up gave.
     if (state.SunShown == 1) {
-        model.SelectSatellite(orbit::kSunSlot);
-        ComputeShownState();
+        ComputeShownState(orbit::kSunSlot, orbit::Propagation::Always);
         DrawObject(scene, MarkerStyle::Sun, true);
     }
     if (state.MoonShown == 1) {
-        model.SelectSatellite(orbit::kMoonSlot);
-        ComputeShownState();
+        ComputeShownState(orbit::kMoonSlot, orbit::Propagation::Always);
         DrawObject(scene, MarkerStyle::Moon, true);
     }
     const auto style = static_cast<MarkerStyle>(tracker_.settings().MarkerStyle);
@@ -52,19 +52,16 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
         const int slot = buttons_.Slot(i);
         if (buttons_.Shown(i) == 1) {
             // A set whose elements cannot be used is drawn nowhere.
-            if (model.SelectSatellite(slot) && model.SetUpSucceeded()) {
-                ComputeShownState();
-                DrawObject(scene, style, false);
-            }
+            const orbit::Position p = ComputeShownState(slot, orbit::Propagation::WhenUsable);
+            if (p.SetUp && p.Usable) DrawObject(scene, style, false);
             buttons_.SetFace(i, {true, slot == model.SelectedSlot ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
             buttons_.SetFace(i, {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack});
         }
     }
     // The selected satellite last, over the others, whether or not a button shows it.
-    model.SelectSatellite(model.SelectedSlot);
-    if (!model.SetUpSucceeded()) return;
-    ComputeShownState();
+    const orbit::Position selected = ComputeShownState(model.SelectedSlot, orbit::Propagation::WhenUsable);
+    if (!selected.Usable) return;
     DrawObject(scene, style, true);
 }
 

@@ -19,7 +19,9 @@ public:
     void AddObjects(MapScene& scene);
 
 private:
-    void ComputeShownState();
+    // Where a set is at the time bar's instant, its whole-number state put in Shown when it was
+    // propagated.
+    orbit::Position ComputeShownState(int slot, orbit::Propagation propagation);
     void DrawObject(MapScene& scene, MarkerStyle style, bool selected);
     void DrawGroundTrack(MapScene& scene);
 

@@ -133,7 +133,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassComman
 }
 
 std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandSettings& settings, bool realTime,
-                                                    const orbit::OrbitalModel& model, const orbit::Clock& clock,
+                                                    orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)
 {
     if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
@@ -150,14 +150,17 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
     if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
         passSets_ = sets;
         passes_.clear();
-        orbit::OrbitalModel copy = model;
-        for (const int slot : slots) {
-            if (slot < 1 || slot > copy.setTable().Count) continue;
-            copy.SelectedSlot = slot;
-            copy.SelectSatellite(slot);
-            if (!copy.SetUpSucceeded()) continue;
-            for (listings::ScheduledPass& pass : listings::FindPasses(copy, slot, now, now + kDay)) passes_.push_back(pass);
-        }
+        // The search leaves the tracker's model as it found it.
+        model.WithStatePutBack([&](orbit::OrbitalModel& m) {
+            for (const int slot : slots) {
+                if (slot < 1 || slot > m.setTable().Count) continue;
+                m.SelectedSlot = slot;
+                m.SetUpSatellite(slot);
+                if (!m.SetUpSucceeded()) continue;
+                for (listings::ScheduledPass& pass : listings::FindPasses(m, slot, now, now + kDay))
+                    passes_.push_back(pass);
+            }
+        });
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }

@@ -65,10 +65,10 @@ public:
     explicit PassCommandRunner(ProcessStarter& starter) : starter_(starter) {}
 
     // One call a tick. `realTime`: the run mode is real time and the time bar at the computer
-    // clock; otherwise nothing runs. The passes of `slots` are found on a copy of the model (the
-    // display's model is left as it is) for the day ahead and kept until half of it has gone or
+    // clock; otherwise nothing runs. The passes of `slots` are found with the model's state put back
+    // afterwards (the display's model is left as it is) for the day ahead and kept until half of it has gone or
     // the sets change. Each command runs once, in the minute of its AOS or LOS.
-    std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, const orbit::OrbitalModel& model,
+    std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, orbit::OrbitalModel& model,
                                      const orbit::Clock& clock, const std::vector<int>& slots);
 
     // The commands due at `now` among `passes`, each once; the part of Tick after the passes are known.

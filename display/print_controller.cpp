@@ -1,8 +1,10 @@
 #include "display/print_controller.h"
 
 #include "display/display_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "listings/list_text.h"
+#include "listings/pass_texts.h"
 #include "listings/print_views.h"
 
 namespace display {
@@ -23,7 +25,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     orbit::OrbitalModel& model = tracker_.model;
     const orbit::LocalDateTime now = tracker_.clock.Now();
     const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
-    const std::string& zone = model.zoneSettings().ZoneText;
+    const std::string zone = listings::ZoneText(model.zoneSettings());
     const listings::PrintHeading heading{listings::LongDateText(listDate),
                                          listings::printout::DayLabel(inputs.ListDay), zone};
     const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];
@@ -39,8 +41,8 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     case listings::kPrintEphemeris: {
         const orbit::DayPassTable& table = model.dayPassTable();
         std::vector<std::string> lines;
-        for (int k = 1; k <= table.EphemerisLineCount && k <= orbit::kMaxEphemerisLines; ++k)
-            lines.push_back(table.EphemerisLines[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= table.EphemerisStepCount && k <= orbit::kMaxEphemerisLines; ++k)
+            lines.push_back(listings::EphemerisLineText(table, k));
         listings::PrintEphemeris(sink, selected.Name,
                                  listings::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
                                  lines);
@@ -53,11 +55,8 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     case listings::kPrintAllSatellites:
         listings::PrintAllSatellitesHeading(sink, heading);
         for (const int slot : ShownSlots(tracker_)) {
-            model.SetInstantFromDate(listDate);
-            model.SelectSatellite(slot);
-            hour = 0;
-            model.ScanDay(hour);
-            listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, model.dayPassTable(),
+            const orbit::DayPassTable& passes = model.PassesOfDay(slot, listDate);
+            listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, passes,
                                               tracker_.settings().MinimumElevation);
         }
         break;

@@ -99,9 +99,7 @@ bool TimeBar::SearchAos(bool forward)
     state.MapUpToDate = 0;
     state.LastElevation = -99;
 
-    const orbit::ClockState startClock = model.clockState();
-    const orbit::ComputeInstant startInstant = model.computeInstant();
-    const orbit::SatelliteState startState = model.satelliteState();
+    const orbit::WorkingState start = model.SaveWorkingState();
     for (int step = 0; step < kAosSearchMinutes; ++step) {
         if (AosSearchStep(forward, previous)) {
             const orbit::SatelliteState& s = model.satelliteState();
@@ -112,9 +110,7 @@ bool TimeBar::SearchAos(bool forward)
     }
     // No rise within the bound: everything as it was before the search, so that the pass
     // alerts do not take the return for a rise either.
-    model.clockState() = startClock;
-    model.computeInstant() = startInstant;
-    model.satelliteState() = startState;
+    model.PutBack(start);
     state.LastElevation = lastElevation;
     return false;
 }

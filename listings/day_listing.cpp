@@ -33,10 +33,7 @@ std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::ve
     orbit::DayPassTable& table = model.dayPassTable();
     table.PassMaxElevation.fill(0);
     for (const int slot : sets) {
-        model.SetInstantFromDate(day);
-        model.SelectSatellite(slot);
-        std::int16_t hour = 0;
-        model.ScanDay(hour);
+        model.PassesOfDay(slot, day);
         const std::vector<std::string> passes = BuildPrintLines(table, model.setTable()[slot].Name, context);
         lines.insert(lines.end(), passes.begin(), passes.end());
     }

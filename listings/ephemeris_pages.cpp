@@ -1,4 +1,5 @@
 #include "listings/ephemeris_pages.h"
+#include "listings/pass_texts.h"
 
 #include <algorithm>
 
@@ -16,17 +17,17 @@ std::string NoPassesMessage(const std::string& name)
 
 bool EphemerisFinished(const orbit::DayPassTable& table, int shown)
 {
-    return shown >= table.EphemerisLineCount;
+    return shown >= table.EphemerisStepCount;
 }
 
 std::vector<std::string> NextEphemerisPage(const orbit::DayPassTable& table, int& shown)
 {
     std::vector<std::string> page(kEphemerisTopLines);
-    const int last = std::min<int>(table.EphemerisLineCount, orbit::kMaxEphemerisLines);
+    const int last = std::min<int>(table.EphemerisStepCount, orbit::kMaxEphemerisLines);
     shown = std::max(shown, 0);
     for (int printed = 0; printed < kEphemerisPageLines && shown < last; ++printed) {
         ++shown;
-        page.push_back(table.EphemerisLines[static_cast<std::size_t>(shown)]);
+        page.push_back(EphemerisLineText(table, shown));
     }
     return page;
 }

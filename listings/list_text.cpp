@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "orbit/element_set.h"
+#include "orbit/calendar.h"
 #include "orbit/numeric.h"
 
 namespace listings {
@@ -207,14 +207,62 @@ std::string Utf8Mid(const std::string& text, int first, int count)
     return text.substr(begin, end - begin);
 }
 
-int PassDurationMinutes(std::string_view aos, std::string_view los)
+std::string CalendarDateText(const orbit::CalendarDate& date)
 {
-    const auto minutes = [](std::string_view t) {
-        const std::string_view hours = t.substr(0, 2);
-        const std::string_view rest = t.size() >= 2 ? t.substr(t.size() - 2) : t;
-        return 60.0 * orbit::LeadingNumber(hours) + orbit::LeadingNumber(rest);
-    };
-    return orbit::SaturatingInt32(minutes(los) - minutes(aos));
+    static constexpr std::string_view days = "SunMonTueWedThuFriSat";
+    std::string text(days.substr(static_cast<std::size_t>(date.Weekday) * 3, 3));
+    text += ", ";
+    text += MonthName(date.Month);
+    text += ' ';
+    text += std::to_string(date.Day);
+    text += ' ';
+    text += std::to_string(date.Year);
+    return text;
+}
+
+std::string MonthName(int month)
+{
+    static constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    if (month < 1 || month > 12) return {};
+    return std::string(months.substr(static_cast<std::size_t>(month - 1) * 3, 3));
+}
+
+std::string ZeroPad(int value, int width)
+{
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string RightAlign(long value, int width)
+{
+    std::string text = std::string(static_cast<std::size_t>(width), ' ') + std::to_string(value);
+    return text.substr(text.size() - static_cast<std::size_t>(width));
+}
+
+std::string KeepAlphanumerics(std::string_view text)
+{
+    std::string kept;
+    for (const char ch : text) {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) kept += ch;
+    }
+    return kept;
+}
+
+std::string BlankSigned(long value)
+{
+    return value < 0 ? std::to_string(value) : ' ' + std::to_string(value);
+}
+
+std::string TwoDigits(int value)
+{
+    const std::string digits = ZeroPad(value < 0 ? -value : value, 2);
+    return value < 0 ? '-' + digits : digits;
+}
+
+std::string ClockTimeText(const orbit::LocalDateTime& t)
+{
+    return ZeroPad(t.Hour, 2) + ':' + ZeroPad(t.Minute, 2) + ':' + ZeroPad(t.Second, 2);
 }
 
 }  // namespace listings

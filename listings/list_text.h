@@ -1,12 +1,32 @@
 #pragma once
-// Text pieces shared by the pass lists, the elements window, the ephemeris and the printouts:
-// English date texts, the "#"/"0" number patterns and the pass duration.
+// Text pieces shared by the pass lists, the elements window, the ephemeris, the time bar and the
+// printouts: English date and time texts, padded numbers and the "#"/"0" number patterns.
 #include <string>
 #include <string_view>
 
+#include "orbit/calendar.h"
 #include "orbit/clock.h"
 
 namespace listings {
+
+// "Sun, Jan 1 1978": weekday, month, day without leading zero, four-digit year.
+std::string CalendarDateText(const orbit::CalendarDate& date);
+// "hh:mm:ss".
+std::string ClockTimeText(const orbit::LocalDateTime& t);
+
+// "Jan".."Dec"; any other month number gives an empty text.
+std::string MonthName(int month);
+// The value's digits preceded by "0" characters up to the width: ZeroPad(7, 3) = "007".
+std::string ZeroPad(int value, int width);
+// The value's text right-aligned in exactly width characters; a longer text loses its
+// leftmost characters: RightAlign(42, 5) = "   42".
+std::string RightAlign(long value, int width);
+// The text with every character removed that is not A-Z, a-z or 0-9.
+std::string KeepAlphanumerics(std::string_view text);
+// A number as text with a leading blank when it is not negative: " 812", "-3".
+std::string BlankSigned(long value);
+// A number formatted with the pattern "00": at least two digits, a minus sign before them.
+std::string TwoDigits(int value);
 
 // "January".."December"; any other month number gives an empty text.
 std::string LongMonthName(int month);
@@ -36,10 +56,6 @@ int CharacterCount(std::string_view text);
 // Characters first.. (counted from 1) of a UTF-8 text, at most `count` of them (all when -1):
 // Utf8Mid("NOAA 19", 3, 2) = "AA".
 std::string Utf8Mid(const std::string& text, int first, int count = -1);
-
-// Whole minutes from an AOS time to a LOS time "hh:mm": 60 x hours + minutes of each, read as
-// numbers; no correction across midnight.
-int PassDurationMinutes(std::string_view aos, std::string_view los);
 
 // The degree sign and the no-break space, in UTF-8.
 inline constexpr const char* kDegree = "\u00B0";

@@ -1,5 +1,6 @@
 #include "listings/monthly_lines.h"
 
+#include "listings/list_text.h"
 #include "orbit/calendar.h"
 
 namespace listings {
@@ -58,10 +59,10 @@ void PrintMonthlyLine(PrintSink& sink, const std::string& line)
 
 std::string MonthlyDateText(int dateFormat, int year, int month, int day)
 {
-    const std::string dd = orbit::ZeroPad(day, 2);
-    const std::string mm = orbit::ZeroPad(month, 2);
-    const std::string yyyy = orbit::ZeroPad(year, 4);
-    const std::string mon = orbit::MonthName(month);
+    const std::string dd = listings::ZeroPad(day, 2);
+    const std::string mm = listings::ZeroPad(month, 2);
+    const std::string yyyy = listings::ZeroPad(year, 4);
+    const std::string mon = listings::MonthName(month);
     switch (dateFormat) {
     case 0: return yyyy + "/" + mm + "/" + dd;
     case 1: return mon + " " + dd + ", " + yyyy;
@@ -73,7 +74,7 @@ std::string MonthlyDateText(int dateFormat, int year, int month, int day)
 
 std::string WithMonthlyElevation(const std::string& entry, int maxElevation)
 {
-    return entry + " " + orbit::ZeroPad(maxElevation, 2) + "\u00B0 ";
+    return entry + " " + listings::ZeroPad(maxElevation, 2) + "\u00B0 ";
 }
 
 std::string MonthlyRow(const std::string& dateText, const MonthlyEntries& entries, int passesPerDay)
@@ -89,7 +90,7 @@ std::string MonthlyRow(const std::string& dateText, const MonthlyEntries& entrie
 
 std::string MonthlyFileName(const std::string& name)
 {
-    return orbit::KeepAlphanumerics(name).substr(0, 8) + ".TXT";
+    return listings::KeepAlphanumerics(name).substr(0, 8) + ".TXT";
 }
 
 std::string MonthlyFileText(const std::vector<std::string>& lines)

@@ -5,6 +5,7 @@
 
 #include "listings/list_text.h"
 #include "orbit/calendar.h"
+#include "listings/pass_texts.h"
 
 namespace listings {
 
@@ -18,16 +19,17 @@ int RecordedPasses(const orbit::DayPassTable& table)
 
 int Duration(const orbit::DayPassTable& table, std::size_t i)
 {
-    return PassDurationMinutes(table.AosText[i], table.LosText[i]);
+    return PassDurationMinutes(table, static_cast<int>(i));
 }
 
 // The print line of a pass with `gap` blanks between the LOS and the duration.
 std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std::string& name, const char* gap)
 {
     const std::string name12 = Utf8Mid(name + std::string(11, ' '), 1, 12);
-    return table.AosText[i] + table.PassDirection[i] + "  " + name12 + "  " + table.AosText[i] + "  " +
-           table.LosText[i] + gap + orbit::ZeroPad(Duration(table, i), 2) + "    " +
-           orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
+    const int pass = static_cast<int>(i);
+    const std::string aos = AosText(table, pass);
+    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + gap + listings::ZeroPad(Duration(table, i), 2) + "    " +
+           listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
 }
 
 }  // namespace
@@ -65,10 +67,10 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
-        block.Lines.push_back("   " + table.AosText[i] + "    " + table.LosText[i] + "      " +
-                              orbit::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
-                              orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
-                              orbit::RightAlign(Duration(table, i), 8));
+        block.Lines.push_back("   " + AosText(table, pass) + "    " + LosText(table, pass) + "      " +
+                              listings::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
+                              listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
+                              listings::RightAlign(Duration(table, i), 8));
         ++block.Listed;
     }
     return block;
@@ -80,9 +82,9 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
         const auto i = static_cast<std::size_t>(pass);
-        lines.Shown.push_back("  A.O.S. = " + table.AosText[i] + "   " + orbit::ZeroPad(Duration(table, i), 2) +
-                              " min    elev = " + orbit::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
-                              table.PassDirection[i] + "   " + name);
+        lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + listings::ZeroPad(Duration(table, i), 2) +
+                              " min    elev = " + listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
+                              DirectionLetter(table, pass) + "   " + name);
         lines.PrintForm.push_back(PrintLine(table, i, name, "  "));
     }
     return lines;

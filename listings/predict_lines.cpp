@@ -1,4 +1,5 @@
 #include "listings/predict_lines.h"
+#include "listings/pass_texts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,9 +42,9 @@ std::vector<std::string> PassLines(const std::string& name, const orbit::DayPass
     std::vector<std::string> lines;
     for (int n = 1; n <= t.PassCount && n <= orbit::kMaxPasses; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        lines.push_back(Fields({Shown(name), std::to_string(n), t.AosText[i], t.LosText[i],
+        lines.push_back(Fields({Shown(name), std::to_string(n), AosText(t, n), LosText(t, n),
                                 std::to_string(t.PassMaxElevation[i]), std::to_string(t.CrossingLongitude[i]),
-                                t.PassDirection[i]}));
+                                DirectionLetter(t, n)}));
     }
     return lines;
 }

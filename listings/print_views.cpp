@@ -6,6 +6,7 @@
 #include "listings/list_text.h"
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
+#include "listings/pass_texts.h"
 
 namespace listings {
 
@@ -75,11 +76,11 @@ void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading&
     for (int n = 1; n <= PassesOf(table); ++n) {
         const auto i = static_cast<std::size_t>(n);
         sink.Tab(20);
-        sink.Text(table.AosText[i]);
+        sink.Text(AosText(table, n));
         sink.Spc(4);
-        sink.Text(table.LosText[i] + orbit::RightAlign(360 - table.CrossingLongitude[i], 8) + kDegree +
-                  orbit::RightAlign(table.PassMaxElevation[i], 5) + kDegree +
-                  orbit::RightAlign(PassDurationMinutes(table.AosText[i], table.LosText[i]), 7));
+        sink.Text(LosText(table, n) + listings::RightAlign(360 - table.CrossingLongitude[i], 8) + kDegree +
+                  listings::RightAlign(table.PassMaxElevation[i], 5) + kDegree +
+                  listings::RightAlign(PassDurationMinutes(table, n), 7));
         sink.EndLine();
     }
     Line(sink, 20, printout::Rule());
@@ -156,13 +157,13 @@ void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const 
         sink.EndLine();
     };
     const std::string heading = Utf8Mid(satName + std::string(6, ' '), 1, 11) + zoneText + std::string(9, ' ');
-    row(2, heading, 25, [&](std::size_t i) { return table.AosText[i]; });
+    row(2, heading, 25, [&](std::size_t i) { return AosText(table, static_cast<int>(i)); });
     row(15, "Duration (min)", 28,
-        [&](std::size_t i) { return orbit::RightAlign(PassDurationMinutes(table.AosText[i], table.LosText[i]), 2); });
+        [&](std::size_t i) { return listings::RightAlign(PassDurationMinutes(table, static_cast<int>(i)), 2); });
     row(15, "Deg.W          ", 25,
-        [&](std::size_t i) { return orbit::RightAlign(360 - table.CrossingLongitude[i], 6) + kDegree; });
+        [&](std::size_t i) { return listings::RightAlign(360 - table.CrossingLongitude[i], 6) + kDegree; });
     row(15, "Elevation      ", 27,
-        [&](std::size_t i) { return orbit::RightAlign(table.PassMaxElevation[i], 3) + kDegree; });
+        [&](std::size_t i) { return listings::RightAlign(table.PassMaxElevation[i], 3) + kDegree; });
     sink.EndLine();
 }
 

@@ -5,21 +5,13 @@
 
 #include "listings/predict_lines.h"
 #include "orbit/calendar.h"
+#include "listings/pass_texts.h"
 
 namespace listings {
 
 namespace {
 
 constexpr UtMinute kDay = 1440;
-
-// "hh:mm" of the pass table in minutes of the day; -1 for anything else.
-int MinuteOfDay(const std::string& text)
-{
-    if (text.size() != 5 || text[2] != ':') return -1;
-    for (const std::size_t i : {0u, 1u, 3u, 4u})
-        if (text[i] < '0' || text[i] > '9') return -1;
-    return ((text[0] - '0') * 10 + (text[1] - '0')) * 60 + (text[3] - '0') * 10 + (text[4] - '0');
-}
 
 // Elevation and azimuth at one UT minute, taken as the scan takes its steps.
 orbit::SatelliteState LookAt(orbit::OrbitalModel& model, UtMinute when)
@@ -54,10 +46,10 @@ std::vector<DayPass> ScanUtDay(orbit::OrbitalModel& model, std::int32_t dayNumbe
     std::vector<DayPass> passes;
     for (int n = 1; n <= t.PassCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        const int aos = MinuteOfDay(t.AosText[i]), los = MinuteOfDay(t.LosText[i]);
+        const int aos = t.AosMinute[i], los = t.LosMinute[i];
         if (aos < 0 || los < aos) continue;
         passes.push_back({MinuteOf(dayNumber, 0, aos), MinuteOf(dayNumber, 0, los), t.PassMaxElevation[i],
-                          t.PassDirection[i]});
+                          DirectionLetter(t.Direction[i])});
     }
     return passes;
 }

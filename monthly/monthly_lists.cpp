@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "listings/clock_texts.h"
 #include "orbit/calendar.h"
 #include "settings/safe_file.h"
 
@@ -109,11 +110,11 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     const DaySpan span = CompileSpan(s.Year, s.StartMonth, s.StartDay, s.Duration);
     orbit::ComputeInstant& instant = model.computeInstant();
     instant.InstantDayNumber = span.Start;
-    model.DateFromDayNumber(instant.InstantDayNumber);
+    model.SetClockDate(instant.InstantDayNumber);
     s.PassesPerDay = sixPasses ? 6 : 4;
 
     const listings::MonthlyHeading heading{SelectedName(), context_.station.LatitudeText,
-                                           context_.station.LongitudeText, model.zoneSettings().ZoneText};
+                                           context_.station.LongitudeText, listings::ZoneText(model.zoneSettings())};
     const int destination = s.MonthlyDestination;
     std::vector<std::string> fileLines;
     const auto output = [&](const std::string& line) {
@@ -146,17 +147,18 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     const orbit::ClockState& clock = model.clockState();
     const int days = std::max(1, span.End - span.Start);
     listings::MonthlyEntries SelectedPassText;
+    PassEntries passTexts;
     int k = 1;
     do {
         if (targets.Progress) targets.Progress({k, days});
         const std::string date = listings::MonthlyDateText(s.MonthlyDateFormat, clock.ClockYear, clock.ClockMonth,
                                                            clock.ClockDay);
-        ScanDayMonthly(model, choices, SelectedPassText);
+        ScanDayMonthly(model, choices, passTexts, SelectedPassText);
         if (clock.ClockDay == 1) output("");
         output(listings::MonthlyRow(date, SelectedPassText, s.PassesPerDay));
         if (destination == listings::kToScreen && targets.LetEventsRun) targets.LetEventsRun();
         instant.InstantDayNumber = orbit::DayNumber(clock.ClockYear, clock.ClockMonth, clock.ClockDay + 1);
-        model.DateFromDayNumber(instant.InstantDayNumber);
+        model.SetClockDate(instant.InstantDayNumber);
         ++k;
     } while (instant.InstantDayNumber <= span.End);
     result.Days = k - 1;

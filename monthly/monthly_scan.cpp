@@ -4,14 +4,17 @@
 #include <functional>
 #include <vector>
 
+#include "listings/pass_texts.h"
 #include "orbit/model_constants.h"
 
 namespace monthly {
 
-int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listings::MonthlyEntries& SelectedPassText)
+int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, PassEntries& passTexts,
+                   listings::MonthlyEntries& SelectedPassText)
 {
     orbit::DayPassTable& t = model.dayPassTable();
-    for (std::string& text : t.AosText) text.clear();
+    t.ClearPassTimes();
+    for (std::string& text : passTexts) text.clear();
     t.PassMaxElevation.fill(0);
     for (std::string& text : SelectedPassText) text.clear();
 
@@ -24,7 +27,6 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listi
 
     int np = 0;   // passes found, recorded up to kMaxPasses
     int c = 0;    // minutes in the current pass
-    char time[16];
     for (int h = h0; h <= h0 + 23; ++h) {
         for (int m = 0; m <= 59; ++m) {
             instant.InstantFraction = static_cast<float>((h + m / 60.0) / 24.0);
@@ -35,27 +37,26 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listi
                 if (c == 1) {
                     ++np;
                     if (np <= orbit::kMaxPasses) {
-                        std::string& aos = t.AosText[static_cast<std::size_t>(np)];
-                        aos.assign(time, static_cast<std::size_t>(orbit::TimeTextInto(time, zone, h, m)));
+                        std::string& aos = passTexts[static_cast<std::size_t>(np)];
+                        aos = listings::TimeText(zone, h, m);
                         // The satellite rises north of the station on a southbound pass.
                         if (choices.NSCodes == 1) aos += s.SubLatitude > stationLatitude ? 'S' : 'N';
                     }
                 }
-                // PassCount holds the previous minute's elevation here.
-                if (np <= orbit::kMaxPasses && s.Elevation > t.PassCount)
+                if (np <= orbit::kMaxPasses && s.Elevation > t.CarriedElevation)
                     t.PassMaxElevation[static_cast<std::size_t>(np)] = static_cast<std::int16_t>(s.Elevation);
             } else {
                 c = 0;
             }
-            t.PassCount = static_cast<std::int16_t>(s.Elevation);
+            t.CarriedElevation = static_cast<std::int16_t>(s.Elevation);
         }
     }
     np = std::min(np, orbit::kMaxPasses);
-    ChoosePasses(t, np, choices, SelectedPassText);
+    ChoosePasses(passTexts, t, np, choices, SelectedPassText);
     return np;
 }
 
-void ChoosePasses(orbit::DayPassTable& table, int passCount, const ScanChoices& choices,
+void ChoosePasses(PassEntries& passTexts, orbit::DayPassTable& table, int passCount, const ScanChoices& choices,
                   listings::MonthlyEntries& SelectedPassText)
 {
     const int np = std::clamp(passCount, 0, orbit::kMaxPasses);
@@ -79,7 +80,7 @@ void ChoosePasses(orbit::DayPassTable& table, int passCount, const ScanChoices& 
 
     int j = 1;
     for (int i = 1; i <= np && j <= perDay; ++i) {
-        std::string& text = table.AosText[at(i)];
+        std::string& text = passTexts[at(i)];
         if (choices.ShowElevation == 1) text = listings::WithMonthlyElevation(text, elevation[at(i)]);
         if (shortDay || elevation[at(i)] >= threshold) SelectedPassText[at(j++)] = text;
     }

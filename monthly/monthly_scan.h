@@ -1,12 +1,17 @@
 #pragma once
 // The day scan of the monthly lists: every minute of one day for the satellite set up in the
 // model, then the day's best passes chosen for the row.
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "listings/monthly_lines.h"
 #include "orbit/orbital_model.h"
 
 namespace monthly {
+
+// 1..30: the AOS time of each pass found, with its direction letter when asked for.
+using PassEntries = std::array<std::string, orbit::kMaxPasses + 1>;
 
 // The dialog's choices the scan reads.
 struct ScanChoices {
@@ -16,15 +21,15 @@ struct ScanChoices {
 };
 
 // Scans the day InstantDayNumber in the list's time (the local day in local time, the UT day
-// otherwise) in one-minute steps with the satellite the model has set up. Fills AosText (AOS
+// otherwise) in one-minute steps with the satellite the model has set up. Fills passTexts (AOS
 // time and letter) and PassMaxElevation of the model's pass table for up to 30 passes (later
 // ones are dropped), then chooses the row's entries into SelectedPassText. Returns the number
 // of passes recorded.
 //
-// The previous minute's elevation is carried in the table's PassCount from one scan to the
-// next, so the first minute of a day is compared with the last minute of the day before; after
-// a scan PassCount holds the last minute's elevation, not a pass count.
-int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listings::MonthlyEntries& SelectedPassText);
+// The previous minute's elevation is carried in the table's CarriedElevation from one scan to
+// the next, so the first minute of a day is compared with the last minute of the day before.
+int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, PassEntries& passTexts,
+                   listings::MonthlyEntries& SelectedPassText);
 
 // The choice of a row from passes 1..passCount of the table:
 // - with four passes a day, every pass whose highest elevation equals that of the pass two
@@ -33,8 +38,8 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, listi
 //   a day with fewer passes shows them all;
 // - in time order, each pass at or above the threshold fills the next entry until the row is
 //   full, so among passes on the threshold the earlier ones win.
-// With ShowElevation each pass looked at gets its elevation appended to its AosText first.
-void ChoosePasses(orbit::DayPassTable& table, int passCount, const ScanChoices& choices,
+// With ShowElevation each pass looked at gets its elevation appended to its text first.
+void ChoosePasses(PassEntries& passTexts, orbit::DayPassTable& table, int passCount, const ScanChoices& choices,
                   listings::MonthlyEntries& SelectedPassText);
 
 }  // namespace monthly

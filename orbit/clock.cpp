@@ -22,11 +22,6 @@ LocalDateTime AddDays(const LocalDateTime& t, int days)
     return later;
 }
 
-std::string ClockTimeText(const LocalDateTime& t)
-{
-    return ZeroPad(t.Hour, 2) + ':' + ZeroPad(t.Minute, 2) + ':' + ZeroPad(t.Second, 2);
-}
-
 LocalDateTime SystemClock::Now() const
 {
     const std::time_t now = std::time(nullptr);

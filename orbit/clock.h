@@ -1,7 +1,6 @@
 #pragma once
 // The computer clock: the one place where the program learns what time it is. Production
 // reads the system clock; tests and the command-line predictor set any instant.
-#include <string>
 
 namespace orbit {
 
@@ -19,8 +18,6 @@ bool operator==(const LocalDateTime& a, const LocalDateTime& b);
 
 // The same local time of day `days` calendar days later (or earlier when negative).
 LocalDateTime AddDays(const LocalDateTime& t, int days);
-// "hh:mm:ss".
-std::string ClockTimeText(const LocalDateTime& t);
 
 class Clock {
 public:

@@ -37,12 +37,12 @@ bool CarryClock(ClockState& c, CarryDirection direction, MinuteCarry minutes)
 void OrbitalModel::PutClockOnCalendar()
 {
     clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
-    DateFromDayNumber(clock_.ClockDayNumber);
+    SetClockDate(clock_.ClockDayNumber);
 }
 
 void OrbitalModel::FillZoneNames()
 {
-    zone_.ZoneNames = GenericZoneNames();
+    zone_.GenericNames = true;
 }
 
 void OrbitalModel::ResetClock()
@@ -71,7 +71,8 @@ bool OrbitalModel::AdvanceClockMinute(std::int16_t MinuteTicked)
 
 void OrbitalModel::ShowClock()
 {
-    ClockTexts& texts = clockTexts_;
+    ShownClock& shown = shownClock_;
+    shown.Shown = true;
     if (TimeBarLocal == 1) {
         // The local date is shown as the calendar has it, across month and year ends.
         int hour = clock_.ClockHour + zone_.Offset();
@@ -85,25 +86,27 @@ void OrbitalModel::ShowClock()
         }
         const CalendarDate local =
             DateOfDayNumber(DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay) + dayShift);
-        texts.Ep[0] = std::to_string(local.Year);
-        texts.Ep[1] = TwoDigits(local.Month);
-        texts.Ep[2] = TwoDigits(local.Day);
-        texts.Ep[3] = TwoDigits(hour);
+        shown.Year = local.Year;
+        shown.Month = local.Month;
+        shown.Day = local.Day;
+        shown.Hour = hour;
     } else {
-        texts.Ep[0] = std::to_string(clock_.ClockYear);
-        texts.Ep[1] = TwoDigits(clock_.ClockMonth);
-        texts.Ep[2] = TwoDigits(clock_.ClockDay);
-        texts.Ep[3] = TwoDigits(clock_.ClockHour);
+        shown.Year = clock_.ClockYear;
+        shown.Month = clock_.ClockMonth;
+        shown.Day = clock_.ClockDay;
+        shown.Hour = clock_.ClockHour;
     }
-    texts.Ep[4] = TwoDigits(clock_.ClockMinute);
+    shown.Minute = clock_.ClockMinute;
 
     if (zone_.LocalTimeMode == 1) {
-        const std::string name = ZoneName(zone_);
-        texts.Label1 = name;
-        zone_.ZoneText = ZoneLabel(name);
-        texts.Label2 = ClockTimeText(computerClock_.Now());
+        const NamedZone zone{true, zone_.ZoneIndex, zone_.DaylightSaving, zone_.GenericNames};
+        shown.ZoneNamed = true;
+        shown.LabelZone = zone;
+        zone_.HeadingZone = zone;
+        shown.ComputerTimeShown = true;
+        shown.ComputerTime = computerClock_.Now();
     } else {
-        zone_.ZoneText = "   (UT) ";
+        zone_.HeadingZone = NamedZone{};
     }
 }
 

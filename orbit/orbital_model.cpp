@@ -58,13 +58,12 @@ void OrbitalModel::SetInstantFromDate(const LocalDateTime& when)
     instant_.InstantDayNumber = DayNumber(instant_.InstantYear, instant_.InstantMonth, instant_.InstantDay);
 }
 
-std::string OrbitalModel::DateFromDayNumber(std::int32_t dayNumber)
+void OrbitalModel::SetClockDate(std::int32_t dayNumber)
 {
     const CalendarDate date = DateOfDayNumber(dayNumber);
     clock_.ClockYear = SaturatingInt16(date.Year);
     clock_.ClockMonth = static_cast<std::int16_t>(date.Month);
     clock_.ClockDay = static_cast<std::int16_t>(date.Day);
-    return DateText(date);
 }
 
 int OrbitalModel::ClockTwoDigitYear() const
@@ -78,7 +77,7 @@ void OrbitalModel::StoreElementSet(int slot, std::string_view name, std::string_
     setTable_[slot] = DecodeElementSet(name, line1, line2, instant_.Century, ClockTwoDigitYear());
 }
 
-bool OrbitalModel::SelectSatellite(int slot)
+bool OrbitalModel::SetUpSatellite(int slot)
 {
     setUpSucceeded_ = false;
     if (!SetTable::ValidSlot(slot)) return false;
@@ -179,6 +178,74 @@ void OrbitalModel::LookAngles()
     // Sun and the Moon in slots 0 and -1 are computed while a loaded satellite is selected.
     if (SelectedSlot < 1 || SelectedSlot > setTable_.Count) return;
     ComputeLookAngles(station_, state_);
+}
+
+const DayPassTable& OrbitalModel::PassesOfDay(int slot, const LocalDateTime& day, std::int16_t fromHour)
+{
+    SetUpSatellite(slot);
+    SetInstantFromDate(day);
+    ScanDay(fromHour);
+    return passes_;
+}
+
+Position OrbitalModel::PositionOf(int slot, float instantFraction, Propagation propagation)
+{
+    Position p;
+    p.SetUp = SetUpSatellite(slot);
+    p.Usable = setUpSucceeded_;
+    if (propagation == Propagation::Always || (p.SetUp && p.Usable)) {
+        instant_.InstantFraction = instantFraction;
+        Propagate();
+        LookAngles();
+    }
+    p.State = state_;
+    return p;
+}
+
+NextPasses OrbitalModel::FindNextPasses()
+{
+    const int savedElevation = state_.Elevation;
+    const LocalDateTime now = computerClock_.Now();
+    NextPasses next;
+    const auto scanFrom = [&](const LocalDateTime& day, int hour, int minute, std::size_t first) {
+        SetInstantFromDate(day);
+        auto h = static_cast<std::int16_t>(hour);
+        auto m = static_cast<std::int16_t>(minute);
+        passes_.ClearPassTimes();
+        ScanFrom(h, m);
+        for (std::size_t k = 0; k < 2; ++k) {
+            next.Aos[first + k] = passes_.AosMinute[k + 1];
+            next.Los[first + k] = passes_.LosMinute[k + 1];
+        }
+    };
+    scanFrom(now, now.Hour, now.Minute, 0);
+    if (next.Aos[0] == kNoTime || next.Aos[1] == kNoTime) scanFrom(AddDays(now, 1), 0, 0, 2);
+
+    int f = 0;
+    while (f < 4 && next.Aos[static_cast<std::size_t>(f)] == kNoTime) ++f;
+    next.First = f == 4 ? 0 : f;
+
+    SetInstantFromDate(AddDays(now, next.First >= 2 ? 1 : 0));
+    state_.Elevation = savedElevation;
+    return next;
+}
+
+WorkingState OrbitalModel::SaveWorkingState() const
+{
+    return {station_, currentSatellite_, setUpSucceeded_, instant_, state_, passes_, zone_, clock_, SelectedSlot};
+}
+
+void OrbitalModel::PutBack(const WorkingState& saved)
+{
+    station_ = saved.StationState;
+    currentSatellite_ = saved.Satellite;
+    setUpSucceeded_ = saved.SetUpSucceeded;
+    instant_ = saved.Instant;
+    state_ = saved.State;
+    passes_ = saved.Passes;
+    zone_ = saved.Zone;
+    clock_ = saved.Clock;
+    SelectedSlot = saved.SelectedSlot;
 }
 
 }  // namespace orbit

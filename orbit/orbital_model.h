@@ -1,12 +1,14 @@
 #pragma once
 // The orbital model: one object holding the state every computation shares, with the routines
 // that work on it. A computation is a fixed sequence of calls followed by reading the state:
-//   SelectSatellite(slot); SetInstantFromDate(...) or set the day count; set InstantFraction;
+//   SetUpSatellite(slot); SetInstantFromDate(...) or set the day count; set InstantFraction;
 //   Propagate(); LookAngles(); read satelliteState()
-// or, for passes, ScanDay / ScanFrom and read dayPassTable().
+// or, for passes, ScanDay / ScanFrom and read dayPassTable(). The entry points PassesOfDay,
+// PositionOf, FindNextPasses and WithStatePutBack make these sequences.
+#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "orbit/clock.h"
 #include "orbit/element_set.h"
@@ -17,6 +19,36 @@
 #include "orbit/time_zones.h"
 
 namespace orbit {
+
+// Where a set is at an instant (PositionOf).
+struct Position {
+    bool SetUp = false;    // the set-up ran to its end
+    bool Usable = false;   // and its elements describe an orbit (SetUpSucceeded)
+    SatelliteState State;
+};
+enum class Propagation { Always, WhenUsable };
+
+// The next passes (FindNextPasses): entries 0 and 1 from now to the end of today, 2 and 3 on the
+// next day, scanned only when today has fewer than two; minutes of the day in the lists' time,
+// kNoTime where there is none. First is the first entry with a pass (0 when none has).
+struct NextPasses {
+    std::array<std::int16_t, 4> Aos{kNoTime, kNoTime, kNoTime, kNoTime};
+    std::array<std::int16_t, 4> Los{kNoTime, kNoTime, kNoTime, kNoTime};
+    int First = 0;
+};
+
+// Everything a computation changes on the model, to put it back afterwards.
+struct WorkingState {
+    Station StationState;
+    CurrentSatellite Satellite;
+    bool SetUpSucceeded = false;
+    ComputeInstant Instant;
+    SatelliteState State;
+    DayPassTable Passes;
+    ZoneSettings Zone;
+    ClockState Clock;
+    int SelectedSlot = 1;
+};
 
 class OrbitalModel {
 public:
@@ -33,17 +65,17 @@ public:
     // hour (possibly outside 0..23) while the date stays the local date. Sets Century. Leaves
     // InstantFraction alone.
     void SetInstantFromDate(const LocalDateTime& when);
-    // Puts the time-bar clock's year, month and day on the date of a day count and returns
-    // the date text "Thu, Jun 5 2003".
-    std::string DateFromDayNumber(std::int32_t dayNumber);
+    // Puts the time-bar clock's year, month and day on the date of a day count.
+    void SetClockDate(std::int32_t dayNumber);   // DateFromDayNumber
 
     // Element sets.
     // Decodes one set into a slot (-1..500); slots outside are ignored.
     void StoreElementSet(int slot, std::string_view name, std::string_view line1, std::string_view line2);
-    // Makes a slot the current satellite. Stops quietly at the first arithmetic failure,
-    // keeping what it had computed; returns false then.
-    bool SelectSatellite(int slot);
-    // Whether the last SelectSatellite set its satellite up: false after an arithmetic failure,
+    // Sets the set in a slot up as the satellite the computations use; the user's selection
+    // (SelectedSlot) stays as it is. Stops quietly at the first arithmetic failure, keeping what
+    // it had computed; returns false then.
+    bool SetUpSatellite(int slot);   // SelectSatellite
+    // Whether the last SetUpSatellite set its satellite up: false after an arithmetic failure,
     // for a slot outside the table, or for elements no orbit has (a mean motion not above 0,
     // an eccentricity outside 0..1, a perigee inside the Earth). Positions computed after a
     // failed set-up mean nothing.
@@ -57,13 +89,46 @@ public:
     void LookAngles();
 
     // Pass scans over the display day.
-    // From hour:00 to 23:59; fills the pass table and the ephemeris lines. hour is 24 on return.
+    // From hour:00 to 23:59; fills the pass table and the ephemeris steps. hour is 24 on return.
     void ScanDay(std::int16_t& hour);
-    // From hour:minute to 23:59, without ephemeris lines; then moves the instant's date one day
+    // From hour:minute to 23:59, without ephemeris steps; then moves the instant's date one day
     // on. hour is 24 and minute 0 on return.
     void ScanFrom(std::int16_t& hour, std::int16_t& minute);
-    // One ephemeris line from the current state, the UT hour and InstantMinute.
-    void EphemerisLine(int line, int utHour);
+    // Entry points: the fixed call sequences.
+    // The passes of set `slot` on a day of the lists: the set set up, the instant on the day
+    // (SetInstantFromDate), the day scanned from fromHour:00 with its ephemeris steps. The
+    // set-up, the instant and the table stay as the scan leaves them: the ephemeris pages and
+    // the printouts read them afterwards.
+    const DayPassTable& PassesOfDay(int slot, const LocalDateTime& day, std::int16_t fromHour = 0);
+    // Where set `slot` is at the instant's day count and the given fraction of the day: the set
+    // set up, propagated and its look angles taken. With WhenUsable a set that does not set up
+    // is not propagated. The model keeps that set-up and state.
+    Position PositionOf(int slot, float instantFraction, Propagation propagation = Propagation::WhenUsable);
+    // The next passes of the satellite set up, from the computer clock's minute to the end of
+    // its day and, when fewer than two are left, through the next day. The instant is left on
+    // the day of the first pass found (today when none), the satellite's elevation as it was;
+    // the pass table holds the last scan.
+    NextPasses FindNextPasses();
+    // Runs work(*this), then puts back everything a computation changes (see WorkingState), and
+    // returns what the work returned.
+    template <typename Work>
+    auto WithStatePutBack(Work&& work) -> decltype(work(*this))
+    {
+        const WorkingState saved = SaveWorkingState();
+        if constexpr (std::is_void_v<decltype(work(*this))>) {
+            work(*this);
+            PutBack(saved);
+        } else {
+            auto result = work(*this);
+            PutBack(saved);
+            return result;
+        }
+    }
+    WorkingState SaveWorkingState() const;
+    void PutBack(const WorkingState& saved);
+
+    // Ephemeris step 0..300 from the current state, the UT hour and InstantMinute.
+    void RecordEphemerisStep(int line, int utHour);   // EphemerisLine
 
     // The Sun in slot 0 and the Moon in slot -1, as pseudo-satellites.
     void SetUpSun();
@@ -71,13 +136,12 @@ public:
 
     // Zones and the time-bar clock.
     void FillZoneNames();
-    std::string TimeText(int utHour, int minute) const { return orbit::TimeText(zone_, utHour, minute); }
     // The compute instant and the time-bar clock from the computer clock; shows the clock.
     void ResetClock();
     // One minute on, unless the timer's minute latch is set; returns whether the clock moved
     // (the display then marks the map for redrawing).
     bool AdvanceClockMinute(std::int16_t MinuteTicked);
-    // Writes the time-bar texts and the zone texts.
+    // Sets what the time bar shows (shownClock) and the zone the list headings name.
     void ShowClock();
     // ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes
     // the first of the next month, day 0 the last of the month before).
@@ -99,17 +163,18 @@ public:
     const ZoneSettings& zoneSettings() const { return zone_; }
     ClockState& clockState() { return clock_; }
     const ClockState& clockState() const { return clock_; }
-    const ClockTexts& clockTexts() const { return clockTexts_; }
+    const ShownClock& shownClock() const { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
 
-    // The satellite the user selected; LookAngles computes only for a loaded one.
+    // The satellite the user selected; LookAngles computes only for a loaded one. The entry
+    // points leave it alone.
     int SelectedSlot = 1;
     // The time bar's zone label: 1 = "LOCAL", 0 = "UT/GMT". Only changes how the clock is shown.
     std::int16_t TimeBarLocal = 0;
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
-    // The set-up of SelectSatellite into `c`; the observer's steps only when `station` is given.
+    // The set-up of SetUpSatellite into `c`; the observer's steps only when `station` is given.
     bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;
 
@@ -124,7 +189,7 @@ private:
     DayPassTable passes_;
     ZoneSettings zone_;
     ClockState clock_;
-    ClockTexts clockTexts_;
+    ShownClock shownClock_;
     bool setUpSucceeded_ = false;
 };
 

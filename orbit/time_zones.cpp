@@ -1,9 +1,7 @@
 #include "orbit/time_zones.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "orbit/calendar.h"
 #include "orbit/element_set.h"
@@ -20,103 +18,6 @@ int ZoneFromLongitude(std::string_view longitudeText)
     const double L = std::fmod(std::nearbyint(value), 180.0);
     const double z = L >= 0 ? std::trunc((L + 7) / 15) : std::trunc((L - 7) / 15);
     return static_cast<int>(z < -11 ? -11 : z) + 11;
-}
-
-namespace {
-
-// A number as printf's "%02ld" writes it: at least two characters, a single digit with a
-// leading zero; returns the length (at most 20).
-int TwoDigitsAtLeast(char* out, long value)
-{
-    if (value >= 0 && value <= 9) {
-        out[0] = '0';
-        out[1] = static_cast<char>('0' + value);
-        return 2;
-    }
-    return static_cast<int>(std::to_chars(out, out + 20, value).ptr - out);
-}
-
-}  // namespace
-
-int TimeTextInto(char* out, const ZoneSettings& zone, int utHour, int minute)
-{
-    const long hour = static_cast<long>(utHour) + static_cast<long>(zone.Offset()) * zone.LocalTimeMode;
-    if (hour >= 0 && hour <= 99 && minute >= 0 && minute <= 99) {   // the usual "hh:mm"
-        out[0] = static_cast<char>('0' + hour / 10);
-        out[1] = static_cast<char>('0' + hour % 10);
-        out[2] = ':';
-        out[3] = static_cast<char>('0' + minute / 10);
-        out[4] = static_cast<char>('0' + minute % 10);
-        out[5] = '\0';
-        return 5;
-    }
-    char text[48];
-    int n = TwoDigitsAtLeast(text, hour);
-    text[n++] = ':';
-    n += TwoDigitsAtLeast(text + n, minute);
-    // Cut to 15 characters, as a 16-character buffer takes them.
-    n = std::min(n, 15);
-    std::memcpy(out, text, static_cast<std::size_t>(n));
-    out[n] = '\0';
-    return n;
-}
-
-std::string TimeText(const ZoneSettings& zone, int utHour, int minute)
-{
-    char text[16];
-    const int n = TimeTextInto(text, zone, utHour, minute);
-    return std::string(text, static_cast<std::size_t>(n));
-}
-
-std::string ZoneLabel(std::string_view name)
-{
-    const std::string n(name);
-    switch (name.size()) {
-    case 3: return "  (" + n + ") ";
-    case 4: return " (" + n + ") ";
-    case 5: return " (" + n + ")";
-    case 6: return "(" + n + ")";
-    default: return {};
-    }
-}
-
-std::array<std::string, 25> GenericZoneNames()
-{
-    std::array<std::string, 25> names;
-    for (int i = 0; i <= 22; ++i) {
-        const int offset = i - 11;
-        names[static_cast<std::size_t>(i)] = std::string(" UT") + (offset < 0 ? '-' : '+') + ZeroPad(std::abs(offset), 2);
-    }
-    return names;
-}
-
-std::string ZoneName(const ZoneSettings& zone)
-{
-    const bool dst = zone.DaylightSaving == 1;
-    switch (zone.ZoneIndex) {
-    case 1: return dst ? "HDT" : "HST";
-    case 2: return dst ? "YDT" : "YST";
-    case 3: return dst ? "PDT" : "PST";
-    case 4: return dst ? "MDT" : "MST";
-    case 5: return dst ? "CDT" : "CST";
-    case 6: return dst ? "EDT" : "EST";
-    case 7: return dst ? "ADT" : "AST";
-    case 11: return dst ? "BST" : "GMT";
-    case 12: if (!dst) return "CET"; break;
-    case 13: if (!dst) return "EET"; break;
-    case 18: return dst ? "WADT" : "WAST";
-    case 21: return dst ? "EADT" : "EAST";
-    case 23: return dst ? "NZDT" : "NZST";
-    default: break;
-    }
-    // A zone outside the table of names (a settings file can force one) has no name.
-    const int entry = zone.ZoneIndex + zone.DaylightSaving;
-    if (entry < 0 || entry >= static_cast<int>(zone.ZoneNames.size())) return {};
-    std::string name;
-    for (const char ch : zone.ZoneNames[static_cast<std::size_t>(entry)]) {
-        if (ch != ' ') name += ch;
-    }
-    return name;
 }
 
 int MonthLength(int year, int month)

@@ -1,18 +1,28 @@
 #pragma once
-// Time zones, display times and the time-bar clock's state.
+// Time zones and the time-bar clock's state.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "orbit/clock.h"
+
 namespace orbit {
+
+// A zone as a text names it (listings::ZoneName): a named zone ("BST"), or one called by its
+// offset ("UT+02") once FillZoneNames has run.
+struct NamedZone {
+    bool Local = false;                 // local time: the zone is named; otherwise UT
+    std::int16_t ZoneIndex = 11;
+    std::int16_t DaylightSaving = 0;
+    bool GenericNames = false;          // FillZoneNames had run
+};
 
 struct ZoneSettings {
     std::int16_t ZoneIndex = 11;       // 0..23; standard offset from UT is ZoneIndex - 11 hours
     std::int16_t DaylightSaving = 0;   // 1 = one hour added to the zone offset
     std::int16_t LocalTimeMode = 0;    // lists and tables: 0 = UT, 1 = local time
-    std::array<std::string, 25> ZoneNames;   // generic names " UT-11" .. " UT+11"; 23 and 24 empty
-    std::string ZoneText = "   (UT) ";       // zone label of list headings
+    bool GenericNames = false;         // FillZoneNames ran: zones without a name go by their offset
+    NamedZone HeadingZone;             // the zone of the list headings, as the clock last showed it
 
     // Hours the display time is ahead of UT when local time is shown.
     int Offset() const { return ZoneIndex - 11 + DaylightSaving; }
@@ -36,27 +46,19 @@ enum class MinuteCarry { BySixty, ToEdge };
 // day changed.
 bool CarryClock(ClockState& clock, CarryDirection direction, MinuteCarry minutes);
 
-// The texts the time bar and the computer-clock frame show.
-struct ClockTexts {
-    std::array<std::string, 5> Ep;    // year, month, day, hour, minute
-    std::string Label1 = "Time";      // zone name in local mode
-    std::string Label2;               // the computer's time "hh:mm:ss"
+// What the time bar and the computer-clock frame show, as ShowClock last set it; listings
+// makes the texts (listings::ClockTextsOf).
+struct ShownClock {
+    bool Shown = false;               // ShowClock has run
+    int Year{}, Month{}, Day{}, Hour{}, Minute{};   // the five fields, in UT or local time
+    bool ZoneNamed = false;           // a show in local time named the zone
+    NamedZone LabelZone;              // the zone it named
+    bool ComputerTimeShown = false;   // a show in local time showed the computer's time
+    LocalDateTime ComputerTime;
 };
 
 // Zone number 0..23 of a station longitude given as its settings text.
 int ZoneFromLongitude(std::string_view longitudeText);
-// "hh:mm" in the display time for a UT hour (any value) and minute. The display hour is not
-// brought into 0..23: 25:10 and -1:10 are possible.
-std::string TimeText(const ZoneSettings& zone, int utHour, int minute);
-// The same into a buffer of at least 16 characters, without allocating; returns the length.
-int TimeTextInto(char* out, const ZoneSettings& zone, int utHour, int minute);
-// A zone name of 3 to 6 characters in parentheses, padded to 8: "  (BST) ".
-std::string ZoneLabel(std::string_view name);
-// The generic zone names: entry i is " UT" followed by i - 11 as "+00;-00", for i = 0..22.
-std::array<std::string, 25> GenericZoneNames();
-// The name the clock frame shows for the zone: a named zone where there is one, otherwise the
-// generic name without blanks.
-std::string ZoneName(const ZoneSettings& zone);
 // Days in a month as the time bar counts them: every fourth year is a leap year, and a month
 // number outside 1..12 counts like February.
 int MonthLength(int year, int month);

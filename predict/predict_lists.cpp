@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "listings/clock_texts.h"
 #include "listings/keplers.h"
 #include "listings/pass_lists.h"
 #include "settings/settings_files.h"
@@ -39,7 +40,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
 {
     listings::ListContext context;
     context.ListDate = ListDate(model, o);
-    context.ZoneText = model.zoneSettings().ZoneText;
+    context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = settings.MinimumElevation;
     return context;
 }
@@ -49,7 +50,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
 bool SelectListed(orbit::OrbitalModel& model, int slot)
 {
     model.SelectedSlot = slot;
-    model.SelectSatellite(slot);
+    model.SetUpSatellite(slot);
     const orbit::ElementSet& set = model.setTable()[slot];
     if (!listings::ListRefused(set.Inclination)) return true;
     Note(listings::RefusalLine(set.Name));
@@ -74,7 +75,7 @@ int PassList(orbit::OrbitalModel& model, const settings::StationSettings& settin
         orbit::DayPassTable& table = model.dayPassTable();
         const listings::PassBlock block = listings::BuildPassBlock(table, model.setTable()[slot].Name, context);
         // The pass count becomes the number listed, as in the tracker's lists.
-        table.PassCount = static_cast<std::int16_t>(block.Listed);
+        table.SetListedCount(block.Listed);
         for (const std::string& line : block.Lines) PrintLine(line);
         PrintLine(listings::DashLine());
         ++listed;

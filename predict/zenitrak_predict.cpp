@@ -11,6 +11,7 @@
 #include "settings/settings_files.h"
 #include "elements/element_file.h"
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "settings/safe_file.h"
 #include "orbit/calendar.h"
@@ -95,8 +96,8 @@ bool Ephemeris(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     model.ScanDay(hour);
     const orbit::DayPassTable& t = model.dayPassTable();
     PrintLine(listings::EphemerisNameLine(model.setTable()[slot].Name));
-    for (int line = 1; line <= t.EphemerisLineCount && line <= orbit::kMaxEphemerisLines; ++line)
-        PrintLine(listings::Shown(t.EphemerisLines[static_cast<std::size_t>(line)]));
+    for (int line = 1; line <= t.EphemerisStepCount && line <= orbit::kMaxEphemerisLines; ++line)
+        PrintLine(listings::Shown(listings::EphemerisLineText(t, line)));
     return true;
 }
 
@@ -215,7 +216,7 @@ int Run(const predict::Options& o)
     int computed = 0;
     for (const int slot : slots) {
         model.SelectedSlot = slot;
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         if (model.SetUpSucceeded() && command(model, o, slot)) {
             ++computed;
             continue;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "display/twips.h"
+#include "listings/clock_texts.h"
 #include "listings/help_texts.h"
 #include "listings/pass_command_lines.h"
 #include "settings/window_size.h"
@@ -470,7 +471,7 @@ void Display::ShowControls()
 
 void Display::ShowClockTexts()
 {
-    const orbit::ClockTexts& texts = tracker_.model.clockTexts();
+    const listings::ClockTexts texts = listings::ClockTextsOf(tracker_.model.shownClock());
     timeBar_->ShowTime(texts.Ep, controller_.ZoneLabelText());
     const std::string& now = controller_.PcClockText().empty() ? texts.Label2 : controller_.PcClockText();
     buttons_->ShowClock(texts.Label1, now);

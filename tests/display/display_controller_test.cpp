@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "display/map_projection.h"
+#include "listings/clock_texts.h"
 #include "settings/notifier.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
@@ -131,7 +132,7 @@ void SetClock(Harness& h, const ClockValue& v)
 ScenePoint SubPointAt(DisplayController& c, int slot, std::int32_t dayNumber, double fraction)
 {
     orbit::OrbitalModel& m = c.tracker().model;
-    m.SelectSatellite(slot);
+    m.SetUpSatellite(slot);
     m.computeInstant().InstantDayNumber = dayNumber;
     m.computeInstant().InstantFraction = static_cast<float>(fraction);
     m.Propagate();
@@ -452,7 +453,7 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
         // The time bar shows the carried clock at once.
         const std::array<std::string, 5> shown{std::to_string(c.toYear), TwoDigits(c.toMonth), TwoDigits(c.toDay),
                                                TwoDigits(c.toHour), TwoDigits(c.toMinute)};
-        EXPECT_EQ(h.controller.tracker().model.clockTexts().Ep, shown);
+        EXPECT_EQ(listings::ClockTextsOf(h.controller.tracker().model.shownClock()).Ep, shown);
     }
 }
 
@@ -674,7 +675,7 @@ TEST(Redraw, TrackingPanelShowsTheSelectedSatelliteAtTheTimeBarInstant)
 
         // The same satellite worked out on its own at 06:15 UT of the time-bar date.
         orbit::OrbitalModel& m = c.tracker().model;
-        m.SelectSatellite(k.slot);
+        m.SetUpSatellite(k.slot);
         m.computeInstant().InstantDayNumber = orbit::DayNumber(2025, 12, 28);
         m.computeInstant().InstantFraction = (15.0f / 60.0f + 6.0f) / 24.0f;
         m.Propagate();
@@ -1177,7 +1178,7 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().model.clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
         EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt(k.to));
     }
 }
 
@@ -1270,7 +1271,7 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
         EXPECT_STREQ(c.ZoneLabelText(), step.label);
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 15}));
         h.TickAt(12, 0, 30);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep[3], step.hourShown);
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep[3], step.hourShown);
     }
 }
 
@@ -1322,7 +1323,7 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
     c.tracker().state.MapUpToDate = 1;
     c.Reset_Click();
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
-    EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
+    EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt({2025, 12, 28, 12, 3}));
     EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
     EXPECT_EQ(c.tracker().state.RunButton, kRealTime);
     EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
@@ -1333,7 +1334,7 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
 orbit::SatelliteState LookAt(DisplayController& c, int slot, const ClockValue& v)
 {
     orbit::OrbitalModel& m = c.tracker().model;
-    m.SelectSatellite(slot);
+    m.SetUpSatellite(slot);
     m.computeInstant().InstantDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
     m.computeInstant().InstantFraction =
         (static_cast<float>(v.Minute) / 60.0f + static_cast<float>(v.Hour)) / 24.0f;
@@ -1413,10 +1414,10 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         }
 
         // The next tick draws and shows the minute found.
-        c.tracker().model.SelectSatellite(1);
+        c.tracker().model.SetUpSatellite(1);
         h.TickAt(12, 0, 30);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
+        EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt(k.to));
     }
 }
 

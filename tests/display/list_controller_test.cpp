@@ -2,6 +2,7 @@
 // the day listed, the refusal of low-inclination satellites, the satellites scanned and what
 // Print is left to print.
 #include "display/list_controller.h"
+#include "listings/pass_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -222,16 +223,16 @@ TEST(Ephemeris, PagesOfTheDayThenClose)
     Lists l;
     l.lists.m_eph_Click();
     EXPECT_EQ(l.tracker.state.PrintView, 2);
-    EXPECT_EQ(l.tracker.model.dayPassTable().EphemerisLineCount, 0);
+    EXPECT_EQ(l.tracker.model.dayPassTable().EphemerisStepCount, 0);
 
     const EphemerisOutput first = l.lists.m_2_Click(1);
     EXPECT_EQ(first.Title, "NOAA 15");
     EXPECT_EQ(first.Header, "  Orbit   (UT)     MA    Range  EL  AZ    RR   ALT   Slat  Slon");
     EXPECT_FALSE(first.ShowMessage);
-    const int lines = l.tracker.model.dayPassTable().EphemerisLineCount;
+    const int lines = l.tracker.model.dayPassTable().EphemerisStepCount;
     ASSERT_GT(lines, 21);
     ASSERT_EQ(first.Page.size(), 25u);
-    EXPECT_EQ(first.Page[4], l.tracker.model.dayPassTable().EphemerisLines[1]);
+    EXPECT_EQ(first.Page[4], listings::EphemerisLineText(l.tracker.model.dayPassTable(), 1));
 
     int pages = 1;
     for (;;) {

@@ -1,6 +1,7 @@
 // The Print command's views and the seven- and fourteen-day listings on a started tracker: what
 // each view scans and prints, the listing files written whole or not at all.
 #include "display/listing_controller.h"
+#include "listings/pass_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "display/display_controller.h"
 #include "display/print_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "settings/settings_files.h"
@@ -103,13 +105,13 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.model.SetInstantFromDate(orbit::AddDays(kNoon, -1));
         t.tracker.model.ScanDay(hour);
         const orbit::DayPassTable& table = t.tracker.model.dayPassTable();
-        ASSERT_GT(table.EphemerisLineCount, 0);
+        ASSERT_GT(table.EphemerisStepCount, 0);
         PrintInputs in;
         in.EphemerisDay = -1;
         t.print.m_print_Click(t.sink, in);
         EXPECT_TRUE(t.Printed("Saturday, December 27, 2025"));
-        EXPECT_TRUE(t.Printed(table.EphemerisLines[1]));
-        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisLineCount);
+        EXPECT_TRUE(t.Printed(listings::EphemerisLineText(table, 1)));
+        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisStepCount);
         EXPECT_EQ(t.tracker.state.PrintView, 0);
     }
     {
@@ -126,7 +128,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.state.PrintView = listings::kPrintAllSatellites;
         t.print.m_print_Click(t.sink, {});
         EXPECT_EQ(t.sink.calls.front(), "size 9");
-        const std::string zone = t.tracker.model.zoneSettings().ZoneText;
+        const std::string zone = listings::ZoneText(t.tracker.model.zoneSettings());
         EXPECT_EQ(zone, "   (UT) ");
         EXPECT_TRUE(t.Printed("NOAA 15    " + zone + "         "));
         EXPECT_TRUE(t.Printed("NOAA 19    " + zone + "         "));

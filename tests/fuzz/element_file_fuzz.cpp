@@ -18,6 +18,7 @@
 #include "elements/element_file.h"
 #include "fuzz_check.h"
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "orbit/orbital_model.h"
 #include "settings/safe_file.h"
@@ -111,10 +112,10 @@ elements::ReadEnd ReferenceSets(std::string_view text, int limit, std::vector<el
 void CheckPassTable(const orbit::DayPassTable& t)
 {
     Require(t.PassCount >= 0 && t.PassCount <= orbit::kMaxPasses, "pass count out of 0..30");
-    Require(t.EphemerisLineCount >= 0 && t.EphemerisLineCount <= orbit::kMaxEphemerisLines,
+    Require(t.EphemerisStepCount >= 0 && t.EphemerisStepCount <= orbit::kMaxEphemerisLines,
             "ephemeris line count out of 0..300");
     for (int i = 1; i <= t.PassCount; ++i) {
-        const std::string& direction = t.PassDirection[static_cast<std::size_t>(i)];
+        const std::string direction = listings::DirectionLetter(t, i);
         Require(direction == "S" || direction == "N", "a recorded pass without its direction");
     }
 }
@@ -167,7 +168,7 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
 
     for (int slot = 1; slot <= count; ++slot) {
         model.SelectedSlot = slot;
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         const bool usable = model.SetUpSucceeded();
         Require(usable == model.ElementsUsable(slot), "the set-up and the usability check disagree");
 
@@ -195,8 +196,8 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
             if (usable) {
                 const orbit::DayPassTable& t = model.dayPassTable();
                 for (const std::string& line : listings::PassLines(name, t)) CheckShown(line, "a pass line", true);
-                for (int line = 1; line <= t.EphemerisLineCount; ++line)
-                    CheckShown(t.EphemerisLines[static_cast<std::size_t>(line)], "an ephemeris line");
+                for (int line = 1; line <= t.EphemerisStepCount; ++line)
+                    CheckShown(listings::EphemerisLineText(t, line), "an ephemeris line");
                 CheckShown(listings::NextLine(name, listings::NextPassText(model)), "the next-pass line", true);
             }
         }

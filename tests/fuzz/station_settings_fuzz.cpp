@@ -18,6 +18,7 @@
 #include "settings/settings_files.h"
 #include "fuzz_check.h"
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "orbit/orbital_model.h"
 
@@ -94,14 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.TimeBarLocal = 1;
     model.ResetClock();
     model.AdvanceClockMinute(0);
-    model.TimeText(5, 7);
+    listings::TimeText(model.zoneSettings(), 5, 7);
 
     // A real satellite seen from there: its state and its next pass show finite numbers.
     model.StoreElementSet(1, "NOAA 15", "1 25338U 98030A   25361.27265759  .00000181  00000+0  91586-4 0  9993",
                           "2 25338  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436775");
     model.setTable().Count = 1;
     model.SelectedSlot = 1;
-    Require(model.SelectSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
+    Require(model.SetUpSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
     model.SetInstantFromDate(clock.Now());
     model.computeInstant().InstantFraction = 0.25F;
     model.Propagate();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "listings/next_pass.h"
+#include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
 #include "support/temp_folder.h"
@@ -29,7 +30,7 @@ struct IssModel {
             if (lines[i] == "ISS (ZARYA)") Model.StoreElementSet(1, lines[i], lines[i + 1], lines[i + 2]);
         Model.setTable().Count = 1;
         Model.SelectedSlot = 1;
-        Model.SelectSatellite(1);
+        Model.SetUpSatellite(1);
     }
 
     orbit::FixedClock Clock;
@@ -75,14 +76,15 @@ TEST(NextPassText, LeavesTheEphemerisAndTheElevationAlone)
     m.Model.LookAngles();
     ASSERT_EQ(m.Model.satelliteState().Elevation, 8);
     const orbit::DayPassTable before = m.Model.dayPassTable();
-    ASSERT_EQ(before.EphemerisLineCount, 57);
+    ASSERT_EQ(before.EphemerisStepCount, 57);
 
     EXPECT_EQ(listings::NextPassText(m.Model), "23:50 to 23:56   (UT) ");
 
     const orbit::DayPassTable& after = m.Model.dayPassTable();
     EXPECT_EQ(m.Model.satelliteState().Elevation, 8);
-    EXPECT_EQ(after.EphemerisLineCount, before.EphemerisLineCount);
-    EXPECT_EQ(after.EphemerisLines, before.EphemerisLines);
+    EXPECT_EQ(after.EphemerisStepCount, before.EphemerisStepCount);
+    for (int line = 1; line <= before.EphemerisStepCount; ++line)
+        EXPECT_EQ(listings::EphemerisLineText(after, line), listings::EphemerisLineText(before, line)) << line;
     EXPECT_EQ(after.VisibleSteps, before.VisibleSteps);
     EXPECT_EQ(after.LastOrbitShown, before.LastOrbitShown);
 }

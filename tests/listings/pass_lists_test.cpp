@@ -12,6 +12,7 @@
 #include "listings/keplers.h"
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
+#include "listings/pass_texts.h"
 #include "orbit/element_set.h"
 #include "orbit/orbital_model.h"
 #include "support/recorders.h"
@@ -30,17 +31,30 @@ struct Pass {
     const char* Direction;
 };
 
+// The table minute of a time "hh:mm"; "" for a time not written.
+std::int16_t MinuteOf(const std::string& text)
+{
+    if (text.empty()) return orbit::kNoTime;
+    return static_cast<std::int16_t>(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)));
+}
+
+orbit::PassDirection DirectionOf(const std::string& letter)
+{
+    if (letter == "S") return orbit::PassDirection::Southbound;
+    return letter == "N" ? orbit::PassDirection::Northbound : orbit::PassDirection::None;
+}
+
 orbit::DayPassTable Table(std::initializer_list<Pass> passes)
 {
     orbit::DayPassTable t;
     std::size_t i = 0;
     for (const Pass& p : passes) {
         ++i;
-        t.AosText[i] = p.Aos;
-        t.LosText[i] = p.Los;
+        t.AosMinute[i] = MinuteOf(p.Aos);
+        t.LosMinute[i] = MinuteOf(p.Los);
         t.PassMaxElevation[i] = static_cast<std::int16_t>(p.MaxElevation);
         t.CrossingLongitude[i] = static_cast<std::int16_t>(p.Crossing);
-        t.PassDirection[i] = p.Direction;
+        t.Direction[i] = DirectionOf(p.Direction);
     }
     t.PassCount = static_cast<std::int16_t>(i);
     return t;
@@ -151,10 +165,12 @@ TEST(TimeLines, ShownAndPrintFormsSortByAos)
 
 TEST(ListText, DurationsAndRefusal)
 {
-    EXPECT_EQ(PassDurationMinutes("09:41", "09:53"), 12);
-    EXPECT_EQ(PassDurationMinutes("09:55", "10:07"), 12);
-    EXPECT_EQ(PassDurationMinutes("23:58", "00:03"), -1435);   // no correction across midnight
-    EXPECT_EQ(PassDurationMinutes("", ""), 0);
+    const orbit::DayPassTable t = Table({{"09:41", "09:53", 0, 0, "N"}, {"09:55", "10:07", 0, 0, "N"},
+                                         {"23:58", "00:03", 0, 0, "N"}, {"", "", 0, 0, ""}});
+    EXPECT_EQ(PassDurationMinutes(t, 1), 12);
+    EXPECT_EQ(PassDurationMinutes(t, 2), 12);
+    EXPECT_EQ(PassDurationMinutes(t, 3), -1435);   // no correction across midnight
+    EXPECT_EQ(PassDurationMinutes(t, 4), 0);
 
     EXPECT_FALSE(ListRefused(30.0));
     EXPECT_TRUE(ListRefused(29.9f));
@@ -271,8 +287,8 @@ TEST(KeplerLines, AlphaFiveDesignationLoadsAsStored)
 orbit::DayPassTable EphemerisTable(int lines)
 {
     orbit::DayPassTable t;
-    for (int k = 1; k <= lines; ++k) t.EphemerisLines[static_cast<std::size_t>(k)] = "line " + std::to_string(k);
-    t.EphemerisLineCount = static_cast<std::int16_t>(lines);
+    for (int k = 1; k <= lines; ++k) t.EphemerisSteps[static_cast<std::size_t>(k)].Range = k;
+    t.EphemerisStepCount = static_cast<std::int16_t>(lines);
     return t;
 }
 
@@ -292,7 +308,7 @@ TEST(EphemerisPages, TwentyOneLinesAPage)
             const std::vector<std::string> page = NextEphemerisPage(t, shown);
             ASSERT_GE(page.size(), 5u);
             EXPECT_EQ(page[0] + page[1] + page[2] + page[3], "");
-            EXPECT_EQ(page[4], "line " + std::to_string(shown - static_cast<int>(page.size()) + 5));
+            EXPECT_EQ(page[4], EphemerisLineText(t, shown - static_cast<int>(page.size()) + 5));
             sizes.push_back(static_cast<int>(page.size()) - 4);
         }
         EXPECT_EQ(sizes, c.pageSizes);

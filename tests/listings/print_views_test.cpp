@@ -28,17 +28,30 @@ struct Pass {
     const char* Direction;
 };
 
+// The table minute of a time "hh:mm"; "" for a time not written.
+std::int16_t MinuteOf(const std::string& text)
+{
+    if (text.empty()) return orbit::kNoTime;
+    return static_cast<std::int16_t>(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)));
+}
+
+orbit::PassDirection DirectionOf(const std::string& letter)
+{
+    if (letter == "S") return orbit::PassDirection::Southbound;
+    return letter == "N" ? orbit::PassDirection::Northbound : orbit::PassDirection::None;
+}
+
 orbit::DayPassTable TableOf(const std::vector<Pass>& passes)
 {
     orbit::DayPassTable table;
     table.PassCount = static_cast<std::int16_t>(passes.size());
     for (std::size_t n = 1; n <= passes.size(); ++n) {
         const Pass& p = passes[n - 1];
-        table.AosText[n] = p.Aos;
-        table.LosText[n] = p.Los;
+        table.AosMinute[n] = MinuteOf(p.Aos);
+        table.LosMinute[n] = MinuteOf(p.Los);
         table.PassMaxElevation[n] = static_cast<std::int16_t>(p.Elevation);
         table.CrossingLongitude[n] = static_cast<std::int16_t>(p.Crossing);
-        table.PassDirection[n] = p.Direction;
+        table.Direction[n] = DirectionOf(p.Direction);
     }
     return table;
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "display/list_geometry.h"
+#include "listings/list_text.h"
 #include "listings/monthly_lines.h"
+#include "listings/pass_texts.h"
 #include "monthly/monthly_lists.h"
 #include "monthly/monthly_scan.h"
 #include "orbit/calendar.h"
@@ -44,7 +46,7 @@ struct Monthly {
     void Select(const std::string& name)
     {
         model.SelectedSlot = SlotOf(model, name);
-        model.SelectSatellite(model.SelectedSlot);
+        model.SetUpSatellite(model.SelectedSlot);
     }
 
     ModelFixture fixture;
@@ -179,13 +181,14 @@ TEST(MonthlyChoice, StepFourThresholdAndTies)
     };
     for (const auto& c : kCases) {
         orbit::DayPassTable table;
+        monthly::PassEntries texts;
         const int np = static_cast<int>(c.Elevations.size());
         for (int i = 1; i <= np; ++i) {
-            table.AosText[static_cast<std::size_t>(i)] = "p" + std::to_string(i);
+            texts[static_cast<std::size_t>(i)] = "p" + std::to_string(i);
             table.PassMaxElevation[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(c.Elevations[i - 1]);
         }
         MonthlyEntries chosen;
-        monthly::ChoosePasses(table, np, {0, 0, static_cast<std::int16_t>(c.PerDay)}, chosen);
+        monthly::ChoosePasses(texts, table, np, {0, 0, static_cast<std::int16_t>(c.PerDay)}, chosen);
         MonthlyEntries expected;
         for (std::size_t j = 0; j < c.Chosen.size(); ++j) expected[j + 1] = "p" + std::to_string(c.Chosen[j]);
         EXPECT_EQ(chosen, expected) << c.Name;
@@ -197,14 +200,15 @@ TEST(MonthlyChoice, StepFourThresholdAndTies)
 TEST(MonthlyChoice, ElevationsAreAppendedToThePassesLookedAt)
 {
     orbit::DayPassTable table;
+    monthly::PassEntries texts;
     const int elevations[] = {45, 7, 0};
     const char* const times[] = {"09:41N", "11:20S", "12:58S"};
     for (std::size_t i = 1; i <= 3; ++i) {
-        table.AosText[i] = times[i - 1];
+        texts[i] = times[i - 1];
         table.PassMaxElevation[i] = static_cast<std::int16_t>(elevations[i - 1]);
     }
     MonthlyEntries chosen;
-    monthly::ChoosePasses(table, 3, {1, 1, 4}, chosen);
+    monthly::ChoosePasses(texts, table, 3, {1, 1, 4}, chosen);
     EXPECT_EQ(chosen[1], "09:41N 45\u00B0 ");
     EXPECT_EQ(chosen[2], "11:20S 07\u00B0 ");
     EXPECT_EQ(chosen[3], "12:58S 00\u00B0 ");
@@ -229,18 +233,20 @@ TEST(MonthlyScan, AgreesWithTheDayScan)
             for (int day = 27; day <= 30; ++day) {
                 const std::string where = std::string(mode.Name) + ", " + name + ", day " + std::to_string(day);
                 m.model.SetInstantFromDate({2025, 12, day, 0, 0, 0});
-                t.PassCount = 0;
+                t.CarriedElevation = 0;
                 std::int16_t hour = 0;
                 m.model.ScanDay(hour);
                 const orbit::DayPassTable byDay = t;
 
-                t.PassCount = 0;
+                t.CarriedElevation = 0;
                 MonthlyEntries chosen;
-                const int np = monthly::ScanDayMonthly(m.model, {1, 0, 6}, chosen);
+                monthly::PassEntries texts;
+                const int np = monthly::ScanDayMonthly(m.model, {1, 0, 6}, texts, chosen);
                 ASSERT_EQ(np, byDay.PassCount) << where;
                 for (int i = 1; i <= np; ++i) {
                     const auto n = static_cast<std::size_t>(i);
-                    EXPECT_EQ(t.AosText[n], byDay.AosText[n] + byDay.PassDirection[n]) << where << " pass " << i;
+                    EXPECT_EQ(texts[n], listings::AosText(byDay, i) + listings::DirectionLetter(byDay, i))
+                        << where << " pass " << i;
                     EXPECT_EQ(t.PassMaxElevation[n], byDay.PassMaxElevation[n]) << where << " pass " << i;
                 }
             }
@@ -249,7 +255,7 @@ TEST(MonthlyScan, AgreesWithTheDayScan)
 }
 
 // A pass already up at the first minute of the day starts at 00:00; its highest elevation
-// compares the first minute with the previous day's last minute, carried in PassCount.
+// compares the first minute with the previous day's last minute, carried in CarriedElevation.
 TEST(MonthlyScan, PassUnderWayAtMidnightAndTheCarriedElevation)
 {
     // The station beneath METOP-B one minute before midnight: the pass is at its highest then.
@@ -265,15 +271,16 @@ TEST(MonthlyScan, PassUnderWayAtMidnightAndTheCarriedElevation)
     const struct {
         int Carried;
         std::string Entry;
-    } kCases[] = {{0, "00:00 " + orbit::ZeroPad(first, 2) + "\u00B0 "}, {90, "00:00 00\u00B0 "}};
+    } kCases[] = {{0, "00:00 " + listings::ZeroPad(first, 2) + "\u00B0 "}, {90, "00:00 00\u00B0 "}};
     for (const auto& c : kCases) {
         m.model.SetInstantFromDate({2025, 12, 29, 0, 0, 0});
-        m.model.dayPassTable().PassCount = static_cast<std::int16_t>(c.Carried);
+        m.model.dayPassTable().CarriedElevation = static_cast<std::int16_t>(c.Carried);
         MonthlyEntries chosen;
-        ASSERT_GE(monthly::ScanDayMonthly(m.model, {0, 1, 6}, chosen), 1);
-        EXPECT_EQ(m.model.dayPassTable().AosText[1], c.Entry) << "carried " << c.Carried;
+        monthly::PassEntries texts;
+        ASSERT_GE(monthly::ScanDayMonthly(m.model, {0, 1, 6}, texts, chosen), 1);
+        EXPECT_EQ(texts[1], c.Entry) << "carried " << c.Carried;
         const int last = m.fixture.At(orbit::DayNumber(2025, 12, 29), 1439.0 / 1440.0).Elevation;
-        EXPECT_EQ(m.model.dayPassTable().PassCount, last);
+        EXPECT_EQ(m.model.dayPassTable().CarriedElevation, last);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "listings/list_text.h"
 #include "orbit/calendar.h"
 #include "orbit/model_constants.h"
 #include "orbit/numeric.h"
@@ -335,7 +336,7 @@ TEST(DayNumberTest, FourYearRuleCounts29FebruaryOf1900And2100)
     }
 }
 
-TEST(DateFromDayNumberTest, GivesTheDateTextAndSetsTheClockDate)
+TEST(SetClockDateTest, GivesTheDateTextAndSetsTheClockDate)
 {
     struct Case {
         const char* name;
@@ -357,7 +358,8 @@ TEST(DateFromDayNumberTest, GivesTheDateTextAndSetsTheClockDate)
         SCOPED_TRACE(c.name);
         f.Model.clockState().ClockHour = 17;
         f.Model.clockState().ClockMinute = 42;
-        EXPECT_EQ(f.Model.DateFromDayNumber(c.dayNumber), c.text);
+        f.Model.SetClockDate(c.dayNumber);
+        EXPECT_EQ(listings::CalendarDateText(DateOfDayNumber(c.dayNumber)), c.text);
         const ClockState& clock = f.Model.clockState();
         EXPECT_EQ(clock.ClockYear, c.y);
         EXPECT_EQ(clock.ClockMonth, c.m);
@@ -420,7 +422,7 @@ TEST(EpochConversionTest, SetUpConvertsTheEpochToTheDayCountAndTheSiderealAngle)
 {
     ModelFixture f({2003, 6, 5, 12, 0, 0});
     f.Load({test::kNoaa17});   // epoch 03156.41801487
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& sat = f.Model.currentSatellite();
     EXPECT_EQ(sat.EpochDayNumber, static_cast<double>(DayNumber(2003, 6, 5)));
     EXPECT_NEAR(sat.EpochFraction, 0.41801487, 1e-9);
@@ -443,11 +445,11 @@ TEST(TextHelpersTest, MonthName)
     const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_EQ(MonthName(m), names[m - 1]);
+        EXPECT_EQ(listings::MonthName(m), names[m - 1]);
     }
-    EXPECT_EQ(MonthName(0), "");
-    EXPECT_EQ(MonthName(13), "");
-    EXPECT_EQ(MonthName(-1), "");
+    EXPECT_EQ(listings::MonthName(0), "");
+    EXPECT_EQ(listings::MonthName(13), "");
+    EXPECT_EQ(listings::MonthName(-1), "");
 }
 
 TEST(TextHelpersTest, ZeroPadRightAlignBlankSignedTwoDigits)
@@ -457,27 +459,27 @@ TEST(TextHelpersTest, ZeroPadRightAlignBlankSignedTwoDigits)
         std::string actual, expected;
     };
     const Case cases[] = {
-        {"ZeroPad(5, 2)", ZeroPad(5, 2), "05"},
-        {"ZeroPad(12, 2)", ZeroPad(12, 2), "12"},
-        {"ZeroPad(7, 3)", ZeroPad(7, 3), "007"},
-        {"ZeroPad(0, 2)", ZeroPad(0, 2), "00"},
-        {"ZeroPad(59, 1)", ZeroPad(59, 1), "59"},
-        {"RightAlign(42, 5)", RightAlign(42, 5), "   42"},
-        {"RightAlign(-7, 3)", RightAlign(-7, 3), " -7"},
-        {"RightAlign(0, 1)", RightAlign(0, 1), "0"},
-        {"RightAlign(42, 2)", RightAlign(42, 2), "42"},
-        {"RightAlign(123456, 4)", RightAlign(123456, 4), "3456"},
-        {"RightAlign(-123, 3)", RightAlign(-123, 3), "123"},
-        {"RightAlign(812345678, 10)", RightAlign(812345678L, 10), " 812345678"},
-        {"BlankSigned(812)", BlankSigned(812), " 812"},
-        {"BlankSigned(0)", BlankSigned(0), " 0"},
-        {"BlankSigned(-3)", BlankSigned(-3), "-3"},
-        {"TwoDigits(5)", TwoDigits(5), "05"},
-        {"TwoDigits(0)", TwoDigits(0), "00"},
-        {"TwoDigits(23)", TwoDigits(23), "23"},
-        {"TwoDigits(123)", TwoDigits(123), "123"},
-        {"TwoDigits(-5)", TwoDigits(-5), "-05"},
-        {"TwoDigits(-12)", TwoDigits(-12), "-12"},
+        {"ZeroPad(5, 2)", listings::ZeroPad(5, 2), "05"},
+        {"ZeroPad(12, 2)", listings::ZeroPad(12, 2), "12"},
+        {"ZeroPad(7, 3)", listings::ZeroPad(7, 3), "007"},
+        {"ZeroPad(0, 2)", listings::ZeroPad(0, 2), "00"},
+        {"ZeroPad(59, 1)", listings::ZeroPad(59, 1), "59"},
+        {"RightAlign(42, 5)", listings::RightAlign(42, 5), "   42"},
+        {"RightAlign(-7, 3)", listings::RightAlign(-7, 3), " -7"},
+        {"RightAlign(0, 1)", listings::RightAlign(0, 1), "0"},
+        {"RightAlign(42, 2)", listings::RightAlign(42, 2), "42"},
+        {"RightAlign(123456, 4)", listings::RightAlign(123456, 4), "3456"},
+        {"RightAlign(-123, 3)", listings::RightAlign(-123, 3), "123"},
+        {"RightAlign(812345678, 10)", listings::RightAlign(812345678L, 10), " 812345678"},
+        {"BlankSigned(812)", listings::BlankSigned(812), " 812"},
+        {"BlankSigned(0)", listings::BlankSigned(0), " 0"},
+        {"BlankSigned(-3)", listings::BlankSigned(-3), "-3"},
+        {"TwoDigits(5)", listings::TwoDigits(5), "05"},
+        {"TwoDigits(0)", listings::TwoDigits(0), "00"},
+        {"TwoDigits(23)", listings::TwoDigits(23), "23"},
+        {"TwoDigits(123)", listings::TwoDigits(123), "123"},
+        {"TwoDigits(-5)", listings::TwoDigits(-5), "-05"},
+        {"TwoDigits(-12)", listings::TwoDigits(-12), "-12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -501,7 +503,7 @@ TEST(TextHelpersTest, KeepAlphanumerics)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(KeepAlphanumerics(c.text), c.expected);
+        EXPECT_EQ(listings::KeepAlphanumerics(c.text), c.expected);
     }
 }
 

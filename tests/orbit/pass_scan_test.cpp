@@ -5,11 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "listings/list_text.h"
+#include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/test_support.h"
 
 namespace orbit::test {
 namespace {
+
+// The texts the lists make of a table's numbers.
+std::string Aos(const DayPassTable& t, std::size_t pass)
+{
+    return listings::AosText(t, static_cast<int>(pass));
+}
+std::string Los(const DayPassTable& t, std::size_t pass)
+{
+    return listings::LosText(t, static_cast<int>(pass));
+}
+std::string Direction(const DayPassTable& t, std::size_t pass)
+{
+    return listings::DirectionLetter(t, static_cast<int>(pass));
+}
+std::string Line(const DayPassTable& t, std::size_t line)
+{
+    return listings::EphemerisLineText(t, static_cast<int>(line));
+}
 
 // ---- Ephemeris line layout ----
 
@@ -30,14 +50,14 @@ struct EphemerisLineFixture : ModelFixture {
         s.SubLongitude = 2;
         Model.computeInstant().InstantMinute = 5;
     }
-    const std::string& Line(int line) { return Model.dayPassTable().EphemerisLines[static_cast<std::size_t>(line)]; }
+    std::string Line(int line) const { return listings::EphemerisLineText(Model.dayPassTable(), line); }
 };
 
 TEST(EphemerisLine, FirstAndNextLineOfAnOrbit)
 {
     EphemerisLineFixture f;
     ASSERT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
-    f.Model.EphemerisLine(1, 14);
+    f.Model.RecordEphemerisStep(1, 14);
     EXPECT_EQ(f.Line(1), "  4917  14:05    123    1234  45  123  -5.3   812    52   358");
     EXPECT_EQ(f.Line(1).size(), 61u);
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, 4917);
@@ -49,13 +69,13 @@ TEST(EphemerisLine, FirstAndNextLineOfAnOrbit)
     s.RangeRate = 3.96;
     s.SubLatitude = -3;
     s.SubLongitude = 358;
-    f.Model.EphemerisLine(2, 14);
+    f.Model.RecordEphemerisStep(2, 14);
     EXPECT_EQ(f.Line(2), "        14:06    123    1234   7   98   4.0   812    -3     2");
     EXPECT_EQ(f.Line(1), "  4917  14:05    123    1234  45  123  -5.3   812    52   358");
 
     // A new orbit shows its number again.
     s.OrbitNumber = 4918;
-    f.Model.EphemerisLine(3, 14);
+    f.Model.RecordEphemerisStep(3, 14);
     EXPECT_EQ(f.Line(3).substr(0, 8), "  4918  ");
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, 4918);
 }
@@ -115,7 +135,7 @@ TEST(EphemerisLine, FieldFormats)
             break;
         case kNone: break;
         }
-        f.Model.EphemerisLine(7, 14);
+        f.Model.RecordEphemerisStep(7, 14);
         EXPECT_EQ(f.Line(7), c.expected);
     }
 }
@@ -133,7 +153,7 @@ struct December2025 : ModelFixture {
     }
     void Day(int slot, int day)
     {
-        EXPECT_TRUE(Model.SelectSatellite(slot));
+        EXPECT_TRUE(Model.SetUpSatellite(slot));
         Model.SetInstantFromDate({2025, 12, day, 0, 0, 0});
     }
     const DayPassTable& Passes() const { return Model.dayPassTable(); }
@@ -151,11 +171,11 @@ void ExpectPass(const DayPassTable& t, const PassRow& p)
 {
     SCOPED_TRACE("pass " + std::to_string(p.pass));
     const auto n = static_cast<std::size_t>(p.pass);
-    EXPECT_EQ(t.AosText[n], p.aos);
-    EXPECT_EQ(t.LosText[n], p.los);
+    EXPECT_EQ(Aos(t, n), p.aos);
+    EXPECT_EQ(Los(t, n), p.los);
     EXPECT_EQ(t.PassMaxElevation[n], p.maxElevation);
     EXPECT_EQ(t.CrossingLongitude[n], p.crossing);
-    EXPECT_EQ(t.PassDirection[n], p.direction);
+    EXPECT_EQ(Direction(t, n), p.direction);
 }
 
 TEST(ScanDay, Noaa19OnTheTwentyEighthOfDecember)
@@ -168,7 +188,7 @@ TEST(ScanDay, Noaa19OnTheTwentyEighthOfDecember)
     EXPECT_EQ(f.Model.computeInstant().InstantMinute, 60);
     const DayPassTable& t = f.Passes();
     ASSERT_EQ(t.PassCount, 9);
-    EXPECT_EQ(t.EphemerisLineCount, 97);
+    EXPECT_EQ(t.EphemerisStepCount, 97);
     EXPECT_EQ(t.VisibleSteps, 97);
     const PassRow passes[] = {
         {1, "08:01", "08:03", 1, 218, "S"},  {2, "09:38", "09:51", 26, 193, "S"}, {3, "11:19", "11:33", 58, 167, "S"},
@@ -176,8 +196,8 @@ TEST(ScanDay, Noaa19OnTheTwentyEighthOfDecember)
         {7, "19:31", "19:43", 18, 40, "N"},  {8, "21:10", "21:24", 80, 14, "N"},  {9, "22:52", "23:05", 19, 348, "N"},
     };
     for (const PassRow& p : passes) ExpectPass(t, p);
-    EXPECT_EQ(t.EphemerisLines[1], " 87034  08:01    236    3263   1   61  -0.9   839    56   316");
-    EXPECT_EQ(t.EphemerisLines[97], "        23:05    203    3318   1  333   5.5   845    72    46");
+    EXPECT_EQ(Line(t, 1), " 87034  08:01    236    3263   1   61  -0.9   839    56   316");
+    EXPECT_EQ(Line(t, 97), "        23:05    203    3318   1  333   5.5   845    72    46");
     EXPECT_EQ(t.LastOrbitShown, 87043);
 }
 
@@ -206,17 +226,17 @@ TEST(ScanDay, PassTableAgreesWithTheEphemerisLinesForEverySet)
     for (int slot = 1; slot <= f.Model.setTable().Count; ++slot) {
         f.Day(slot, 28);
         SCOPED_TRACE(f.Model.currentSatellite().SatName);
-        f.Model.dayPassTable().PassCount = 0;
+        f.Model.dayPassTable().CarriedElevation = 0;
         std::int16_t hour = 0;
         f.Model.ScanDay(hour);
         const DayPassTable& t = f.Passes();
-        ASSERT_LE(t.EphemerisLineCount, 300);
+        ASSERT_LE(t.EphemerisStepCount, 300);
         ASSERT_GT(t.PassCount, 4);
 
         // Consecutive minutes form one pass.
         std::vector<std::vector<ParsedLine>> runs;
-        for (int i = 1; i <= t.EphemerisLineCount; ++i) {
-            const std::string& line = t.EphemerisLines[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= t.EphemerisStepCount; ++i) {
+            const std::string& line = Line(t, i);
             ASSERT_EQ(line.size(), 61u) << line;
             const ParsedLine p = Parse(line);
             EXPECT_GE(p.elevation, 1);
@@ -227,13 +247,13 @@ TEST(ScanDay, PassTableAgreesWithTheEphemerisLinesForEverySet)
         for (std::size_t k = 0; k < runs.size(); ++k) {
             SCOPED_TRACE("pass " + std::to_string(k + 1));
             const std::vector<ParsedLine>& run = runs[k];
-            EXPECT_EQ(t.AosText[k + 1], run.front().time);
-            EXPECT_EQ(t.LosText[k + 1], run.back().time);
+            EXPECT_EQ(Aos(t, k + 1), run.front().time);
+            EXPECT_EQ(Los(t, k + 1), run.back().time);
             const int highest = std::max_element(run.begin(), run.end(), [](const ParsedLine& a, const ParsedLine& b) {
                                     return a.elevation < b.elevation;
                                 })->elevation;
             EXPECT_EQ(t.PassMaxElevation[k + 1], highest);
-            EXPECT_EQ(t.PassDirection[k + 1], run.front().latitude > stationLatitude ? "S" : "N");
+            EXPECT_EQ(Direction(t, k + 1), run.front().latitude > stationLatitude ? "S" : "N");
         }
     }
 }
@@ -246,12 +266,14 @@ TEST(ScanDay, PassStartingAtTheStationsLatitudeIsNorthbound)
     f.Model.ScanDay(hour);
     const DayPassTable& t = f.Passes();
     ASSERT_GE(t.PassCount, 5);
-    ASSERT_EQ(t.AosText[5], "15:39");
-    const auto first = std::find_if(t.EphemerisLines.begin() + 1, t.EphemerisLines.begin() + t.EphemerisLineCount + 1,
+    ASSERT_EQ(Aos(t, 5), "15:39");
+    std::vector<std::string> lines;
+    for (int i = 1; i <= t.EphemerisStepCount; ++i) lines.push_back(listings::EphemerisLineText(t, i));
+    const auto first = std::find_if(lines.begin(), lines.end(),
                                     [](const std::string& line) { return line.substr(8, 5) == "15:39"; });
-    ASSERT_NE(first, t.EphemerisLines.begin() + t.EphemerisLineCount + 1);
+    ASSERT_NE(first, lines.end());
     ASSERT_EQ(Parse(*first).latitude, 52);   // the station's latitude in whole degrees
-    EXPECT_EQ(t.PassDirection[5], "N");
+    EXPECT_EQ(Direction(t, 5), "N");
 }
 
 TEST(ScanDay, LaterScansKeepWhatTheyDoNotReach)
@@ -268,25 +290,25 @@ TEST(ScanDay, LaterScansKeepWhatTheyDoNotReach)
     const DayPassTable& t = f.Passes();
     EXPECT_EQ(hour, 24);
     ASSERT_EQ(t.PassCount, 1);
-    ASSERT_EQ(t.EphemerisLineCount, 14);
-    EXPECT_EQ(t.EphemerisLines[1], "        22:52    170    3194   2  211  -5.4   853    28    18");
+    ASSERT_EQ(t.EphemerisStepCount, 14);
+    EXPECT_EQ(Line(t, 1), "        22:52    170    3194   2  211  -5.4   853    28    18");
     EXPECT_EQ(t.VisibleSteps, 97 + 14);
-    EXPECT_EQ(t.AosText[1], "22:52");
+    EXPECT_EQ(Aos(t, 1), "22:52");
     EXPECT_EQ(t.PassMaxElevation[1], 19);
     // Beyond the new counts the entries are those of the full day.
-    EXPECT_EQ(t.AosText[2], before.AosText[2]);
-    EXPECT_EQ(t.LosText[9], before.LosText[9]);
+    EXPECT_EQ(Aos(t, 2), Aos(before, 2));
+    EXPECT_EQ(Los(t, 9), Los(before, 9));
     EXPECT_EQ(t.PassMaxElevation[3], 58);
-    EXPECT_EQ(t.EphemerisLines[15], before.EphemerisLines[15]);
-    EXPECT_EQ(t.EphemerisLines[97], before.EphemerisLines[97]);
+    EXPECT_EQ(Line(t, 15), Line(before, 15));
+    EXPECT_EQ(Line(t, 97), Line(before, 97));
 
     // After InitModel the first line shows its orbit again.
     f.Model.InitModel();
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
-    ASSERT_TRUE(f.Model.SelectSatellite(kNoaa19Slot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kNoaa19Slot));
     hour = 22;
     f.Model.ScanDay(hour);
-    EXPECT_EQ(t.EphemerisLines[1], " 87043  22:52    170    3194   2  211  -5.4   853    28    18");
+    EXPECT_EQ(Line(t, 1), " 87043  22:52    170    3194   2  211  -5.4   853    28    18");
 }
 
 TEST(ScanDay, LocalTimeShiftsTheDayIntoUniversalTime)
@@ -314,18 +336,18 @@ TEST(ScanDay, LocalTimeShiftsTheDayIntoUniversalTime)
     ASSERT_EQ(ut.PassCount, 9);
     ASSERT_GE(lt.PassCount, ut.PassCount);
     const auto fiveHoursEarlier = [](const std::string& text) {
-        return TwoDigits(std::stoi(text.substr(0, 2)) - 5) + text.substr(2);
+        return listings::TwoDigits(std::stoi(text.substr(0, 2)) - 5) + text.substr(2);
     };
     for (std::size_t n = 1; n <= 9; ++n) {
         SCOPED_TRACE("pass " + std::to_string(n));
-        EXPECT_EQ(lt.AosText[n], fiveHoursEarlier(ut.AosText[n]));
-        EXPECT_EQ(lt.LosText[n], fiveHoursEarlier(ut.LosText[n]));
+        EXPECT_EQ(Aos(lt, n), fiveHoursEarlier(Aos(ut, n)));
+        EXPECT_EQ(Los(lt, n), fiveHoursEarlier(Los(ut, n)));
         EXPECT_EQ(lt.PassMaxElevation[n], ut.PassMaxElevation[n]);
         EXPECT_EQ(lt.CrossingLongitude[n], ut.CrossingLongitude[n]);
-        EXPECT_EQ(lt.PassDirection[n], ut.PassDirection[n]);
+        EXPECT_EQ(Direction(lt, n), Direction(ut, n));
     }
-    EXPECT_EQ(lt.AosText[1], "03:01");
-    EXPECT_EQ(lt.EphemerisLines[1].substr(8, 5), "03:01");
+    EXPECT_EQ(Aos(lt, 1), "03:01");
+    EXPECT_EQ(Line(lt, 1).substr(8, 5), "03:01");
 }
 
 TEST(ScanDay, SlowSatelliteStepsFourteenMinutes)
@@ -336,7 +358,7 @@ TEST(ScanDay, SlowSatelliteStepsFourteenMinutes)
                             "2 99999   0.0500   0.0000 0000000   0.0000 101.0000  1.00270000    10");
     f.Day(1, 28);
     ASSERT_EQ(f.Model.currentSatellite().ScanStepMinutes, 14);
-    f.Model.dayPassTable().PassCount = 0;
+    f.Model.dayPassTable().CarriedElevation = 0;
     std::int16_t hour = 0;
     f.Model.ScanDay(hour);
     const DayPassTable& t = f.Passes();
@@ -347,9 +369,9 @@ TEST(ScanDay, SlowSatelliteStepsFourteenMinutes)
     ASSERT_EQ(f.Model.satelliteState().SubLongitude, 5);
     ExpectPass(t, {1, "00:00", "23:56", 29, 5, "N"});
     // Minutes 0, 14, 28, 42, 56 of every hour.
-    EXPECT_EQ(t.EphemerisLineCount, 24 * 5);
-    EXPECT_EQ(t.EphemerisLines[5].substr(8, 5), "00:56");
-    EXPECT_EQ(t.EphemerisLines[6].substr(8, 5), "01:00");
+    EXPECT_EQ(t.EphemerisStepCount, 24 * 5);
+    EXPECT_EQ(Line(t, 5).substr(8, 5), "00:56");
+    EXPECT_EQ(Line(t, 6).substr(8, 5), "01:00");
     EXPECT_EQ(f.Model.computeInstant().InstantMinute, 70);
 }
 
@@ -364,7 +386,7 @@ TEST(ScanFrom, StartsAtTheGivenMinuteOfTheFirstHourOnly)
     ASSERT_EQ(start.Elevation, 26);
     ASSERT_GE(start.SubLatitude, 0);
 
-    f.Model.dayPassTable().PassCount = 0;
+    f.Model.dayPassTable().CarriedElevation = 0;
     std::int16_t hour = 9, minute = 45;
     f.Model.ScanFrom(hour, minute);
     EXPECT_EQ(hour, 24);
@@ -392,10 +414,10 @@ TEST(ScanFrom, DescendingFirstPassComparesWithThePassCountLeftBefore)
         December2025 f;
         f.Day(kNoaa19Slot, 28);
         f.Model.dayPassTable().PassMaxElevation[1] = 77;
-        f.Model.dayPassTable().PassCount = c.passCountBefore;
+        f.Model.dayPassTable().CarriedElevation = c.passCountBefore;
         std::int16_t hour = 9, minute = 45;
         f.Model.ScanFrom(hour, minute);
-        EXPECT_EQ(f.Passes().AosText[1], "09:45");
+        EXPECT_EQ(Aos(f.Passes(), 1), "09:45");
         EXPECT_EQ(f.Passes().PassMaxElevation[1], c.maxElevation);
         EXPECT_EQ(f.Passes().PassMaxElevation[2], 58);
     }
@@ -408,8 +430,8 @@ TEST(ScanFrom, TwoMinutesBeforeMidnightThenTheNextDate)
     std::int16_t hour = 0;
     f.Model.ScanDay(hour);
     const DayPassTable day = f.Passes();
-    ASSERT_EQ(day.AosText[10], "23:51");
-    ASSERT_EQ(day.LosText[10], "23:59");
+    ASSERT_EQ(Aos(day, 10), "23:51");
+    ASSERT_EQ(Los(day, 10), "23:59");
 
     hour = 23;
     std::int16_t minute = 58;
@@ -418,18 +440,18 @@ TEST(ScanFrom, TwoMinutesBeforeMidnightThenTheNextDate)
     EXPECT_EQ(hour, 24);
     // Two steps, 23:58 and 23:59, both in the pass.
     ASSERT_EQ(t.PassCount, 1);
-    EXPECT_EQ(t.AosText[1], "23:58");
-    EXPECT_EQ(t.LosText[1], "23:59");
+    EXPECT_EQ(Aos(t, 1), "23:58");
+    EXPECT_EQ(Los(t, 1), "23:59");
     EXPECT_EQ(f.Model.computeInstant().InstantMinute, 60);
     EXPECT_EQ(f.Model.computeInstant().InstantDay, 28);
     EXPECT_EQ(f.Model.computeInstant().InstantDayNumber, DayNumber(2025, 12, 28));
 
     // The ephemeris of the day scan is left alone.
-    EXPECT_EQ(t.EphemerisLineCount, day.EphemerisLineCount);
+    EXPECT_EQ(t.EphemerisStepCount, day.EphemerisStepCount);
     EXPECT_EQ(t.VisibleSteps, day.VisibleSteps);
     EXPECT_EQ(t.LastOrbitShown, day.LastOrbitShown);
-    EXPECT_EQ(t.EphemerisLines[1], day.EphemerisLines[1]);
-    EXPECT_EQ(t.EphemerisLines[110], day.EphemerisLines[110]);
+    EXPECT_EQ(Line(t, 1), Line(day, 1));
+    EXPECT_EQ(Line(t, 110), Line(day, 110));
 }
 
 TEST(ScanFrom, AdvancesPastTheEndOfTheMonth)
@@ -482,10 +504,10 @@ TEST(ScanDay, TablesNeverOverflow)
         const DayPassTable& t = f.Passes();
         EXPECT_EQ(hour, 24);
         EXPECT_LE(t.PassCount, 30);
-        EXPECT_LE(t.EphemerisLineCount, 300);
+        EXPECT_LE(t.EphemerisStepCount, 300);
         if (c.manySteps) {
             EXPECT_GT(t.VisibleSteps, 300);
-            EXPECT_EQ(t.EphemerisLineCount, 300);
+            EXPECT_EQ(t.EphemerisStepCount, 300);
         }
         if (c.manyPasses) {
             EXPECT_GT(t.PassCount, 14);
@@ -493,13 +515,13 @@ TEST(ScanDay, TablesNeverOverflow)
         for (int n = 1; n <= t.PassCount; ++n) {
             SCOPED_TRACE("pass " + std::to_string(n));
             const auto i = static_cast<std::size_t>(n);
-            EXPECT_EQ(t.AosText[i].size(), 5u);
-            EXPECT_EQ(t.LosText[i].size(), 5u);
+            EXPECT_EQ(Aos(t, i).size(), 5u);
+            EXPECT_EQ(Los(t, i).size(), 5u);
             EXPECT_GE(t.PassMaxElevation[i], 1);
-            EXPECT_TRUE(t.PassDirection[i] == "S" || t.PassDirection[i] == "N") << t.PassDirection[i];
+            EXPECT_TRUE(Direction(t, i) == "S" || Direction(t, i) == "N") << Direction(t, i);
         }
-        for (int i = 1; i <= t.EphemerisLineCount; ++i) {
-            EXPECT_FALSE(t.EphemerisLines[static_cast<std::size_t>(i)].empty()) << "line " << i;
+        for (int i = 1; i <= t.EphemerisStepCount; ++i) {
+            EXPECT_FALSE(Line(t, i).empty()) << "line " << i;
         }
 
         hour = 0;
@@ -538,6 +560,57 @@ TEST(ScanDay, StepOfZeroOrLessStillEnds)
         f.Model.ScanFrom(hour, minute);
         EXPECT_EQ(hour, 24);
     }
+}
+
+// ---- Entry points ----
+
+// A computation run with its state put back leaves the display's model as it was: the set-up,
+// the instant, the state, the pass table and its carried elevation, and the selection.
+TEST(EntryPoints, WithStatePutBackLeavesTheModelAsItWas)
+{
+    December2025 f;
+    const DayPassTable& day = f.Model.PassesOfDay(kNoaa19Slot, {2025, 12, 28, 0, 0, 0});
+    ASSERT_EQ(Aos(day, 1), "08:01");
+    const DayPassTable before = day;
+    const ComputeInstant instant = f.Model.computeInstant();
+    const int elevation = f.Model.satelliteState().Elevation;
+    f.Model.SelectedSlot = 4;
+
+    const int found = f.Model.WithStatePutBack([](OrbitalModel& m) {
+        m.SelectedSlot = kNoaa18Slot;
+        return m.PassesOfDay(kNoaa18Slot, {2025, 12, 30, 0, 0, 0}, 5).PassCount;
+    });
+    EXPECT_GT(found, 0);
+
+    const DayPassTable& t = f.Passes();
+    EXPECT_EQ(f.Model.currentSatellite().SatName, "NOAA 19");
+    EXPECT_EQ(f.Model.SelectedSlot, 4);
+    EXPECT_EQ(f.Model.computeInstant().InstantDayNumber, instant.InstantDayNumber);
+    EXPECT_EQ(f.Model.computeInstant().InstantMinute, instant.InstantMinute);
+    EXPECT_EQ(f.Model.satelliteState().Elevation, elevation);
+    EXPECT_EQ(t.PassCount, before.PassCount);
+    EXPECT_EQ(t.CarriedElevation, before.CarriedElevation);
+    EXPECT_EQ(t.VisibleSteps, before.VisibleSteps);
+    for (int n = 1; n <= t.PassCount; ++n) EXPECT_EQ(Aos(t, n), Aos(before, n)) << n;
+    EXPECT_EQ(Line(t, 1), Line(before, 1));
+}
+
+// PositionOf propagates a set that does not set up only when asked to: the map draws the Sun
+// and the Moon whatever their set-up gave, but no unusable satellite.
+TEST(EntryPoints, PositionOfAnUnusableSetLeavesTheStateUnlessAskedToPropagate)
+{
+    December2025 f;
+    f.Model.StoreElementSet(2, "NO ORBIT", kNoaa17.Line1, WithColumns(kNoaa17.Line2, 53, " 0.00000000"));
+    const Position good = f.Model.PositionOf(kNoaa19Slot, 0.5f);
+    ASSERT_TRUE(good.SetUp && good.Usable);
+
+    const Position skipped = f.Model.PositionOf(2, 0.25f);
+    EXPECT_FALSE(skipped.Usable);
+    EXPECT_EQ(skipped.State.OrbitNumber, good.State.OrbitNumber);
+    EXPECT_EQ(f.Model.computeInstant().InstantFraction, 0.5f);
+
+    f.Model.PositionOf(2, 0.25f, Propagation::Always);
+    EXPECT_EQ(f.Model.computeInstant().InstantFraction, 0.25f);
 }
 
 }  // namespace

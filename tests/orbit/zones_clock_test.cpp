@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "listings/clock_texts.h"
+#include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
 #include "orbit/test_support.h"
@@ -23,7 +25,7 @@ ZoneSettings Zone(int zoneIndex, int daylightSaving, int localTimeMode)
     zone.ZoneIndex = static_cast<std::int16_t>(zoneIndex);
     zone.DaylightSaving = static_cast<std::int16_t>(daylightSaving);
     zone.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
-    zone.ZoneNames = GenericZoneNames();
+    zone.GenericNames = true;
     return zone;
 }
 
@@ -57,9 +59,10 @@ std::array<std::string, 5> Ep(const char* y, const char* mo, const char* d, cons
 TEST(ZoneNamesTest, FillZoneNamesGivesTheGenericNames)
 {
     ModelFixture f;
-    f.Model.zoneSettings().ZoneNames.fill("stale");
+    f.Model.zoneSettings().GenericNames = false;
     f.Model.FillZoneNames();
-    const std::array<std::string, 25>& names = f.Model.zoneSettings().ZoneNames;
+    EXPECT_TRUE(f.Model.zoneSettings().GenericNames);
+    const std::array<std::string, 25> names = listings::GenericZoneNames();
     EXPECT_EQ(names[0], " UT-11");
     EXPECT_EQ(names[1], " UT-10");
     EXPECT_EQ(names[5], " UT-06");
@@ -125,21 +128,15 @@ TEST(TimeTextTest, ShowsTheDisplayHourWithoutBringingItIntoTheDay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ZoneSettings zone = Zone(c.zoneIndex, c.daylightSaving, c.localTimeMode);
-        EXPECT_EQ(TimeText(zone, c.hour, c.minute), c.expected);
-
-        char buffer[16];
-        std::memset(buffer, 'x', sizeof buffer);
-        const int n = TimeTextInto(buffer, zone, c.hour, c.minute);
-        EXPECT_EQ(n, static_cast<int>(std::strlen(c.expected)));
-        EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(n)), c.expected);
+        EXPECT_EQ(listings::TimeText(zone, c.hour, c.minute), c.expected);
     }
 }
 
 TEST(TimeTextTest, ModelUsesItsZoneAndTheScanHourIsTheInverse)
 {
     ModelFixture f({2003, 6, 5, 12, 0, 0}, StationInZone(6, 0, 1));
-    EXPECT_EQ(f.Model.TimeText(5, 7), "00:07");
-    EXPECT_EQ(f.Model.TimeText(3, 0), "-2:00");
+    EXPECT_EQ(listings::TimeText(f.Model.zoneSettings(), 5, 7), "00:07");
+    EXPECT_EQ(listings::TimeText(f.Model.zoneSettings(), 3, 0), "-2:00");
 
     // A display hour h is the UT hour h + DisplayToUt(); TimeText of that shows h again.
     for (const int zoneIndex : {0, 6, 11, 12, 23}) {
@@ -148,7 +145,7 @@ TEST(TimeTextTest, ModelUsesItsZoneAndTheScanHourIsTheInverse)
                 SCOPED_TRACE(std::to_string(zoneIndex) + "/" + std::to_string(saving) + "/" + std::to_string(local));
                 const ZoneSettings zone = Zone(zoneIndex, saving, local);
                 EXPECT_EQ(zone.DisplayToUt(), (11 - zoneIndex - saving) * local);
-                EXPECT_EQ(TimeText(zone, 14 + zone.DisplayToUt(), 25), "14:25");
+                EXPECT_EQ(listings::TimeText(zone, 14 + zone.DisplayToUt(), 25), "14:25");
             }
         }
     }
@@ -166,7 +163,7 @@ TEST(ZoneLabelTest, PadsTheNameInParenthesesToEightCharacters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ZoneLabel(c.name), c.expected);
+        EXPECT_EQ(listings::ZoneLabel(c.name), c.expected);
     }
 }
 
@@ -217,42 +214,42 @@ TEST(ShowClockTest, LocalModeShowsTheZoneNameAndItsLabel)
         SCOPED_TRACE(std::to_string(c.zoneIndex) + (c.daylightSaving == 1 ? " with saving" : ""));
         SetZone(f.Model, c.zoneIndex, c.daylightSaving, 1);
         f.Model.ShowClock();
-        EXPECT_EQ(f.Model.clockTexts().Label1, c.name);
-        EXPECT_EQ(f.Model.zoneSettings().ZoneText, c.zoneText);
-        EXPECT_EQ(ZoneName(f.Model.zoneSettings()), c.name);
+        EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label1, c.name);
+        EXPECT_EQ(listings::ZoneText(f.Model.zoneSettings()), c.zoneText);
+        EXPECT_EQ(listings::ZoneName(f.Model.zoneSettings()), c.name);
     }
 }
 
 TEST(ShowClockTest, ZoneTextsFollowTheStationSettings)
 {
     ModelFixture f({2003, 6, 5, 9, 5, 7}, StationInZone(11, 1, 1));
-    EXPECT_EQ(f.Model.clockTexts().Label1, "BST");
-    EXPECT_EQ(f.Model.zoneSettings().ZoneText, "  (BST) ");
-    EXPECT_EQ(f.Model.clockTexts().Label2, "09:05:07");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label1, "BST");
+    EXPECT_EQ(listings::ZoneText(f.Model.zoneSettings()), "  (BST) ");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "09:05:07");
 
     // Back to UT for the lists: the heading label is the UT one again.
     f.Settings.Set(StationInZone(11, 1, 0));
     f.Model.InitModel();
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.zoneSettings().ZoneText, "   (UT) ");
+    EXPECT_EQ(listings::ZoneText(f.Model.zoneSettings()), "   (UT) ");
 
     f.Settings.Set(StationInZone(12, 1, 1));
     f.Model.InitModel();
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.clockTexts().Label1, "UT+02");
-    EXPECT_EQ(f.Model.zoneSettings().ZoneText, " (UT+02)");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label1, "UT+02");
+    EXPECT_EQ(listings::ZoneText(f.Model.zoneSettings()), " (UT+02)");
 }
 
 TEST(ShowClockTest, Label2IsTheComputerClockTimeInLocalMode)
 {
     ModelFixture f({2025, 12, 28, 12, 0, 0}, StationInZone(6, 0, 1));
-    EXPECT_EQ(f.Model.clockTexts().Label2, "12:00:00");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "12:00:00");
     f.Clock.Set({2025, 12, 28, 7, 3, 9});
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.clockTexts().Label2, "07:03:09");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "07:03:09");
     f.Clock.Set({2025, 12, 28, 23, 59, 59});
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.clockTexts().Label2, "23:59:59");
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "23:59:59");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,11 +261,11 @@ TEST(ShowClockTest, UtModeShowsTheClockFieldsAsTheyAre)
     f.Model.TimeBarLocal = 0;
     SetClock(f.Model, 2003, 6, 5, 7, 4);
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.clockTexts().Ep, Ep("2003", "06", "05", "07", "04"));
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, Ep("2003", "06", "05", "07", "04"));
 
     SetClock(f.Model, 2003, 12, 31, 32, 0);   // an hour from a reset west of Greenwich
     f.Model.ShowClock();
-    EXPECT_EQ(f.Model.clockTexts().Ep, Ep("2003", "12", "31", "32", "00"));
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, Ep("2003", "12", "31", "32", "00"));
 }
 
 TEST(ShowClockTest, LocalModeShowsTheCalendarLocalDateAndHour)
@@ -305,7 +302,7 @@ TEST(ShowClockTest, LocalModeShowsTheCalendarLocalDateAndHour)
         SetZone(f.Model, c.zoneIndex, c.daylightSaving, 0);
         SetClock(f.Model, c.y, c.mo, c.d, c.h, c.mi);
         f.Model.ShowClock();
-        EXPECT_EQ(f.Model.clockTexts().Ep, c.expected);
+        EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, c.expected);
         // Showing never moves the clock itself.
         EXPECT_EQ(f.Model.clockState().ClockDay, c.d);
         EXPECT_EQ(f.Model.clockState().ClockHour, c.h);
@@ -346,7 +343,7 @@ TEST(ResetClockTest, SetsTheInstantAndTheClockFromTheComputerClock)
         EXPECT_EQ(in.InstantHour, c.instantHour);
         EXPECT_EQ(in.InstantDayNumber, DayNumber(c.now.Year, c.now.Month, c.now.Day));
         EXPECT_EQ(in.Century, c.now.Year / 100);
-        EXPECT_EQ(f.Model.clockTexts().Ep, c.ep);
+        EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, c.ep);
     }
 }
 
@@ -363,7 +360,7 @@ TEST(ResetClockTest, ReturnsToTheComputerClockAfterTheClockWasMoved)
     EXPECT_EQ(clock.ClockHour, 23);
     EXPECT_EQ(clock.ClockMinute, 59);
     EXPECT_EQ(clock.ClockDayNumber, DayNumber(2004, 2, 29));
-    EXPECT_EQ(f.Model.clockTexts().Ep, Ep("2004", "02", "29", "23", "59"));
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, Ep("2004", "02", "29", "23", "59"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,19 +406,19 @@ TEST(AdvanceClockMinuteTest, ShowsTheNewClock)
     SetClock(f.Model, 2003, 12, 31, 23, 59);
     f.Model.TimeBarLocal = 0;
     ASSERT_TRUE(f.Model.AdvanceClockMinute(0));
-    EXPECT_EQ(f.Model.clockTexts().Ep, Ep("2004", "01", "01", "00", "00"));
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, Ep("2004", "01", "01", "00", "00"));
 
     // In local time, zone 6: UT 00:01 on 1 January is 19:01 on 31 December.
     SetZone(f.Model, 6, 0, 0);
     f.Model.TimeBarLocal = 1;
     ASSERT_TRUE(f.Model.AdvanceClockMinute(0));
-    EXPECT_EQ(f.Model.clockTexts().Ep, Ep("2003", "12", "31", "19", "01"));
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, Ep("2003", "12", "31", "19", "01"));
 }
 
 TEST(AdvanceClockMinuteTest, MinuteLatchSetLeavesEverythingAsItWas)
 {
     ModelFixture f;
-    const std::array<std::string, 5> shown = f.Model.clockTexts().Ep;
+    const std::array<std::string, 5> shown = listings::ClockTextsOf(f.Model.shownClock()).Ep;
     SetClock(f.Model, 2003, 12, 31, 23, 59);   // not shown yet
     EXPECT_FALSE(f.Model.AdvanceClockMinute(1));
     const ClockState& clock = f.Model.clockState();
@@ -431,7 +428,7 @@ TEST(AdvanceClockMinuteTest, MinuteLatchSetLeavesEverythingAsItWas)
     EXPECT_EQ(clock.ClockHour, 23);
     EXPECT_EQ(clock.ClockMinute, 59);
     EXPECT_EQ(clock.ClockDayNumber, DayNumber(2003, 12, 31));
-    EXPECT_EQ(f.Model.clockTexts().Ep, shown);
+    EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Ep, shown);
 }
 
 TEST(AdvanceClockMinuteTest, SixtyAdvancesFromAResetMakeOneHour)

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "listings/pass_lists.h"
+#include "listings/pass_texts.h"
 #include "widgets/click_label.h"
 #include "widgets/elements_panel.h"
 #include "widgets/ephemeris_panel.h"
@@ -149,10 +150,10 @@ private slots:
         QVERIFY(panel->message()->isHidden());
 
         const orbit::DayPassTable& table = t.window->tracker().model.dayPassTable();
-        const int lines = table.EphemerisLineCount;
+        const int lines = table.EphemerisStepCount;
         QVERIFY(lines > 21);
         QCOMPARE(panel->page().size(), 25);
-        QCOMPARE(panel->page()[4], QString::fromStdString(table.EphemerisLines[1]));
+        QCOMPARE(panel->page()[4], QString::fromStdString(listings::EphemerisLineText(table, 1)));
         int pages = 1;
         auto* next = Child<QPushButton>(*panel, "nextpage");
         QCOMPARE(next->text(), QStringLiteral("&Next page"));
@@ -160,8 +161,8 @@ private slots:
             QTest::mouseClick(next, Qt::LeftButton);
             if (panel->isVisible()) {
                 ++pages;
-                QCOMPARE(panel->page().last(), QString::fromStdString(table.EphemerisLines[static_cast<std::size_t>(
-                                                   std::min(lines, 21 * pages))]));
+                QCOMPARE(panel->page().last(), QString::fromStdString(
+                                                   listings::EphemerisLineText(table, std::min(lines, 21 * pages))));
             }
         }
         QCOMPARE(pages, (lines + 20) / 21);
