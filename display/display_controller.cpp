@@ -117,9 +117,7 @@ void DisplayController::timer1_timer()
     model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
     if (state_.MapUpToDate == 0 || state_.RunMode != kRealTime) {
         RedrawDisplay();
-        const int slot = model_.SelectedSlot;
-        const std::string name = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].Name : std::string();
-        nextAos_ = "Next " + name + " pass from " + listings::NextPassText(model_);
+        nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_);
     }
     state_.MapUpToDate = 1;
     timeBar_.AfterTick();
@@ -142,11 +140,10 @@ void DisplayController::RedrawDisplay()
     sceneBuilder_.AddObjects(out.Scene);
 
     const ShownState& s = state_.Shown;
-    const int slot = model_.SelectedSlot;
-    const bool valid = orbit::SetTable::ValidSlot(slot);
-    out.Labelx[0] = valid ? model_.setTable()[slot].Name : std::string();
+    const orbit::ElementSet& selected = model_.SelectedSet();
+    out.Labelx[0] = selected.Name;
     out.Labelx[1] = std::to_string(s.ShownOrbit);
-    out.Labelx[2] = valid ? model_.setTable()[slot].CatalogNumber : std::string();
+    out.Labelx[2] = selected.CatalogNumber;
     out.Labelx[3] = orbit::BlankSigned(s.ShownLatitude) + "\u00B0";
     out.Labelx[4] = orbit::BlankSigned(360 - s.ShownLongitude) + "\u00B0 W";
     out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
@@ -193,9 +190,7 @@ void DisplayController::ApplyTrackIndex()
     state_.TrackOrbits = state_.TrackMenuIndex;
     if (state_.TrackMenuIndex != 4) return;
     // "24 hours": the selected satellite's whole revolutions per day.
-    const int slot = model_.SelectedSlot;
-    const double revolutions = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].MeanMotion : 0.0;
-    state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(revolutions));
+    state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(model_.SelectedSet().MeanMotion));
 }
 
 void DisplayController::m_swmap_Click()
@@ -282,7 +277,7 @@ void DisplayController::QuickSat_Click(int index)
     if (buttons_.IsEmpty(index)) return;
     if (index < kSatelliteButtons && buttons_.Slot(index) != 0) {
         // The selected satellite is always drawn; its button cannot hide it.
-        if (buttons_.Slot(index) == model_.SelectedSlot) {
+        if (buttons_.Slot(index) == model_.SelectedSlot()) {
             buttons_.SetBold(index, true);
         } else {
             buttons_.SetShown(index, static_cast<std::int16_t>(1 - buttons_.Shown(index)));
@@ -305,7 +300,7 @@ void DisplayController::QuickSat_DblClick(int index)
         buttons_.SetBold(b, false);
     }
     if (index < kSatelliteButtons && buttons_.Slot(index) > 0) {
-        model_.SelectedSlot = buttons_.Slot(index);
+        model_.Select(buttons_.Slot(index));
         buttons_.SetFace(index, {true, colours::kRed});
         buttons_.SetShown(index, 1);
     }
@@ -371,7 +366,7 @@ void DisplayController::ShowLoadedButtons()
     buttons_.RefreshCaptions(model_.setTable(), /*emptyOthers=*/true);
     for (int i = 0; i < kSatelliteButtons; ++i) {
         if (buttons_.IsEmpty(i)) buttons_.SetFace(i, {false, kEmptyButtonGrey});
-        else if (buttons_.Slot(i) == model_.SelectedSlot) buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kRed});
+        else if (buttons_.Slot(i) == model_.SelectedSlot()) buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kRed});
         else buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kBlack});
     }
 }
@@ -379,7 +374,8 @@ void DisplayController::ShowLoadedButtons()
 elements::InstallResult DisplayController::KepList_Click(int line)
 {
     const elements::InstallResult result =
-        elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules(), model_.SelectedSlot);
+        elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
+    if (result.Select) model_.Select(*result.Select);
     if (result.WriteSettings) tracker_.WriteSettings();
     state_.MapUpToDate = 0;
     return result;
@@ -402,7 +398,7 @@ bool DisplayController::deltlist_Click(int line)
 
 void DisplayController::m_save_Click()
 {
-    elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules(), model_.SelectedSlot);
+    model_.Select(elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules()));
     for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetFace(i, {false, kEmptyButtonGrey});
     buttons_.SetFace(0, {true, colours::kRed});
     const elements::SaveResult saved = library_.SaveDefaultElementFile();

@@ -20,6 +20,7 @@ enum PrintViews : std::int16_t {
     kPrintListByTime = 5,
 };
 
+// The set on a button; an empty set for a slot outside the table.
 const orbit::ElementSet& SetOf(const orbit::OrbitalModel& model, int slot)
 {
     static const orbit::ElementSet kNoSet;
@@ -62,7 +63,7 @@ void ListController::SelectDay(int index)
 bool ListController::Refuse(const std::string& title)
 {
     // Only the selected satellite is tested, also by the lists of every shown satellite.
-    if (!listings::ListRefused(SetOf(model_, model_.SelectedSlot).Inclination)) return false;
+    if (!listings::ListRefused(model_.SelectedSet().Inclination)) return false;
     tracker_.notifier.Stop(title, listings::RefusalText());
     return true;
 }
@@ -108,9 +109,9 @@ ListOutput ListController::m_1_Click(int index)
     model_.SetInstantFromDate(ListDate(state_.ListDay));
     // The selected satellite is set up here rather than taken as the last redraw left it: a list
     // of every satellite, or a double-click on a button, may have set up another one since.
-    ScanSatellite(model_.SelectedSlot);
+    ScanSatellite(model_.SelectedSlot());
     orbit::DayPassTable& table = model_.dayPassTable();
-    listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, model_.SelectedSlot).Name, Context());
+    listings::PassBlock block = listings::BuildPassBlock(table, model_.SelectedSet().Name, Context());
     // The pass count becomes the number of passes listed, as the lists have always left it.
     table.PassCount = static_cast<std::int16_t>(block.Listed);
     out.Show = true;
@@ -204,7 +205,7 @@ void ListController::aos_los2_Click()
 KeplerOutput ListController::m_showkeps_Click()
 {
     if (panelCloser_) panelCloser_();
-    const orbit::ElementSet& set = SetOf(model_, model_.SelectedSlot);
+    const orbit::ElementSet& set = model_.SelectedSet();
     KeplerOutput out;
     out.Name = set.Name;
     out.Lines = listings::BuildKeplerLines(set);
@@ -247,7 +248,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     }
 
     // As the pass list does, the ephemeris sets the selected satellite up itself.
-    model_.SelectSatellite(model_.SelectedSlot);
+    model_.SelectSatellite(model_.SelectedSlot());
     const std::string& name = model_.currentSatellite().SatName;
     EphemerisOutput out;
     out.NewHeadings = true;

@@ -56,13 +56,13 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
                 ComputeShownState();
                 DrawObject(scene, style, false);
             }
-            buttons_.SetFace(i, {true, slot == model.SelectedSlot ? colours::kRed : colours::kBlack});
+            buttons_.SetFace(i, {true, slot == model.SelectedSlot() ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
             buttons_.SetFace(i, {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack});
         }
     }
     // The selected satellite last, over the others, whether or not a button shows it.
-    model.SelectSatellite(model.SelectedSlot);
+    model.SelectSatellite(model.SelectedSlot());
     if (!model.SetUpSucceeded()) return;
     ComputeShownState();
     DrawObject(scene, style, true);

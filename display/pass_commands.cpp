@@ -159,7 +159,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const PassCommandSettings&
     const int count = tracker.model.setTable().Count;
     std::vector<int> slots;
     if (!settings.AllShown) {
-        if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
+        if (tracker.model.HasSelectedSet()) slots.push_back(tracker.model.SelectedSlot());
         return slots;
     }
     for (int button = 0; button < 12; ++button) {
@@ -192,7 +192,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& s
         orbit::OrbitalModel copy = model;
         for (const int slot : slots) {
             if (slot < 1 || slot > copy.setTable().Count) continue;
-            copy.SelectedSlot = slot;
+            copy.Select(slot);
             copy.SelectSatellite(slot);
             if (!copy.SetUpSucceeded()) continue;
             for (listings::ScheduledPass& pass : listings::FindPasses(copy, slot, now, now + kDay)) passes_.push_back(pass);

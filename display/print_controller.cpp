@@ -26,7 +26,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     const std::string& zone = model.zoneSettings().ZoneText;
     const listings::PrintHeading heading{listings::LongDateText(listDate),
                                          listings::printout::DayLabel(inputs.ListDay), zone};
-    const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];
+    const orbit::ElementSet& selected = model.SelectedSet();
     std::int16_t hour = 0;
 
     switch (tracker_.state.PrintView) {

@@ -26,8 +26,7 @@ void TimeBar::Step(int index, int direction)
     orbit::OrbitalModel& model = tracker_.model;
     std::optional<OrbitStep> orbitStep;
     if (index == 5) {
-        const int slot = model.SelectedSlot;
-        orbitStep = OrbitStepOf(orbit::SetTable::ValidSlot(slot) ? model.setTable()[slot].MeanMotion : 0.0);
+        orbitStep = OrbitStepOf(model.SelectedSet().MeanMotion);
         // Without a whole revolution a day (an empty slot among them) there is no orbit step.
         if (!orbitStep) return;
     }

@@ -41,8 +41,7 @@ ListPlacement ScreenListPlacement(int passesPerDay, int nsCodes, int showElevati
 std::string MonthlyLists::SelectedName() const
 {
     const orbit::OrbitalModel& model = context_.model;
-    if (!orbit::SetTable::ValidSlot(model.SelectedSlot)) return {};
-    return model.setTable()[model.SelectedSlot].Name;
+    return model.SelectedSet().Name;
 }
 
 bool MonthlyLists::m_5_Click(int Index)
@@ -50,8 +49,7 @@ bool MonthlyLists::m_5_Click(int Index)
     settings_.MonthlyDateFormat = 2;
     settings_.MonthlyDestination = Int16(Index);
     const orbit::OrbitalModel& model = context_.model;
-    const bool polar = orbit::SetTable::ValidSlot(model.SelectedSlot) &&
-                       model.setTable()[model.SelectedSlot].Inclination >= kPolarInclination;
+    const bool polar = model.HasSelectedSet() && model.SelectedSet().Inclination >= kPolarInclination;
     if (!polar) context_.notifier.Stop(listings::kMonthlyRefusalTitle, listings::kMonthlyRefusalText);
     return polar;
 }

@@ -118,7 +118,7 @@ public:
 
     MonthlySettings& settings() { return settings_; }
     const MonthlySettings& settings() const { return settings_; }
-    // The name of the set in SelectedSlot; empty when the slot holds none.
+    // The name of the selected set; empty when the selection is no loaded set.
     std::string SelectedName() const;
 
 private:

@@ -50,7 +50,7 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     if (slots.size() != 1)
         return "the command monthly takes exactly one set; choose one of " + SetNames(model, slots) + " with --sat";
     const int slot = slots.front();
-    model.SelectedSlot = slot;
+    model.Select(slot);
     model.SelectSatellite(slot);
 
     KeptMessage message;

@@ -338,7 +338,7 @@ TEST(StartUp, SavedTwentyFourHoursTakesTheLoadedSelectionAndIsSavedAsItsIndex)
     h.WriteWindowState(w);
     h.Start();
 
-    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 6);
+    EXPECT_EQ(h.controller.tracker().model.SelectedSlot(), 6);
     EXPECT_EQ(h.controller.tracker().state.TrackOrbits, 15);
     ASSERT_TRUE(h.controller.m_exit_Click(0, 0));
     EXPECT_EQ(settings::ParseWindowState(h.folder.Read(settings::kWindowStateFileName)).State.TrackOrbits, 4);
@@ -467,7 +467,7 @@ TEST(Tick, NextPassCaptionNamesTheSelectedSatellite)
     h.TickAt(12, 0, 30);
     EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), noaa15)) << h.controller.NextAosCaption();
 
-    h.controller.tracker().model.SelectedSlot = 6;
+    h.controller.tracker().model.Select(6);
     h.controller.tracker().state.MapUpToDate = 0;
     h.TickAt(12, 0, 31);
     const std::regex iss("Next ISS \\(ZARYA\\) pass from [0-9]{2}:[0-9]{2} to [0-9]{2}:[0-9]{2}   \\(UT\\) ");
@@ -539,7 +539,7 @@ protected:
     }
     void Redraw(int selectedSlot)
     {
-        h.controller.tracker().model.SelectedSlot = selectedSlot;
+        h.controller.tracker().model.Select(selectedSlot);
         h.controller.RedrawDisplay();
     }
     Harness h;
@@ -667,7 +667,7 @@ TEST(Redraw, TrackingPanelShowsTheSelectedSatelliteAtTheTimeBarInstant)
     const Case cases[] = {{"NOAA 15", 1, "NOAA 15", "25338"}, {"after selecting the ISS", 6, "ISS (ZARYA)", "25544"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.tracker().model.SelectedSlot = k.slot;
+        c.tracker().model.Select(k.slot);
         h.SetTimeBar(6, 15);
         c.RedrawDisplay();
         const RedrawOutput r = c.LastRedraw();
@@ -1016,7 +1016,7 @@ TEST(Switches, GroundTrackChoice)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.tracker().model.SelectedSlot = k.selected;
+        c.tracker().model.Select(k.selected);
         c.tracker().state.MapUpToDate = 1;
         c.m_orbit_Click(k.index);
         EXPECT_EQ(c.tracker().state.TrackOrbits, k.orbits);
@@ -1024,9 +1024,9 @@ TEST(Switches, GroundTrackChoice)
     }
 
     // "24 hours" keeps the count of the satellite selected when it was chosen.
-    c.tracker().model.SelectedSlot = 6;
+    c.tracker().model.Select(6);
     c.m_orbit_Click(4);
-    c.tracker().model.SelectedSlot = 1;
+    c.tracker().model.Select(1);
     c.RedrawDisplay();
     EXPECT_EQ(c.tracker().state.TrackOrbits, 15);
     const std::vector<Path> paths = ItemsOf<Path>(h.Scene());
@@ -1232,7 +1232,7 @@ TEST(TimeBar, OrbitSpinMovesTheClockByThePeriodOfTheSelectedSatellite)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.tracker().model.setTable()[c.tracker().model.SelectedSlot].MeanMotion = k.meanMotion;
+        c.tracker().model.setTable()[c.tracker().model.SelectedSlot()].MeanMotion = k.meanMotion;
         SetClock(h, k.from);
         c.tracker().state.MapUpToDate = 1;
         if (k.up) c.Spin1_UpClick(5);
@@ -1523,7 +1523,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
     c.QuickSat_Click(0);
     EXPECT_EQ(c.tracker().state.ButtonShown[0], 0);
     EXPECT_TRUE(c.Face(0).Bold);
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 1);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
 }
 
 TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
@@ -1545,7 +1545,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     c.tracker().state.MapUpToDate = 1;
 
     c.QuickSat_DblClick(10);
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
     EXPECT_EQ(c.tracker().state.ButtonShown, onlyTen);
     EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
@@ -1557,7 +1557,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 
     // On "Show all Satellites": everything hidden but the selected satellite, still drawn.
     c.QuickSat_DblClick(kShowAllButton);
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, 13> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(c.tracker().state.ButtonShown, none);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
@@ -1567,7 +1567,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     c.QuickSat_DblClick(5);
     EXPECT_EQ(c.tracker().state.ButtonShown, none);
     EXPECT_EQ(c.tracker().state.MapUpToDate, 1);
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 5);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1658,7 +1658,7 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
     const auto outcome = [](Harness& h) {
         const DisplayState& s = h.controller.tracker().state;
         return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate, s.PrintView,
-                       s.ButtonShown,          h.controller.tracker().model.SelectedSlot, s.LastElevation, h.panelsClosed};
+                       s.ButtonShown,          h.controller.tracker().model.SelectedSlot(), s.LastElevation, h.panelsClosed};
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -1890,7 +1890,7 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
     EXPECT_EQ(h.folder.Read("Default.kep"), expectedDefault);
     EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
     // The set on button 0 is selected and drawn, as after a double-click on it; never the Sun's slot 0.
-    EXPECT_EQ(h.controller.tracker().model.SelectedSlot, 1);
+    EXPECT_EQ(h.controller.tracker().model.SelectedSlot(), 1);
     EXPECT_EQ(h.controller.tracker().state.ButtonShown[0], 1);
     EXPECT_EQ(Captions(h.controller), WithEmpties({"NOAA 21 (JPSS-2)"}));
     EXPECT_EQ(h.controller.Face(0), (ButtonFace{true, colours::kRed}));
@@ -2002,7 +2002,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
         const elements::InstallResult result = c.KepList_Click(step.line);
         EXPECT_EQ(result.Button, step.button);
         EXPECT_TRUE(result.HideList);
-        EXPECT_EQ(c.tracker().model.SelectedSlot, step.selected);
+        EXPECT_EQ(c.tracker().model.SelectedSlot(), step.selected);
         EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
         EXPECT_EQ(ButtonLine(h), step.buttonLine);
     }
@@ -2013,14 +2013,14 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     ASSERT_TRUE(c.deltlist_Click(1));
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "METOP-B"}));
     EXPECT_EQ(ButtonLine(h), " 1  4  0  0  0  0  0  0  0  0  0  0");
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 1);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
     EXPECT_EQ(c.Face(0), (ButtonFace{true, colours::kRed}));
     EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
     EXPECT_EQ(c.tracker().state.ButtonShown[1], 0);
 
     ASSERT_TRUE(c.deltlist_Click(0));
     EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
-    EXPECT_EQ(c.tracker().model.SelectedSlot, 4);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 4);
     // The last satellite stays, and the settings file is not written again.
     h.folder.Write(settings::kSettingsFileName, "untouched");
     EXPECT_FALSE(c.deltlist_Click(0));

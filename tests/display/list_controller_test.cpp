@@ -206,7 +206,7 @@ TEST(Keplers, SelectedSatelliteAndPrint)
     Lists l;
     int closed = 0;
     l.lists.setPanelCloser([&closed] { ++closed; });
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     const KeplerOutput out = l.lists.m_showkeps_Click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(out.Name, "ISS (ZARYA)");
@@ -246,7 +246,7 @@ TEST(Ephemeris, PagesOfTheDayThenClose)
 TEST(Ephemeris, DaysAndTheOrbitNumberCarriedOver)
 {
     Lists l;
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     l.tracker.model.clockState().ClockHour = 23;
     // Today from the time-bar hour: the ISS pass at 23:50 starts with its orbit number...
     const EphemerisOutput remaining = l.lists.m_2_Click(0);
@@ -274,7 +274,7 @@ TEST(Ephemeris, DayWithoutPassesShowsTheMessage)
     l.tracker.settingsFile.settings().LatitudeText = "-89";
     ASSERT_TRUE(l.tracker.settingsFile.WriteStationSettings());
     l.tracker.model.InitModel();
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     const EphemerisOutput out = l.lists.m_2_Click(1);
     EXPECT_TRUE(out.ShowMessage);
     EXPECT_EQ(out.Message, "No more ISS (ZARYA) passes today");

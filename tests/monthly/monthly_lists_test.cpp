@@ -42,8 +42,8 @@ struct Monthly {
     }
     void Select(const std::string& name)
     {
-        model.SelectedSlot = SlotOf(model, name);
-        model.SelectSatellite(model.SelectedSlot);
+        model.Select(SlotOf(model, name));
+        model.SelectSatellite(model.SelectedSlot());
     }
 
     ModelFixture fixture;
@@ -443,7 +443,7 @@ TEST(MonthlyCommand, RefusalBelowThirtyDegrees)
     for (const auto& c : kCases) {
         Monthly m("NOAA 19");
         m.lists.dformat_Click(0);
-        m.model.setTable()[m.model.SelectedSlot].Inclination = c.Inclination;
+        m.model.setTable()[m.model.SelectedSlot()].Inclination = c.Inclination;
         EXPECT_EQ(m.lists.m_5_Click(listings::kToPrinter), c.Opens) << c.Inclination;
         EXPECT_EQ(m.lists.settings().MonthlyDateFormat, 2);
         EXPECT_EQ(m.lists.settings().MonthlyDestination, listings::kToPrinter);

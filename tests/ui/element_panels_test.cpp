@@ -97,7 +97,7 @@ private slots:
         ClickRow(*deltlist, 0);
         QVERIFY(deltlist->isHidden());
         QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 18", "METOP-B", "-o-", "-o-"}));
-        QCOMPARE(t.window->controller().tracker().model.SelectedSlot, 2);
+        QCOMPARE(t.window->controller().tracker().model.SelectedSlot(), 2);
 
         // Clicking the map closes a list left open.
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
