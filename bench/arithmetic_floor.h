@@ -26,7 +26,7 @@ struct FloorInputs {
     double UpX, UpY, UpZ, EastX, EastY, NorthX, NorthY, NorthZ;
 };
 
-// Taken from a model after SelectSatellite.
+// Taken from a model after SetUpSatellite.
 FloorInputs FloorInputsOf(const orbit::OrbitalModel& model);
 
 // What a day's steps add up to: the whole-number results and the real ones.

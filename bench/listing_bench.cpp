@@ -72,7 +72,7 @@ struct Model {
 void BM_ScanDay(benchmark::State& state)
 {
     Model m;
-    m.model.SelectSatellite(4);   // METOP-B
+    m.model.SetUpSatellite(4);   // METOP-B
     for (auto _ : state) {
         m.model.SetInstantFromDate(kNow);
         std::int16_t hour = 0;

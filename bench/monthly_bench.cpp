@@ -42,7 +42,7 @@ struct Bench {
         model.StoreElementSet(1, kName, kLine1, kLine2);
         model.setTable().Count = 1;
         model.Select(1);
-        model.SelectSatellite(1);
+        model.SetUpSatellite(1);
         folder = (std::filesystem::temp_directory_path() / ("monthly_bench_" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(folder);
     }

@@ -38,7 +38,7 @@ struct Bench {
         model.ResetClock();
         model.StoreElementSet(1, kName, kLine1, kLine2);
         model.setTable().Count = 1;
-        model.SelectSatellite(1);
+        model.SetUpSatellite(1);
     }
     void ScanDay()
     {

@@ -356,7 +356,7 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     library_.FillSetList();
     // The built-in set that stands in for a file without sets is never saved as the default.
     if (sets.Count > 0 && !loaded.TimerOff) state_.SaveItemShown = true;
-    model_.SelectSatellite(1);
+    model_.SetUpSatellite(1);
     ShowLoadedButtons();
     state_.MapUpToDate = 0;
 }

@@ -70,7 +70,7 @@ bool ListController::Refuse(const std::string& title)
 
 void ListController::ScanSatellite(int slot)
 {
-    model_.SelectSatellite(slot);
+    model_.SetUpSatellite(slot);
     std::int16_t hour = 0;
     model_.ScanDay(hour);
 }
@@ -248,7 +248,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     }
 
     // As the pass list does, the ephemeris sets the selected satellite up itself.
-    model_.SelectSatellite(model_.SelectedSlot());
+    model_.SetUpSatellite(model_.SelectedSlot());
     const std::string& name = model_.currentSatellite().SatName;
     EphemerisOutput out;
     out.NewHeadings = true;

@@ -38,12 +38,12 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     orbit::OrbitalModel& model = tracker_.model;
     const DisplayState& state = tracker_.state;
     if (state.SunShown == 1) {
-        model.SelectSatellite(orbit::kSunSlot);
+        model.SetUpSatellite(orbit::kSunSlot);
         ComputeShownState();
         DrawObject(scene, MarkerStyle::Sun, true);
     }
     if (state.MoonShown == 1) {
-        model.SelectSatellite(orbit::kMoonSlot);
+        model.SetUpSatellite(orbit::kMoonSlot);
         ComputeShownState();
         DrawObject(scene, MarkerStyle::Moon, true);
     }
@@ -52,7 +52,7 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
         const int slot = buttons_.Slot(i);
         if (buttons_.Shown(i) == 1) {
             // A set whose elements cannot be used is drawn nowhere.
-            if (model.SelectSatellite(slot) && model.SetUpSucceeded()) {
+            if (model.SetUpSatellite(slot) && model.SetUpSucceeded()) {
                 ComputeShownState();
                 DrawObject(scene, style, false);
             }
@@ -62,7 +62,7 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
         }
     }
     // The selected satellite last, over the others, whether or not a button shows it.
-    model.SelectSatellite(model.SelectedSlot());
+    model.SetUpSatellite(model.SelectedSlot());
     if (!model.SetUpSucceeded()) return;
     ComputeShownState();
     DrawObject(scene, style, true);

@@ -193,7 +193,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const PassCommandSettings& s
         for (const int slot : slots) {
             if (slot < 1 || slot > copy.setTable().Count) continue;
             copy.Select(slot);
-            copy.SelectSatellite(slot);
+            copy.SetUpSatellite(slot);
             if (!copy.SetUpSucceeded()) continue;
             for (listings::ScheduledPass& pass : listings::FindPasses(copy, slot, now, now + kDay)) passes_.push_back(pass);
         }

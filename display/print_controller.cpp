@@ -54,7 +54,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
         listings::PrintAllSatellitesHeading(sink, heading);
         for (const int slot : ShownSlots(tracker_)) {
             model.SetInstantFromDate(listDate);
-            model.SelectSatellite(slot);
+            model.SetUpSatellite(slot);
             hour = 0;
             model.ScanDay(hour);
             listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, model.dayPassTable(),

@@ -217,7 +217,7 @@ LoadResult ElementLibrary::LoadElementFile()
     notifier_.Information(message.Title, message.Text);
     model_.StoreElementSet(1, kBuiltInSet.Name, kBuiltInSet.Line1, kBuiltInSet.Line2);
     table.Count = 1;
-    model_.SelectSatellite(1);
+    model_.SetUpSatellite(1);
     settings.ButtonSet[0] = 1;
     result.WriteSettings = true;
     return result;

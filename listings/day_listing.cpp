@@ -34,7 +34,7 @@ std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::ve
     table.PassMaxElevation.fill(0);
     for (const int slot : sets) {
         model.SetInstantFromDate(day);
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         std::int16_t hour = 0;
         model.ScanDay(hour);
         const std::vector<std::string> passes = BuildPrintLines(table, model.setTable()[slot].Name, context);

@@ -32,7 +32,7 @@ StationTexts StationTextsOf(const settings::StationSettings& settings);
 std::string ListingFileName(int days);
 
 // One day's print lines for the satellites in `sets` (the shown buttons' sets, in button
-// order), sorted: for each, SetInstantFromDate(day), SelectSatellite, ScanDay(0), then one line
+// order), sorted: for each, SetInstantFromDate(day), SetUpSatellite, ScanDay(0), then one line
 // per pass reaching the minimum elevation. Leaves the last slot selected and the instant on
 // `day`.
 std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,

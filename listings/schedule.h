@@ -22,7 +22,7 @@ struct ScheduledPass {
     std::string Direction;        // "S" southbound, "N" otherwise (at AOS)
 };
 
-// The passes of the selected set (SelectSatellite done and succeeded) whose LOS is at or after
+// The passes of the selected set (SetUpSatellite done and succeeded) whose LOS is at or after
 // `from` and whose AOS is before `to`, in AOS order. Each UT day is scanned with ScanDay; a pass
 // under way at 24:00 of one day and at 00:00 of the next is one pass. The model's zone is set to
 // UT for the scans and put back afterwards.

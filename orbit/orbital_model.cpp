@@ -78,7 +78,7 @@ void OrbitalModel::StoreElementSet(int slot, std::string_view name, std::string_
     setTable_[slot] = DecodeElementSet(name, line1, line2, instant_.Century, ClockTwoDigitYear());
 }
 
-bool OrbitalModel::SelectSatellite(int slot)
+bool OrbitalModel::SetUpSatellite(int slot)
 {
     setUpSucceeded_ = false;
     if (!SetTable::ValidSlot(slot)) return false;

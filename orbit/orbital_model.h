@@ -1,7 +1,7 @@
 #pragma once
 // The orbital model: one object holding the state every computation shares, with the routines
 // that work on it. A computation is a fixed sequence of calls followed by reading the state:
-//   SelectSatellite(slot); SetInstantFromDate(...) or set the day count; set InstantFraction;
+//   SetUpSatellite(slot); SetInstantFromDate(...) or set the day count; set InstantFraction;
 //   Propagate(); LookAngles(); read satelliteState()
 // or, for passes, ScanDay / ScanFrom and read dayPassTable().
 #include <cstdint>
@@ -40,10 +40,10 @@ public:
     // Element sets.
     // Decodes one set into a slot (-1..500); slots outside are ignored.
     void StoreElementSet(int slot, std::string_view name, std::string_view line1, std::string_view line2);
-    // Makes a slot the current satellite. Stops quietly at the first arithmetic failure,
+    // Sets the set in a slot up as the current satellite. Stops quietly at the first arithmetic failure,
     // keeping what it had computed; returns false then.
-    bool SelectSatellite(int slot);
-    // Whether the last SelectSatellite set its satellite up: false after an arithmetic failure,
+    bool SetUpSatellite(int slot);   // SelectSatellite; the selection stays as it is
+    // Whether the last SetUpSatellite set its satellite up: false after an arithmetic failure,
     // for a slot outside the table, or for elements no orbit has (a mean motion not above 0,
     // an eccentricity outside 0..1, a perigee inside the Earth). Positions computed after a
     // failed set-up mean nothing.
@@ -115,7 +115,7 @@ public:
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
-    // The set-up of SelectSatellite into `c`; the observer's steps only when `station` is given.
+    // The set-up of SetUpSatellite into `c`; the observer's steps only when `station` is given.
     bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;
 

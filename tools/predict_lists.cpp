@@ -48,7 +48,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
 bool SelectListed(orbit::OrbitalModel& model, int slot)
 {
     model.Select(slot);
-    model.SelectSatellite(slot);
+    model.SetUpSatellite(slot);
     const orbit::ElementSet& set = model.setTable()[slot];
     if (!listings::ListRefused(set.Inclination)) return true;
     Note(listings::RefusalLine(set.Name));

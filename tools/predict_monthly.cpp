@@ -51,7 +51,7 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
         return "the command monthly takes exactly one set; choose one of " + SetNames(model, slots) + " with --sat";
     const int slot = slots.front();
     model.Select(slot);
-    model.SelectSatellite(slot);
+    model.SetUpSatellite(slot);
 
     KeptMessage message;
     std::int16_t mapUpToDate = 1;

@@ -22,7 +22,7 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
     int computed = 0;
     for (const int slot : slots) {
         model.Select(slot);
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         if (!model.SetUpSucceeded()) {
             std::fprintf(stderr, "zenitrak-predict: %s\n",
                          listings::UnusableElementsText(model.setTable()[slot].Name).c_str());

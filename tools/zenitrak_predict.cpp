@@ -215,7 +215,7 @@ int Run(const predict::Options& o)
     int computed = 0;
     for (const int slot : slots) {
         model.Select(slot);
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         if (model.SetUpSucceeded() && command(model, o, slot)) {
             ++computed;
             continue;

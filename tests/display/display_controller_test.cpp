@@ -131,7 +131,7 @@ void SetClock(Harness& h, const ClockValue& v)
 ScenePoint SubPointAt(DisplayController& c, int slot, std::int32_t dayNumber, double fraction)
 {
     orbit::OrbitalModel& m = c.tracker().model;
-    m.SelectSatellite(slot);
+    m.SetUpSatellite(slot);
     m.computeInstant().InstantDayNumber = dayNumber;
     m.computeInstant().InstantFraction = static_cast<float>(fraction);
     m.Propagate();
@@ -674,7 +674,7 @@ TEST(Redraw, TrackingPanelShowsTheSelectedSatelliteAtTheTimeBarInstant)
 
         // The same satellite worked out on its own at 06:15 UT of the time-bar date.
         orbit::OrbitalModel& m = c.tracker().model;
-        m.SelectSatellite(k.slot);
+        m.SetUpSatellite(k.slot);
         m.computeInstant().InstantDayNumber = orbit::DayNumber(2025, 12, 28);
         m.computeInstant().InstantFraction = (15.0f / 60.0f + 6.0f) / 24.0f;
         m.Propagate();
@@ -1333,7 +1333,7 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
 orbit::SatelliteState LookAt(DisplayController& c, int slot, const ClockValue& v)
 {
     orbit::OrbitalModel& m = c.tracker().model;
-    m.SelectSatellite(slot);
+    m.SetUpSatellite(slot);
     m.computeInstant().InstantDayNumber = orbit::DayNumber(v.Year, v.Month, v.Day);
     m.computeInstant().InstantFraction =
         (static_cast<float>(v.Minute) / 60.0f + static_cast<float>(v.Hour)) / 24.0f;
@@ -1413,7 +1413,7 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         }
 
         // The next tick draws and shows the minute found.
-        c.tracker().model.SelectSatellite(1);
+        c.tracker().model.SetUpSatellite(1);
         h.TickAt(12, 0, 30);
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));

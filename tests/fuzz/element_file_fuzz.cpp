@@ -167,7 +167,7 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
 
     for (int slot = 1; slot <= count; ++slot) {
         model.Select(slot);
-        model.SelectSatellite(slot);
+        model.SetUpSatellite(slot);
         const bool usable = model.SetUpSucceeded();
         Require(usable == model.ElementsUsable(slot), "the set-up and the usability check disagree");
 

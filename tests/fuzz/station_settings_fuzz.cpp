@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           "2 25338  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436775");
     model.setTable().Count = 1;
     model.Select(1);
-    Require(model.SelectSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
+    Require(model.SetUpSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
     model.SetInstantFromDate(clock.Now());
     model.computeInstant().InstantFraction = 0.25F;
     model.Propagate();

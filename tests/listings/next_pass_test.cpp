@@ -29,7 +29,7 @@ struct IssModel {
             if (lines[i] == "ISS (ZARYA)") Model.StoreElementSet(1, lines[i], lines[i + 1], lines[i + 2]);
         Model.setTable().Count = 1;
         Model.Select(1);
-        Model.SelectSatellite(1);
+        Model.SetUpSatellite(1);
     }
 
     orbit::FixedClock Clock;

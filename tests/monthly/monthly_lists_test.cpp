@@ -43,7 +43,7 @@ struct Monthly {
     void Select(const std::string& name)
     {
         model.Select(SlotOf(model, name));
-        model.SelectSatellite(model.SelectedSlot());
+        model.SetUpSatellite(model.SelectedSlot());
     }
 
     ModelFixture fixture;

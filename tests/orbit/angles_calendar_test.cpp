@@ -420,7 +420,7 @@ TEST(EpochConversionTest, SetUpConvertsTheEpochToTheDayCountAndTheSiderealAngle)
 {
     ModelFixture f({2003, 6, 5, 12, 0, 0});
     f.Load({test::kNoaa17});   // epoch 03156.41801487
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& sat = f.Model.currentSatellite();
     EXPECT_EQ(sat.EpochDayNumber, static_cast<double>(DayNumber(2003, 6, 5)));
     EXPECT_NEAR(sat.EpochFraction, 0.41801487, 1e-9);

@@ -121,14 +121,14 @@ TEST(StoreElementSet, CenturyOfTheEpochYearFollowsTheComputerClock)
         EXPECT_EQ(s.EpochYear, c.epochYear);
         EXPECT_NEAR(s.EpochDay, 156.41801487, 1e-9);
 
-        ASSERT_TRUE(f.Model.SelectSatellite(1));
+        ASSERT_TRUE(f.Model.SetUpSatellite(1));
         EXPECT_EQ(f.Model.currentSatellite().EpochDayNumber, DayNumber(c.epochYear, 1, 0) + 156);
         EXPECT_GE(f.Model.currentSatellite().EpochDayNumber, DayNumber(c.epochYear, 1, 1));
         EXPECT_LE(f.Model.currentSatellite().EpochDayNumber, DayNumber(c.epochYear, 12, 31));
     }
 }
 
-TEST(SelectSatellite, ScanStepFollowsTheMeanMotion)
+TEST(SetUpSatellite, ScanStepFollowsTheMeanMotion)
 {
     struct Case {
         const char* name;
@@ -147,16 +147,16 @@ TEST(SelectSatellite, ScanStepFollowsTheMeanMotion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         f.Model.StoreElementSet(1, kNoaa17.Name, kNoaa17.Line1, WithColumns(kNoaa17.Line2, 53, c.meanMotion));
-        ASSERT_TRUE(f.Model.SelectSatellite(1));
+        ASSERT_TRUE(f.Model.SetUpSatellite(1));
         EXPECT_EQ(f.Model.currentSatellite().ScanStepMinutes, c.step);
     }
 }
 
-TEST(SelectSatellite, DerivesTheConstantsOfTheNoaa17Set)
+TEST(SetUpSatellite, DerivesTheConstantsOfTheNoaa17Set)
 {
     ModelFixture f(kJune2003);
     f.Load({kNoaa17});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& c = f.Model.currentSatellite();
     const double pi = f.Model.constants().Pi;
     const double degree = pi / 180.0;
@@ -189,27 +189,27 @@ TEST(SelectSatellite, DerivesTheConstantsOfTheNoaa17Set)
     EXPECT_NEAR(gha, 43.910, 0.05);
 }
 
-TEST(SelectSatellite, RefreshesTheStationGeometry)
+TEST(SetUpSatellite, RefreshesTheStationGeometry)
 {
     ModelFixture f(kJune2003);
     f.Load({kNoaa17});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const double degree = f.Model.constants().Pi / 180.0;
     EXPECT_NEAR(f.Model.station().UpZ, std::sin(52.4 * degree), 1e-12);
     EXPECT_NEAR(f.Model.station().EastX, -std::sin(-2.0 * degree), 1e-12);
     EXPECT_GT(f.Model.station().ObserverVelY, 0.0);
 }
 
-TEST(SelectSatellite, EachSelectionDescribesOnlyItsOwnSlot)
+TEST(SetUpSatellite, EachSelectionDescribesOnlyItsOwnSlot)
 {
     ModelFixture f;
     f.Load(ReadElementFile("elements-2025-12.txt"));
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite first = f.Model.currentSatellite();
-    ASSERT_TRUE(f.Model.SelectSatellite(6));
+    ASSERT_TRUE(f.Model.SetUpSatellite(6));
     EXPECT_EQ(f.Model.currentSatellite().SatName, "ISS (ZARYA)");
     EXPECT_NE(f.Model.currentSatellite().SemiMajorAxis, first.SemiMajorAxis);
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& again = f.Model.currentSatellite();
     EXPECT_EQ(again.SatName, first.SatName);
     EXPECT_EQ(again.SemiMajorAxis, first.SemiMajorAxis);
@@ -229,7 +229,7 @@ struct FailedSelection {
                                 WithColumns(WithColumns(kNoaa17.Line2, 9, "  0.0500"), 53, " 1.00270000"));
         f.Model.StoreElementSet(2, "BROKEN", kNoaa17.Line1, brokenLine2);
         f.Model.setTable().Count = 2;
-        EXPECT_TRUE(f.Model.SelectSatellite(1));
+        EXPECT_TRUE(f.Model.SetUpSatellite(1));
         previous = f.Model.currentSatellite();
         previousStation = f.Model.station();
 
@@ -238,7 +238,7 @@ struct FailedSelection {
         elsewhere.StationLongitude = 20.0;
         f.Settings.Set(elsewhere);
         f.Model.InitModel();
-        selected = f.Model.SelectSatellite(2);
+        selected = f.Model.SetUpSatellite(2);
     }
 
     ModelFixture f{kJune2003};
@@ -247,7 +247,7 @@ struct FailedSelection {
     bool selected = true;
 };
 
-TEST(SelectSatelliteFailure, StopsAtTheFirstFailureAndKeepsThePreviousValuesOfTheRest)
+TEST(SetUpSatelliteFailure, StopsAtTheFirstFailureAndKeepsThePreviousValuesOfTheRest)
 {
     struct Case {
         const char* name;

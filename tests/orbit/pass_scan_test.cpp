@@ -133,7 +133,7 @@ struct December2025 : ModelFixture {
     }
     void Day(int slot, int day)
     {
-        EXPECT_TRUE(Model.SelectSatellite(slot));
+        EXPECT_TRUE(Model.SetUpSatellite(slot));
         Model.SetInstantFromDate({2025, 12, day, 0, 0, 0});
     }
     const DayPassTable& Passes() const { return Model.dayPassTable(); }
@@ -283,7 +283,7 @@ TEST(ScanDay, LaterScansKeepWhatTheyDoNotReach)
     // After InitModel the first line shows its orbit again.
     f.Model.InitModel();
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
-    ASSERT_TRUE(f.Model.SelectSatellite(kNoaa19Slot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kNoaa19Slot));
     hour = 22;
     f.Model.ScanDay(hour);
     EXPECT_EQ(t.EphemerisLines[1], " 87043  22:52    170    3194   2  211  -5.4   853    28    18");

@@ -109,7 +109,7 @@ TEST(StationSetUp, InitModelConvertsAndTheNextSelectionPlacesTheObserver)
     EXPECT_NEAR(f.Model.station().StationHeight, 0.08, 1e-12);
 
     f.Load({kNoaa17});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const Station first = f.Model.station();
     EXPECT_NEAR(first.UpZ, std::sin(52.4 * degree), 1e-12);
 
@@ -126,7 +126,7 @@ TEST(StationSetUp, InitModelConvertsAndTheNextSelectionPlacesTheObserver)
     EXPECT_EQ(f.Model.SelectedSlot(), 1);
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
 
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     EXPECT_NEAR(f.Model.station().UpZ, std::sin(-33.9 * degree), 1e-12);
     EXPECT_NEAR(f.Model.station().EastX, -std::sin(18.4 * degree), 1e-12);
 }
@@ -265,7 +265,7 @@ TEST(Propagate, AtTheEpochGivesTheSetsOwnAngles)
         SCOPED_TRACE(c.name);
         ModelFixture f(kJune2003);
         f.Load({Noaa17AtNoon(c.meanAnomaly)});
-        ASSERT_TRUE(f.Model.SelectSatellite(1));
+        ASSERT_TRUE(f.Model.SetUpSatellite(1));
         const CurrentSatellite& sat = f.Model.currentSatellite();
         ASSERT_EQ(sat.EpochFraction, 0.5);
         const SatelliteState& s = f.At(DayNumber(2003, 1, 0) + 156, 0.5);
@@ -281,7 +281,7 @@ TEST(Propagate, Noaa17OrbitSize)
 {
     ModelFixture f(kJune2003);
     f.Load({kNoaa17});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& sat = f.Model.currentSatellite();
     EXPECT_NEAR(sat.SemiMajorAxis, 7192.15, 0.005);
     // The exponent 1/3 in single precision makes the axis about 2 m longer than the exact root.
@@ -307,7 +307,7 @@ TEST(Propagate, CircularOrbitWithoutDragKeepsItsRadius)
     ModelFixture f(kJune2003);
     const std::string line1 = WithColumns(kNoaa17.Line1, 35, ".00000000");
     f.Load({{"CIRCLE", line1, WithColumns(kNoaa17.Line2, 27, "0000000")}});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const double a = f.Model.currentSatellite().SemiMajorAxis;
     for (double fraction : {0.0, 0.123, 0.5, 3.75}) {
         SCOPED_TRACE(fraction);
@@ -326,7 +326,7 @@ TEST(Propagate, VelocityIsInertialAndObeysTheEnergyEquation)
     f.Load(sets);
     const double mu = 398600.0;
     for (int slot : {1, 6, 11}) {   // NOAA 15, the space station and the eccentric orbit
-        ASSERT_TRUE(f.Model.SelectSatellite(slot));
+        ASSERT_TRUE(f.Model.SetUpSatellite(slot));
         SCOPED_TRACE(f.Model.currentSatellite().SatName);
         const CurrentSatellite& sat = f.Model.currentSatellite();
         for (double hour : {0.0, 0.4, 1.5}) {   // near the epoch, where the drag has not yet changed the orbit
@@ -356,10 +356,10 @@ TEST(Propagate, DragShrinksTheOrbitAndSpeedsItUp)
     ModelFixture f;
     f.Load({{"DRAG", iss.Line1, circular}, {"NO DRAG", WithColumns(iss.Line1, 35, ".00000000"), circular}});
     const double T = 30;
-    ASSERT_TRUE(f.Model.SelectSatellite(2));
+    ASSERT_TRUE(f.Model.SetUpSatellite(2));
     const CurrentSatellite plain = f.Model.currentSatellite();
     const SatelliteState without = f.At(static_cast<int>(plain.EpochDayNumber) + 30, plain.EpochFraction);
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& sat = f.Model.currentSatellite();
     const SatelliteState& with = f.At(static_cast<int>(sat.EpochDayNumber) + 30, sat.EpochFraction);
     ASSERT_NEAR(with.ElapsedDays, T, 1e-6);
@@ -384,7 +384,7 @@ TEST(Propagate, BeforeTheEpochTheOrbitNumberIsLower)
 {
     ModelFixture f(kJune2003);
     f.Load({kNoaa17});
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const CurrentSatellite& sat = f.Model.currentSatellite();
     const SatelliteState& s = f.At(static_cast<int>(sat.EpochDayNumber) - 1, sat.EpochFraction);
     EXPECT_NEAR(s.ElapsedDays, -1.0, 1e-7);
@@ -398,7 +398,7 @@ TEST(Propagate, OrbitNumberStepsUpAtPerigee)
 {
     ModelFixture f;
     f.Load(ReadElementFile("elements-2025-12.txt"));
-    ASSERT_TRUE(f.Model.SelectSatellite(3));
+    ASSERT_TRUE(f.Model.SetUpSatellite(3));
     const int day = DayNumber(2025, 12, 28);
     double previousAnomaly = f.At(day, 0).MeanAnomalyNow;
     int previousOrbit = f.Model.satelliteState().OrbitNumber;
@@ -423,7 +423,7 @@ TEST(Propagate, HoursOutsideTheDayMatchTheNormalisedInstant)
 {
     ModelFixture f;
     f.Load(ReadElementFile("elements-2025-12.txt"));
-    ASSERT_TRUE(f.Model.SelectSatellite(6));
+    ASSERT_TRUE(f.Model.SetUpSatellite(6));
     const int day = DayNumber(2025, 12, 28);
     struct Case {
         const char* name;
@@ -478,7 +478,7 @@ TEST(Propagate, RealSetsAtFixedInstants)
         SCOPED_TRACE(c.name);
         ModelFixture f(c.clock);
         f.Load(ReadElementFile(c.file));
-        ASSERT_TRUE(f.Model.SelectSatellite(c.slot));
+        ASSERT_TRUE(f.Model.SetUpSatellite(c.slot));
         const SatelliteState& s = f.At(DayNumber(c.year, c.month, c.day), (c.hour + c.minute / 60.0) / 24.0);
         EXPECT_EQ(s.OrbitNumber, c.orbitNumber);
         EXPECT_EQ(s.SubLatitude, c.subLatitude);
@@ -497,7 +497,7 @@ TEST(LookAngles, ComputeOnlyForALoadedSelectedSlot)
     const auto sets = ReadElementFile("elements-2025-12.txt");
     f.Load(sets);
     const int count = static_cast<int>(sets.size());
-    ASSERT_TRUE(f.Model.SelectSatellite(3));
+    ASSERT_TRUE(f.Model.SetUpSatellite(3));
     const int day = DayNumber(2025, 12, 28);
     struct Case {
         const char* name;
@@ -548,7 +548,7 @@ TEST(Propagate, NonsenseElementsStillReturn)
     f.Load({good, hyperbolic(" 54.2000"), hyperbolic(" 56.0000"), good});
     f.Model.setTable()[4].MeanAnomaly = std::numeric_limits<float>::quiet_NaN();
     const int epochDay = DayNumber(2003, 1, 0) + 156;
-    ASSERT_TRUE(f.Model.SelectSatellite(1));
+    ASSERT_TRUE(f.Model.SetUpSatellite(1));
     const SatelliteState before = f.At(epochDay, 0.8);
 
     struct Case {
@@ -562,11 +562,11 @@ TEST(Propagate, NonsenseElementsStillReturn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(f.Model.SelectSatellite(c.slot));
+        EXPECT_FALSE(f.Model.SetUpSatellite(c.slot));
         for (double fraction : {0.5, 0.3, 0.61, 0.9}) f.At(epochDay, fraction);   // returns, whatever it computes
 
         // Nothing is kept: the good satellite propagates as before.
-        ASSERT_TRUE(f.Model.SelectSatellite(1));
+        ASSERT_TRUE(f.Model.SetUpSatellite(1));
         const SatelliteState& again = f.At(epochDay, 0.8);
         EXPECT_EQ(again.PositionX, before.PositionX);
         EXPECT_EQ(again.Radius, before.Radius);
@@ -603,15 +603,15 @@ TEST(SetUp, ElementsThatDescribeNoOrbitAreMarkedUnusable)
         SCOPED_TRACE(c.what);
         ModelFixture f;
         f.Load({kNoaa17, {"BROKEN", kNoaa17.Line1, WithColumns(kNoaa17.Line2, c.column, c.text)}});
-        f.Model.SelectSatellite(1);
+        f.Model.SetUpSatellite(1);
         EXPECT_TRUE(f.Model.SetUpSucceeded());
         EXPECT_EQ(f.Model.ElementsUsable(2), c.usable);
         EXPECT_EQ(f.Model.currentSatellite().SatName, "NOAA 17");
-        f.Model.SelectSatellite(2);
+        f.Model.SetUpSatellite(2);
         EXPECT_EQ(f.Model.SetUpSucceeded(), c.usable);
     }
     ModelFixture f;
-    EXPECT_FALSE(f.Model.SelectSatellite(501));
+    EXPECT_FALSE(f.Model.SetUpSatellite(501));
     EXPECT_FALSE(f.Model.SetUpSucceeded());
     EXPECT_FALSE(f.Model.ElementsUsable(-2));
 }

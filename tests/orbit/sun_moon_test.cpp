@@ -107,20 +107,20 @@ TEST(SunMoonSets, SelectionGivesTheirOrbitSizesAndNegligibleRates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(f.Model.SelectSatellite(c.slot));
+        ASSERT_TRUE(f.Model.SetUpSatellite(c.slot));
         const CurrentSatellite& sat = f.Model.currentSatellite();
         EXPECT_NEAR(sat.SemiMajorAxis, c.semiMajorAxis, c.tolerance);
         EXPECT_LT(std::fabs(sat.NodeRate), 1e-6);
         EXPECT_LT(std::fabs(sat.PerigeeRate), 1e-6);
     }
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     EXPECT_EQ(f.Model.currentSatellite().EpochDayNumber, DayNumber(1995, 1, 0) + 80);
 }
 
 TEST(Sun, OnTheEquatorAtItsEpoch)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     ASSERT_EQ(f.Model.SelectedSlot(), 1);
     const CurrentSatellite& sun = f.Model.currentSatellite();
     const SatelliteState& s = f.At(static_cast<int>(sun.EpochDayNumber), sun.EpochFraction);
@@ -145,7 +145,7 @@ TEST(Sun, SubPointAtTheSolsticesAndEquinoxesOf2025)
         {"December solstice", 12, 21, -24, 359},
     };
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SatelliteState& s = f.AtUt(2025, c.month, c.day, 12);
@@ -157,7 +157,7 @@ TEST(Sun, SubPointAtTheSolsticesAndEquinoxesOf2025)
 TEST(Sun, SubLatitudeStaysWithinTheTropicsOverAYear)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     int lowest = 99, highest = -99;
     for (int day = 0; day < 366; ++day) {
         const SatelliteState& s = f.At(DayNumber(2025, 1, 1) + day, 0.5);
@@ -171,7 +171,7 @@ TEST(Sun, SubLatitudeStaysWithinTheTropicsOverAYear)
 TEST(Sun, SubPointMovesWestFifteenDegreesAnHour)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     int previous = f.AtUt(2025, 6, 21, 0).SubLongitude;
     for (int hour = 1; hour <= 24; ++hour) {
         SCOPED_TRACE(hour);
@@ -186,7 +186,7 @@ TEST(Sun, SubPointMovesWestFifteenDegreesAnHour)
 TEST(Moon, SubLatitudeStaysWithinItsInclinationOverAMonth)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kMoonSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kMoonSlot));
     int lowest = 99, highest = -99;
     for (int hour = 0; hour < 28 * 24; ++hour) {
         const SatelliteState& s = f.At(DayNumber(2025, 12, 1) + hour / 24, (hour % 24) / 24.0);
@@ -200,7 +200,7 @@ TEST(Moon, SubLatitudeStaysWithinItsInclinationOverAMonth)
 TEST(Moon, SubPointAtAFixedInstant)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kMoonSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kMoonSlot));
     const SatelliteState& s = f.AtUt(2025, 12, 28, 12);
     EXPECT_EQ(s.SubLatitude, 1);
     EXPECT_EQ(s.SubLongitude, 98);
@@ -209,7 +209,7 @@ TEST(Moon, SubPointAtAFixedInstant)
 TEST(SunMoon, SubPointIsComputedOnlyWhileALoadedSatelliteIsSelected)
 {
     SunMoonFixture f;
-    ASSERT_TRUE(f.Model.SelectSatellite(kSunSlot));
+    ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
     const SatelliteState noon = f.AtUt(2025, 6, 21, 12);
     ASSERT_EQ(noon.SubLatitude, 23);
 
