@@ -65,7 +65,7 @@ BENCHMARK(BM_ScanDay)->Unit(benchmark::kMicrosecond);
 void BM_MonthlyFourMonthsToFile(benchmark::State& state)
 {
     Bench b;
-    monthly::MonthlyLists lists({b.model, b.texts, b.notifier, b.folder, b.mapUpToDate});
+    monthly::MonthlyLists lists({b.model, b.texts, b.notifier, b.folder, [&b] { b.mapUpToDate = 0; }});
     int days = 0;
     for (auto _ : state) {
         lists.m_5_Click(listings::kToFile);

@@ -54,30 +54,30 @@ StartOutput DisplayController::Form_Load()
         m_orbit_Click(saved.State.TrackOrbits);
         if (saved.State.SunShown == 1) {
             m_sun_Click();
-            state_.SunShown = 1;
+            state_.SetSunShown(true);
         }
         if (saved.State.MoonShown == 1) {
             m_moon_Click();
-            state_.MoonShown = 1;
+            state_.SetMoonShown(true);
         }
         if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = 1;
     }
 
     model_.InitModel();
-    state_.FootprintsShown = 1;
+    state_.SetFootprintsShown(true);
     state_.ButtonShown[0] = 1;
     ShowMapPicture();
 
     Reset_Click();
     // The Moon's place depends on the clock's century, known only now.
-    if (state_.MoonShown == 1) model_.SetUpMoon();
+    if (state_.MoonShown()) model_.SetUpMoon();
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
     if (loaded.WriteSettings) tracker_.WriteSettings();
     state_.TimerOn = !loaded.TimerOff;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
-    if (state_.SunShown == 1) model_.SetUpSun();
+    if (state_.SunShown()) model_.SetUpSun();
     if (loaded.TimerOff) out.OpenLoadingPanel = true;
     else library_.FillSetList();
     ShowLoadedButtons();
@@ -107,19 +107,19 @@ void DisplayController::timer1_timer()
     const orbit::LocalDateTime now = clock_.Now();
     pcClock_ = orbit::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
-        if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MapUpToDate = 0;
-        state_.MinuteTicked = 1;
+        if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();
+        state_.MinuteTicked = true;
     } else {
-        state_.MinuteTicked = 0;
+        state_.MinuteTicked = false;
     }
 
     orbit::ClockState& c = model_.clockState();
     model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-    if (state_.MapUpToDate == 0 || state_.RunMode != kRealTime) {
+    if (!state_.MapUpToDate() || state_.RunMode != kRealTime) {
         RedrawDisplay();
         nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_);
     }
-    state_.MapUpToDate = 1;
+    state_.MarkMapDrawn();
     timeBar_.AfterTick();
 }
 
@@ -159,21 +159,18 @@ void DisplayController::RedrawDisplay()
 void DisplayController::m_sun_Click()
 {
     model_.SetUpSun();
-    state_.MapUpToDate = 0;
-    state_.SunShown = static_cast<std::int16_t>(1 - state_.SunShown);
+    state_.SetSunShown(!state_.SunShown());
 }
 
 void DisplayController::m_moon_Click()
 {
     model_.SetUpMoon();
-    state_.MapUpToDate = 0;
-    state_.MoonShown = static_cast<std::int16_t>(1 - state_.MoonShown);
+    state_.SetMoonShown(!state_.MoonShown());
 }
 
 void DisplayController::m_hide_Click()
 {
-    state_.MapUpToDate = 0;
-    state_.FootprintsShown = static_cast<std::int16_t>(1 - state_.FootprintsShown);
+    state_.SetFootprintsShown(!state_.FootprintsShown());
 }
 
 void DisplayController::m_orbit_Click(int index)
@@ -181,7 +178,7 @@ void DisplayController::m_orbit_Click(int index)
     // A hand-edited window state file may hold any number; only the five choices exist.
     if (index < 0 || index > 4) index = 0;
     state_.TrackMenuIndex = static_cast<std::int16_t>(index);
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
     ApplyTrackIndex();
 }
 
@@ -199,7 +196,7 @@ void DisplayController::m_swmap_Click()
     s.ReliefMap = static_cast<std::int16_t>(1 - s.ReliefMap);
     tracker_.WriteSettings();
     ShowMapPicture();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::ShowMapPicture()
@@ -216,8 +213,8 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     for (std::size_t i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[i] = state_.ButtonShown[i];
     w.TimeBarLocal = model_.TimeBarLocal;
     w.AlertsOn = state_.AlertsOn;
-    w.SunShown = state_.SunShown;
-    w.MoonShown = state_.MoonShown;
+    w.SunShown = state_.SunShown() ? 1 : 0;
+    w.MoonShown = state_.MoonShown() ? 1 : 0;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".
     w.TrackOrbits = state_.TrackMenuIndex;
     return tracker_.writeReport.Written(tracker_.WindowStatePath(),
@@ -288,7 +285,7 @@ void DisplayController::QuickSat_Click(int index)
         for (int b = 0; b <= kShowAllButton; ++b)
             if (!buttons_.IsEmpty(b)) buttons_.SetShown(b, 1);
     }
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::QuickSat_DblClick(int index)
@@ -306,7 +303,7 @@ void DisplayController::QuickSat_DblClick(int index)
     }
     // The pass list and the elements panel, when they exist, are shown again here for the new
     // selection.
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::Map_KeyPress(int keyAscii)
@@ -352,13 +349,13 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     if (loaded.WriteSettings) tracker_.WriteSettings();
     if (loaded.TimerOff) state_.TimerOn = false;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
-    if (state_.SunShown == 1) model_.SetUpSun();
+    if (state_.SunShown()) model_.SetUpSun();
     library_.FillSetList();
     // The built-in set that stands in for a file without sets is never saved as the default.
     if (sets.Count > 0 && !loaded.TimerOff) state_.SaveItemShown = true;
     model_.SetUpSatellite(1);
     ShowLoadedButtons();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::ShowLoadedButtons()
@@ -377,7 +374,7 @@ elements::InstallResult DisplayController::KepList_Click(int line)
         elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
     if (result.Select) model_.Select(*result.Select);
     if (result.WriteSettings) tracker_.WriteSettings();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
     return result;
 }
 
@@ -411,7 +408,7 @@ void DisplayController::m_save_Click()
     // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the
     // save leaves no slot selected, and slot 0 is the Sun's.
     QuickSat_DblClick(0);
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 std::string DisplayController::ButtonWarning(int button) const

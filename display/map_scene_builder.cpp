@@ -37,12 +37,12 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
 {
     orbit::OrbitalModel& model = tracker_.model;
     const DisplayState& state = tracker_.state;
-    if (state.SunShown == 1) {
+    if (state.SunShown()) {
         model.SetUpSatellite(orbit::kSunSlot);
         ComputeShownState();
         DrawObject(scene, MarkerStyle::Sun, true);
     }
-    if (state.MoonShown == 1) {
+    if (state.MoonShown()) {
         model.SetUpSatellite(orbit::kMoonSlot);
         ComputeShownState();
         DrawObject(scene, MarkerStyle::Moon, true);
@@ -80,7 +80,7 @@ void MapSceneBuilder::DrawObject(MapScene& scene, MarkerStyle style, bool select
     scene.Items.push_back(Label{{x + 16, y - 7}, tracker_.model.currentSatellite().SatName, colours::kYellow});
     if ((style == MarkerStyle::Circle || style == MarkerStyle::Icon) && tracker_.state.TrackOrbits > 0)
         DrawGroundTrack(scene);
-    if (tracker_.state.FootprintsShown != 1) return;
+    if (!tracker_.state.FootprintsShown()) return;
 
     Path outline = FootprintOutline(s.ShownLongitude, s.ShownLatitude, tracker_.model.satelliteState().Radius,
                                     tracker_.model.constants().EarthRadius, centre);

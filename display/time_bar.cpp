@@ -30,7 +30,7 @@ void TimeBar::Step(int index, int direction)
         // Without a whole revolution a day (an empty slot among them) there is no orbit step.
         if (!orbitStep) return;
     }
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
 
     orbit::ClockState& c = model.clockState();
     const auto add = [direction](std::int16_t& field, int amount) {
@@ -78,14 +78,14 @@ bool TimeBar::SetRunMode(int index)
     DisplayState& state = tracker_.state;
     state.RunButton = static_cast<std::int16_t>(index);
     state.RunMode = static_cast<std::int16_t>(index);
-    if (index == kRealTime) state.MapUpToDate = 0;
+    if (index == kRealTime) state.MarkMapForRedraw();
     return true;
 }
 
 void TimeBar::Reset()
 {
     tracker_.model.ResetClock();
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
     SetRunMode(kRealTime);
 }
 
@@ -95,7 +95,7 @@ bool TimeBar::SearchAos(bool forward)
     DisplayState& state = tracker_.state;
     int previous = model.satelliteState().Elevation;
     const double lastElevation = state.LastElevation;
-    state.MapUpToDate = 0;
+    state.MarkMapForRedraw();
     state.LastElevation = -99;
 
     const orbit::ClockState startClock = model.clockState();

@@ -102,7 +102,7 @@ void MonthlyLists::dformat_Click(int Index)
 void MonthlyLists::Abort()
 {
     context_.model.ResetClock();
-    context_.MapUpToDate = 0;
+    if (context_.MarkMapForRedraw) context_.MarkMapForRedraw();
 }
 
 CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileTargets& targets)
@@ -186,7 +186,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
         }
     }
     model.ResetClock();
-    context_.MapUpToDate = 0;
+    if (context_.MarkMapForRedraw) context_.MarkMapForRedraw();
     return result;
 }
 

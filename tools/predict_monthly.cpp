@@ -54,8 +54,7 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     model.SetUpSatellite(slot);
 
     KeptMessage message;
-    std::int16_t mapUpToDate = 1;
-    monthly::MonthlyLists lists({model, station, message, ".", mapUpToDate});
+    monthly::MonthlyLists lists({model, station, message, ".", {}});
     if (!lists.m_5_Click(listings::kToFile)) return message.Line;
 
     // The dialog's opening state, then the choices as the dialog's controls make them.

@@ -697,7 +697,7 @@ void Display::m_exit_Click()
 void Display::m_map_Click()
 {
     clscr();
-    m_hide_->setChecked(tracker_.state.FootprintsShown == 1);
+    m_hide_->setChecked(tracker_.state.FootprintsShown());
 }
 
 void Display::m_sun_Click()
@@ -905,9 +905,9 @@ void Display::Form_UnLoad()
 void Display::ShowMenuChecks()
 {
     const display::DisplayState& s = tracker_.state;
-    m_sun_->setChecked(s.SunShown == 1);
-    m_moon_->setChecked(s.MoonShown == 1);
-    m_hide_->setChecked(s.FootprintsShown == 1);
+    m_sun_->setChecked(s.SunShown());
+    m_moon_->setChecked(s.MoonShown());
+    m_hide_->setChecked(s.FootprintsShown());
     const int track = s.TrackMenuIndex >= 0 && s.TrackMenuIndex <= 4 ? s.TrackMenuIndex : 0;
     m_orbit_[static_cast<std::size_t>(track)]->setChecked(true);
     m_alert_->setChecked(s.AlertsOn != 0);

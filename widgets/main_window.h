@@ -197,7 +197,7 @@ private:
     display::Tracker tracker_;
     display::DisplayController controller_;
     monthly::MonthlyLists monthly_{{tracker_.model, tracker_.settings(), notifier_, tracker_.startupFolder,
-                                    tracker_.state.MapUpToDate}};
+                                    [this] { tracker_.state.MarkMapForRedraw(); }}};
     PrintSinkFactory printSinkFactory_;
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;

@@ -217,10 +217,10 @@ TEST(StartUp, FirstStartInAnEmptyFolderWritesAndUsesTheDefaults)
     const std::array<std::int16_t, 13> onlyFirst{1};
     EXPECT_EQ(c.tracker().state.ButtonShown, onlyFirst);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);
-    EXPECT_EQ(c.tracker().state.SunShown, 0);
-    EXPECT_EQ(c.tracker().state.MoonShown, 0);
+    EXPECT_EQ(c.tracker().state.SunShown(), 0);
+    EXPECT_EQ(c.tracker().state.MoonShown(), 0);
     EXPECT_EQ(c.tracker().state.TrackOrbits, 0);
-    EXPECT_EQ(c.tracker().state.FootprintsShown, 1);
+    EXPECT_EQ(c.tracker().state.FootprintsShown(), 1);
     EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
 }
 
@@ -275,8 +275,8 @@ TEST(StartUp, DamagedWindowStateKeepsPositionAndButtonsButNotTheSwitches)
     EXPECT_EQ(c.tracker().state.ButtonShown, buttons);
     EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);
-    EXPECT_EQ(c.tracker().state.SunShown, 0);
-    EXPECT_EQ(c.tracker().state.MoonShown, 0);
+    EXPECT_EQ(c.tracker().state.SunShown(), 0);
+    EXPECT_EQ(c.tracker().state.MoonShown(), 0);
     EXPECT_EQ(c.tracker().state.TrackOrbits, 0);
     EXPECT_EQ(h.folder.Read(settings::kWindowStateFileName), kDefaultWindowText);
 }
@@ -295,7 +295,7 @@ TEST(StartUp, SavedSunSurvivesTheLoadersUseOfSlotZero)
     const DisplayController& c = h.controller;
 
     EXPECT_EQ(c.tracker().settings().ButtonSet[5], 0);
-    EXPECT_EQ(c.tracker().state.SunShown, 1);
+    EXPECT_EQ(c.tracker().state.SunShown(), 1);
     EXPECT_EQ(c.tracker().model.setTable()[orbit::kSunSlot].Name, "SUN");
     const std::vector<Marker> markers = ItemsOf<Marker>(h.Scene());
     ASSERT_FALSE(markers.empty());
@@ -379,7 +379,7 @@ TEST(Tick, ClockGainsOneMinuteAtTheFirstTickOfEachComputerMinute)
         EXPECT_EQ(h.controller.tracker().model.clockState().ClockMinute, s.clockMinute);
         EXPECT_EQ(h.controller.tracker().state.MinuteTicked, s.latch);
         EXPECT_EQ(h.controller.tracker().state.LastElevation != 1234.5, s.redraw);
-        EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 1);
+        EXPECT_EQ(h.controller.tracker().state.MapUpToDate(), 1);
         EXPECT_EQ(h.controller.PcClockText(), "12:" + TwoDigits(s.minute) + ":" + TwoDigits(s.second));
     }
 }
@@ -406,12 +406,13 @@ TEST(Tick, RedrawsOnlyWhenOutOfDateOrRunning)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         h.SetTimeBar(12, 30);
-        h.controller.tracker().state.MapUpToDate = c.upToDate;
+        if (c.upToDate) h.controller.tracker().state.MarkMapDrawn();
+        else h.controller.tracker().state.MarkMapForRedraw();
         h.controller.tracker().state.RunMode = c.runMode;
         h.controller.tracker().state.LastElevation = 1234.5;
         h.TickAt(12, 0, 30);
         EXPECT_EQ(h.controller.tracker().state.LastElevation != 1234.5, c.redraw);
-        EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 1);
+        EXPECT_EQ(h.controller.tracker().state.MapUpToDate(), 1);
     }
 }
 
@@ -440,7 +441,7 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
         h.SetTimeBarDate(c.year, c.month, c.day);
         h.SetTimeBar(c.hour, c.minute);
         h.controller.tracker().state.RunMode = c.runMode;
-        h.controller.tracker().state.MapUpToDate = 0;
+        h.controller.tracker().state.MarkMapForRedraw();
         h.TickAt(12, 0, 30);
 
         const orbit::ClockState& clock = h.controller.tracker().model.clockState();
@@ -468,7 +469,7 @@ TEST(Tick, NextPassCaptionNamesTheSelectedSatellite)
     EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), noaa15)) << h.controller.NextAosCaption();
 
     h.controller.tracker().model.Select(6);
-    h.controller.tracker().state.MapUpToDate = 0;
+    h.controller.tracker().state.MarkMapForRedraw();
     h.TickAt(12, 0, 31);
     const std::regex iss("Next ISS \\(ZARYA\\) pass from [0-9]{2}:[0-9]{2} to [0-9]{2}:[0-9]{2}   \\(UT\\) ");
     EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), iss)) << h.controller.NextAosCaption();
@@ -940,7 +941,7 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
     struct Case {
         const char* name;
         std::function<void(DisplayController&)> press;
-        std::int16_t DisplayState::*shown;
+        bool (DisplayState::*shown)() const;
         int slot;
         const char* objectName;
         MarkerStyle style;
@@ -966,10 +967,10 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
         for (const int expected : {1, 0}) {
             SCOPED_TRACE(expected);
             c.tracker().model.setTable()[k.slot].Name = "SCRATCH";   // as an element load leaves it
-            c.tracker().state.MapUpToDate = 1;
+            c.tracker().state.MarkMapDrawn();
             k.press(c);
-            EXPECT_EQ(c.tracker().state.*k.shown, expected);
-            EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+            EXPECT_EQ((c.tracker().state.*k.shown)(), expected);
+            EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
             EXPECT_EQ(c.tracker().model.setTable()[k.slot].Name, k.objectName);
             h.TickAt(12, 0, 30);
             EXPECT_EQ(drawn(), expected == 1);
@@ -980,16 +981,16 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
 TEST_F(BusyMap, FootprintsOffLeaveMarkersAndNames)
 {
     DisplayController& c = h.controller;
-    c.tracker().state.MapUpToDate = 1;
+    c.tracker().state.MarkMapDrawn();
     c.m_hide_Click();
-    EXPECT_EQ(c.tracker().state.FootprintsShown, 0);
-    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.FootprintsShown(), 0);
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLMLMLMLML");
     EXPECT_EQ(LabelTexts(h.Scene()), (std::vector<std::string>{"SUN", "MOON", "NOAA 15", "NOAA 19", "NOAA 19"}));
 
     c.m_hide_Click();
-    EXPECT_EQ(c.tracker().state.FootprintsShown, 1);
+    EXPECT_EQ(c.tracker().state.FootprintsShown(), 1);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLPMLPMLPMLPMLP");
 }
@@ -1017,10 +1018,10 @@ TEST(Switches, GroundTrackChoice)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         c.tracker().model.Select(k.selected);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         c.m_orbit_Click(k.index);
         EXPECT_EQ(c.tracker().state.TrackOrbits, k.orbits);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     }
 
     // "24 hours" keeps the count of the satellite selected when it was chosen.
@@ -1057,10 +1058,10 @@ TEST(Switches, SwitchingMapsTwiceReturnsToTheFirstPictureAndWritesEachTime)
         const std::int16_t relief[] = {0, 1};
         for (int press = 0; press < 2; ++press) {
             SCOPED_TRACE(press);
-            c.tracker().state.MapUpToDate = 1;
+            c.tracker().state.MarkMapDrawn();
             c.m_swmap_Click();
             EXPECT_EQ(c.tracker().state.MapPicture, pictures[press]);
-            EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+            EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
             const std::optional<settings::StationSettings> file = settings::ParseStationSettings(h.folder.Read(settings::kSettingsFileName));
             ASSERT_TRUE(file.has_value());
             EXPECT_EQ(file->ReliefMap, relief[press]);
@@ -1120,8 +1121,8 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));
     const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
     EXPECT_EQ(second.tracker().state.ButtonShown, buttons);
-    EXPECT_EQ(second.tracker().state.SunShown, 1);
-    EXPECT_EQ(second.tracker().state.MoonShown, 1);
+    EXPECT_EQ(second.tracker().state.SunShown(), 1);
+    EXPECT_EQ(second.tracker().state.MoonShown(), 1);
     EXPECT_EQ(second.tracker().state.TrackOrbits, 2);
     EXPECT_EQ(second.tracker().state.AlertsOn, 0);
     EXPECT_EQ(second.tracker().model.TimeBarLocal, 1);
@@ -1171,12 +1172,12 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SetClock(h, k.from);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         if (k.up) c.Spin1_UpClick(k.index);
         else c.Spin1_DownClick(k.index);
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().model.clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
-        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
         EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt(k.to));
     }
 }
@@ -1234,11 +1235,11 @@ TEST(TimeBar, OrbitSpinMovesTheClockByThePeriodOfTheSelectedSatellite)
         SCOPED_TRACE(k.name);
         c.tracker().model.setTable()[c.tracker().model.SelectedSlot()].MeanMotion = k.meanMotion;
         SetClock(h, k.from);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         if (k.up) c.Spin1_UpClick(5);
         else c.Spin1_DownClick(5);
         EXPECT_EQ(ClockOf(c), k.to);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, k.moved ? 0 : 1);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), k.moved ? 0 : 1);
     }
 }
 
@@ -1291,12 +1292,12 @@ TEST(TimeBar, RunModeButtonsSelectTheModeAndCloseThePanels)
     DisplayController& c = h.controller;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
         c.OnOff_Click(k.index);
         EXPECT_EQ(c.tracker().state.RunMode, k.index);
         EXPECT_EQ(c.tracker().state.RunButton, k.index);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, k.mapUpToDate);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), k.mapUpToDate);
         EXPECT_EQ(h.panelsClosed, 1);
     }
 }
@@ -1319,13 +1320,13 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
     c.OnOff_Click(kBackward);
     h.clock.Set({2025, 12, 28, 12, 3, 40});
     h.panelsClosed = 0;
-    c.tracker().state.MapUpToDate = 1;
+    c.tracker().state.MarkMapDrawn();
     c.Reset_Click();
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
     EXPECT_EQ(c.tracker().model.clockTexts().Ep, ShownInUt({2025, 12, 28, 12, 3}));
     EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
     EXPECT_EQ(c.tracker().state.RunButton, kRealTime);
-    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.panelsClosed, 1);
 }
 
@@ -1388,7 +1389,7 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         DisplayController& c = h.controller;
         SetClock(h, k.from);
         c.RedrawDisplay();   // the satellite set up at the starting minute
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         c.tracker().state.LastElevation = 12;
         h.panelsClosed = 0;
 
@@ -1396,7 +1397,7 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         EXPECT_EQ(ClockOf(c), k.to);
         const std::int32_t day = orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day);
         EXPECT_EQ(c.tracker().model.computeInstant().InstantDayNumber, day);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
         EXPECT_EQ(c.tracker().state.LastElevation, -99);
         EXPECT_EQ(h.panelsClosed, 1);
         EXPECT_TRUE(h.notifier.messages.empty());
@@ -1466,7 +1467,7 @@ protected:
         s.ButtonSet = {1, 2, 3, 0, 0, 0, 0, 0, 0, 4, 5, 6};
         h.WriteSettings(s);
         h.Start();
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
     }
     std::vector<std::string> Drawn()
@@ -1508,12 +1509,12 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
         c.QuickSat_Click(step.index);
         EXPECT_EQ(c.tracker().state.ButtonShown[static_cast<std::size_t>(step.index)], step.shown);
         EXPECT_EQ(c.Face(step.index).Bold, step.bold);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, step.upToDate);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), step.upToDate);
         EXPECT_EQ(h.panelsClosed, 1);
         EXPECT_EQ(Drawn(), step.drawn);
     }
@@ -1531,7 +1532,7 @@ TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
     c.QuickSat_Click(kShowAllButton);
     const std::array<std::int16_t, 13> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     EXPECT_EQ(c.tracker().state.ButtonShown, shown);
-    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.panelsClosed, 1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "NOAA 19", "METOP-B", "METOP-C",
                                                  "ISS (ZARYA)", "NOAA 15"}));
@@ -1542,13 +1543,13 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 {
     c.QuickSat_Click(kShowAllButton);
     c.RedrawDisplay();
-    c.tracker().state.MapUpToDate = 1;
+    c.tracker().state.MarkMapDrawn();
 
     c.QuickSat_DblClick(10);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
     EXPECT_EQ(c.tracker().state.ButtonShown, onlyTen);
-    EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(c.Face(10), (ButtonFace{true, colours::kRed}));
     for (const int i : {0, 1, 2, 9, 11}) EXPECT_FALSE(c.Face(i).Bold) << i;
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C", "METOP-C"}));
@@ -1563,10 +1564,10 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
 
     // On an empty button: nothing at all.
-    c.tracker().state.MapUpToDate = 1;
+    c.tracker().state.MarkMapDrawn();
     c.QuickSat_DblClick(5);
     EXPECT_EQ(c.tracker().state.ButtonShown, none);
-    EXPECT_EQ(c.tracker().state.MapUpToDate, 1);
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 1);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
 }
 
@@ -1650,14 +1651,14 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
         h.Start();
         SetClock(h, {2025, 12, 28, 10, 0});
         h.controller.RedrawDisplay();
-        h.controller.tracker().state.MapUpToDate = 1;
+        h.controller.tracker().state.MarkMapDrawn();
         h.controller.tracker().state.PrintView = 3;
         h.clock.Set({2025, 12, 28, 12, 7, 0});   // where Reset goes
         h.panelsClosed = 0;
     };
     const auto outcome = [](Harness& h) {
         const DisplayState& s = h.controller.tracker().state;
-        return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate, s.PrintView,
+        return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate(), s.PrintView,
                        s.ButtonShown,          h.controller.tracker().model.SelectedSlot(), s.LastElevation, h.panelsClosed};
     };
     for (const Case& k : cases) {
@@ -1879,7 +1880,7 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
 
     EXPECT_TRUE(h.controller.tracker().state.TimerOn);
     EXPECT_TRUE(h.controller.tracker().state.SaveItemShown);
-    EXPECT_EQ(h.controller.tracker().state.MapUpToDate, 0);
+    EXPECT_EQ(h.controller.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.controller.tracker().library.ElementFilePath, settings::JoinPath(elsewhere.path(), "weather.tle"));
     EXPECT_EQ(h.controller.tracker().model.setTable().Count, 10);
     EXPECT_EQ(h.controller.KepListNames(), kNameOrder);
@@ -1998,12 +1999,12 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     };
     for (const auto& step : installs) {
         SCOPED_TRACE(step.name);
-        c.tracker().state.MapUpToDate = 1;
+        c.tracker().state.MarkMapDrawn();
         const elements::InstallResult result = c.KepList_Click(step.line);
         EXPECT_EQ(result.Button, step.button);
         EXPECT_TRUE(result.HideList);
         EXPECT_EQ(c.tracker().model.SelectedSlot(), step.selected);
-        EXPECT_EQ(c.tracker().state.MapUpToDate, 0);
+        EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
         EXPECT_EQ(ButtonLine(h), step.buttonLine);
     }
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "NOAA 18", "METOP-B"}));

@@ -52,7 +52,7 @@ struct Monthly {
     settings::StationSettings station;   // "52.4", "-2."
     test_support::RecordingNotifier notifier;
     std::int16_t mapUpToDate = 1;
-    monthly::MonthlyLists lists{{model, station, notifier, folder.path(), mapUpToDate}};
+    monthly::MonthlyLists lists{{model, station, notifier, folder.path(), [this] { mapUpToDate = 0; }}};
 };
 
 std::vector<std::string> SplitCrLf(const std::string& text)

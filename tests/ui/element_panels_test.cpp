@@ -300,9 +300,9 @@ private slots:
         c.ClockHour = 14;
         c.ClockMinute = 52;
         display::DisplayState& state = t.window->controller().tracker().state;
-        state.MapUpToDate = 0;
+        state.MarkMapForRedraw();
         t.window->timer1_timer();   // computes the satellite above the horizon
-        state.MapUpToDate = 0;
+        state.MarkMapForRedraw();
         t.window->timer1_timer();   // the test sees it rise
         QCOMPARE(t.sound.played, (std::vector<std::string>{"alert.wav"}));
         t.window->passended();
