@@ -226,13 +226,14 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
 
 void DisplayController::Spin1_UpClick(int index)
 {
-    timeBar_.Step(index, 1);
+    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Up);
 }
 
 void DisplayController::Spin1_DownClick(int index)
 {
-    timeBar_.Step(index, -1);
+    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Down);
 }
+
 
 void DisplayController::Epoch_n_Click(int index)
 {
@@ -252,9 +253,14 @@ void DisplayController::Reset_Click()
 
 void DisplayController::getaos_Click(int index)
 {
-    if (index != 0 && index != 1) return;
+    if (index == 0) SearchAos(AosSearch::Previous);
+    if (index == 1) SearchAos(AosSearch::Next);
+}
+
+void DisplayController::SearchAos(AosSearch which)
+{
     clscr();
-    if (!timeBar_.SearchAos(index == 1))
+    if (!timeBar_.SearchAos(which))
         notifier_.Information("AOS search",
                               "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
 }
@@ -317,14 +323,14 @@ void DisplayController::Map_KeyPress(int keyAscii)
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
         QuickSat_Click(keyAscii - '1');
         break;
-    case '<': case ',': getaos_Click(0); break;
-    case '>': case '.': getaos_Click(1); break;
+    case '<': case ',': SearchAos(AosSearch::Previous); break;
+    case '>': case '.': SearchAos(AosSearch::Next); break;
     case 'B': case 'b': OnOff_Click(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
     case 'F': case 'f': OnOff_Click(state_.RunButton == kForward ? kFastForward : kForward); break;
-    case 'H': Spin1_UpClick(3); break;
-    case 'h': Spin1_DownClick(3); break;
-    case 'O': Spin1_UpClick(5); break;
-    case 'o': Spin1_DownClick(5); break;
+    case 'H': timeBar_.Step(TimeBarStep::Hour, StepDirection::Up); break;
+    case 'h': timeBar_.Step(TimeBarStep::Hour, StepDirection::Down); break;
+    case 'O': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Up); break;
+    case 'o': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Down); break;
     case 'R': case 'r': Reset_Click(); break;
     default: break;
     }
