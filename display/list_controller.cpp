@@ -48,10 +48,11 @@ listings::ListContext ListController::Context() const
     return context;
 }
 
-void ListController::SelectDay(int index)
+void ListController::SelectDay(ListDayChoice choice)
 {
-    int day = index;
-    if (index == kTimeBarDate) {
+    // Yesterday, today and tomorrow are the offsets 0, 1 and 2 from yesterday.
+    int day = static_cast<int>(choice);
+    if (choice == ListDayChoice::TimeBarDate) {
         const orbit::ClockState& c = model_.clockState();
         const orbit::ComputeInstant& i = model_.computeInstant();
         day = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay) -
@@ -105,7 +106,7 @@ ListOutput ListController::m_1_Click(int index)
         out.Refused = true;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     model_.SetInstantFromDate(ListDate(state_.ListDay));
     // The selected satellite is set up here rather than taken as the last redraw left it: a list
     // of every satellite, or a double-click on a button, may have set up another one since.
@@ -131,7 +132,7 @@ ListOutput ListController::m_3_Click(int index)
         out.Refused = true;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Show = true;
     out.HeightTwips = listings::kAllSatellitesListHeightTwips;
@@ -164,7 +165,7 @@ ListOutput ListController::m_4_Click(int index)
         state_.PrintView = kPrintListByTime;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Clear = true;
     out.Show = true;
@@ -234,16 +235,17 @@ EphemerisOutput ListController::m_2_Click(int index)
     orbit::ComputeInstant& instant = model_.computeInstant();
     std::int16_t hour = 0;
     state_.EphemerisDay = 0;
-    switch (index) {
-    case 0: hour = model_.clockState().ClockHour; break;
-    case 2:
+    switch (static_cast<EphemerisDayChoice>(index)) {
+    case EphemerisDayChoice::FromTimeBarHour: hour = model_.clockState().ClockHour; break;
+    case EphemerisDayChoice::Yesterday:
         --instant.InstantDayNumber;
         state_.EphemerisDay = -1;
         break;
-    case 3:
+    case EphemerisDayChoice::Tomorrow:
         ++instant.InstantDayNumber;
         state_.EphemerisDay = 1;
         break;
+    case EphemerisDayChoice::Today:
     default: break;
     }
 
