@@ -48,7 +48,7 @@ StartOutput DisplayController::Form_Load()
     const settings::WindowStateRead saved = settings::ReadWindowStateFile(tracker_.WindowStatePath(), &tracker_.writeReport);
     if (saved.PositionRead)
         out.WindowPosition = ScenePoint{saved.State.WindowLeft / kTwipsPerPixel, saved.State.WindowTop / kTwipsPerPixel};
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) state_.ButtonShown[i] = saved.State.ButtonShown[i];
+    for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetShown(i, saved.State.ButtonShown[static_cast<std::size_t>(i)]);
     if (saved.Complete) {
         state_.AlertsOn = saved.State.AlertsOn;
         m_orbit_Click(saved.State.TrackOrbits);
@@ -65,7 +65,7 @@ StartOutput DisplayController::Form_Load()
 
     model_.InitModel();
     state_.SetFootprintsShown(true);
-    state_.ButtonShown[0] = 1;
+    buttons_.SetShown(0, 1);
     ShowMapPicture();
 
     Reset_Click();
@@ -210,7 +210,7 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     settings::WindowState w;
     w.WindowLeft = ToTwips(windowLeftPixels);
     w.WindowTop = ToTwips(windowTopPixels);
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[i] = state_.ButtonShown[i];
+    for (int i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[static_cast<std::size_t>(i)] = buttons_.Shown(i);
     w.TimeBarLocal = model_.TimeBarLocal;
     w.AlertsOn = state_.AlertsOn;
     w.SunShown = state_.SunShown() ? 1 : 0;
@@ -420,7 +420,7 @@ void DisplayController::m_save_Click()
 std::string DisplayController::ButtonWarning(int button) const
 {
     if (button < 0 || button >= kSatelliteButtons) return {};
-    const int slot = settings_.settings().ButtonSet[static_cast<std::size_t>(button)];
+    const int slot = buttons_.Slot(button);
     if (slot < 1 || slot > model_.setTable().Count || model_.ElementsUsable(slot)) return {};
     return listings::UnusableElementsText(model_.setTable()[slot].Name);
 }

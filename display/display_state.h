@@ -33,7 +33,6 @@ public:
     void MarkMapForRedraw() { mapUpToDate_ = false; }
     void MarkMapDrawn() { mapUpToDate_ = true; }
 
-    std::array<std::int16_t, 13> ButtonShown{1};  // entry 12 never stored
     std::int16_t TrackOrbits = 0;      // orbits of track drawn ahead of each satellite
     std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
     std::int16_t AlertsOn = 1;         // the pass sounds: only 1 sounds them

@@ -138,10 +138,10 @@ ListOutput ListController::m_3_Click(int index)
     out.HeightTwips = listings::kAllSatellitesListHeightTwips;
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
-    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         model_.SetInstantFromDate(date);
-        if (state_.ButtonShown[button] < 1) continue;
-        const int slot = tracker_.settings().ButtonSet[button];
+        if (tracker_.buttons.Shown(button) < 1) continue;
+        const int slot = tracker_.buttons.Slot(button);
         ScanSatellite(slot);
         orbit::DayPassTable& table = model_.dayPassTable();
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
@@ -172,10 +172,10 @@ ListOutput ListController::m_4_Click(int index)
     printForm_.clear();
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
-    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         model_.SetInstantFromDate(date);
-        if (state_.ButtonShown[button] < 1) continue;
-        const int slot = tracker_.settings().ButtonSet[button];
+        if (tracker_.buttons.Shown(button) < 1) continue;
+        const int slot = tracker_.buttons.Slot(button);
         ScanSatellite(slot);
         listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
         out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());

@@ -11,9 +11,9 @@ std::vector<int> ShownSlots(const Tracker& tracker)
 {
     std::vector<int> sets;
     const int count = tracker.model.setTable().Count;
-    for (std::size_t b = 0; b < kSatelliteButtons; ++b) {
-        const int slot = tracker.settings().ButtonSet[b];
-        if (tracker.state.ButtonShown[b] >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
+    for (int b = 0; b < kSatelliteButtons; ++b) {
+        const int slot = tracker.buttons.Slot(b);
+        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
     }
     return sets;
 }

@@ -6,8 +6,8 @@ namespace {
 const std::string kShowAll = kShowAllCaption;
 }
 
-SatelliteButtons::SatelliteButtons(std::array<std::int16_t, 13>& slots, std::array<std::int16_t, 13>& shown)
-    : slots_(slots), shown_(shown)
+SatelliteButtons::SatelliteButtons(std::array<std::int16_t, 13>& slots)
+    : slots_(slots)
 {
     captions_.fill(kEmptyButtonCaption);
     faces_[kShowAllButton].Colour = colours::kBlack;

@@ -160,7 +160,7 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
     }
     // What the model's set-up also does to the display, as at start-up.
     tracker_.state.SetFootprintsShown(true);
-    tracker_.state.ButtonShown[0] = 1;
+    tracker_.buttons.SetShown(0, 1);
     const int picture = MapPicture(s.MapCentre, s.ReliefMap);
     if (picture != 0) tracker_.state.MapPicture = picture;
     tracker_.state.MarkMapForRedraw();

@@ -178,7 +178,7 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
     EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
     // The set on button 0 is selected and drawn, as after a double-click on it; never the Sun's slot 0.
     EXPECT_EQ(h.controller.tracker().model.SelectedSlot(), 1);
-    EXPECT_EQ(h.controller.tracker().state.ButtonShown[0], 1);
+    EXPECT_EQ(h.controller.tracker().buttons.Shown(0), 1);
     EXPECT_EQ(Captions(h.controller), WithEmpties({"NOAA 21 (JPSS-2)"}));
     EXPECT_EQ(h.controller.Face(0), (ButtonFace{true, colours::kRed}));
     for (int i = 1; i < kSatelliteButtons; ++i) EXPECT_EQ(h.controller.Face(i), (ButtonFace{false, kEmptyButtonGrey})) << i;
@@ -303,7 +303,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
     EXPECT_EQ(c.Face(0), (ButtonFace{true, colours::kRed}));
     EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
-    EXPECT_EQ(c.tracker().state.ButtonShown[1], 0);
+    EXPECT_EQ(c.tracker().buttons.Shown(1), 0);
 
     ASSERT_TRUE(c.deltlist_Click(0));
     EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));

@@ -67,7 +67,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
         c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
         c.QuickSat_Click(step.index);
-        EXPECT_EQ(c.tracker().state.ButtonShown[static_cast<std::size_t>(step.index)], step.shown);
+        EXPECT_EQ(c.tracker().buttons.Shown(step.index), step.shown);
         EXPECT_EQ(c.Face(step.index).Bold, step.bold);
         EXPECT_EQ(c.tracker().state.MapUpToDate(), step.upToDate);
         EXPECT_EQ(h.panelsClosed, 1);
@@ -75,9 +75,9 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
     }
 
     // The selected satellite's button, even when hidden by a file, only turns bold.
-    c.tracker().state.ButtonShown[0] = 0;
+    c.tracker().buttons.SetShown(0, 0);
     c.QuickSat_Click(0);
-    EXPECT_EQ(c.tracker().state.ButtonShown[0], 0);
+    EXPECT_EQ(c.tracker().buttons.Shown(0), 0);
     EXPECT_TRUE(c.Face(0).Bold);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
 }
@@ -86,7 +86,7 @@ TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
 {
     c.QuickSat_Click(kShowAllButton);
     const std::array<std::int16_t, 13> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-    EXPECT_EQ(c.tracker().state.ButtonShown, shown);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), shown);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.panelsClosed, 1);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "NOAA 19", "METOP-B", "METOP-C",
@@ -103,7 +103,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     c.QuickSat_DblClick(10);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
-    EXPECT_EQ(c.tracker().state.ButtonShown, onlyTen);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), onlyTen);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(c.Face(10), (ButtonFace{true, colours::kRed}));
     for (const int i : {0, 1, 2, 9, 11}) EXPECT_FALSE(c.Face(i).Bold) << i;
@@ -115,13 +115,13 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     c.QuickSat_DblClick(kShowAllButton);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, 13> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-    EXPECT_EQ(c.tracker().state.ButtonShown, none);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), none);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
 
     // On an empty button: nothing at all.
     c.tracker().state.MarkMapDrawn();
     c.QuickSat_DblClick(5);
-    EXPECT_EQ(c.tracker().state.ButtonShown, none);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), none);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 1);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
 }
@@ -214,7 +214,7 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
     const auto outcome = [](Harness& h) {
         const DisplayState& s = h.controller.tracker().state;
         return Outcome{ClockOf(h.controller), s.RunMode,   s.RunButton, s.MapUpToDate(), s.PrintView,
-                       s.ButtonShown,          h.controller.tracker().model.SelectedSlot(), s.LastElevation, h.panelsClosed};
+                       h.controller.tracker().buttons.AllShown(), h.controller.tracker().model.SelectedSlot(), s.LastElevation, h.panelsClosed};
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -28,7 +28,7 @@ TEST(StartUp, FirstStartInAnEmptyFolderWritesAndUsesTheDefaults)
     EXPECT_EQ(c.tracker().state.MapPicture, 3);   // relief, centred on 0 degrees
 
     const std::array<std::int16_t, 13> onlyFirst{1};
-    EXPECT_EQ(c.tracker().state.ButtonShown, onlyFirst);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), onlyFirst);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);
     EXPECT_EQ(c.tracker().state.SunShown(), 0);
     EXPECT_EQ(c.tracker().state.MoonShown(), 0);
@@ -85,7 +85,7 @@ TEST(StartUp, DamagedWindowStateKeepsPositionAndButtonsButNotTheSwitches)
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{10, 20}));   // 150 and 300 twips
     // Entry 0 is switched on again by the model's start.
     const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
-    EXPECT_EQ(c.tracker().state.ButtonShown, buttons);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), buttons);
     EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);
     EXPECT_EQ(c.tracker().state.SunShown(), 0);

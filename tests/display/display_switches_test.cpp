@@ -180,7 +180,7 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
         DisplayController first(firstTracker);
         first.Form_Load();
         first.Form_Activate();
-        first.tracker().state.ButtonShown = {1, 1, 0, 1};
+        first.tracker().buttons.SetAllShown({1, 1, 0, 1});
         first.m_sun_Click();
         first.m_moon_Click();
         first.m_orbit_Click(2);
@@ -195,7 +195,7 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));
     const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
-    EXPECT_EQ(second.tracker().state.ButtonShown, buttons);
+    EXPECT_EQ(second.tracker().buttons.AllShown(), buttons);
     EXPECT_EQ(second.tracker().state.SunShown(), 1);
     EXPECT_EQ(second.tracker().state.MoonShown(), 1);
     EXPECT_EQ(second.tracker().state.TrackOrbits, 2);

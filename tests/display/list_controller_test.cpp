@@ -34,7 +34,7 @@ struct Lists {
     void Show(int button, int slot)
     {
         tracker.settingsFile.settings().ButtonSet[static_cast<std::size_t>(button)] = static_cast<std::int16_t>(slot);
-        tracker.state.ButtonShown[static_cast<std::size_t>(button)] = 1;
+        tracker.buttons.SetShown(button, 1);
     }
     void TimeBarDay(int day)
     {
@@ -175,7 +175,7 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     Lists l;
     l.Show(1, kIss);
     l.Show(2, kNoaa19);
-    l.tracker.state.ButtonShown[2] = 0;   // installed but hidden: skipped
+    l.tracker.buttons.SetShown(2, 0);   // installed but hidden: skipped
     const ListOutput noaa15 = l.lists.m_1_Click(1);
 
     l.lists.m_all_Click();
