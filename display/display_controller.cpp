@@ -60,7 +60,7 @@ StartOutput DisplayController::Form_Load()
             m_moon_Click();
             state_.SetMoonShown(true);
         }
-        if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = 1;
+        if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = true;
     }
 
     model_.InitModel();
@@ -211,7 +211,7 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     w.WindowLeft = ToTwips(windowLeftPixels);
     w.WindowTop = ToTwips(windowTopPixels);
     for (int i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[static_cast<std::size_t>(i)] = buttons_.Shown(i);
-    w.TimeBarLocal = model_.TimeBarLocal;
+    w.TimeBarLocal = model_.TimeBarLocal ? 1 : 0;
     w.AlertsOn = state_.AlertsOn;
     w.SunShown = state_.SunShown() ? 1 : 0;
     w.MoonShown = state_.MoonShown() ? 1 : 0;

@@ -122,7 +122,7 @@ public:
     // otherwise.
     std::string ButtonWarning(int button) const;
     // The zone label of the time bar.
-    const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
+    const char* ZoneLabelText() const { return model_.TimeBarLocal ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }
     const std::string& PcClockText() const { return pcClock_; }
     // The computer clock's time for "PC Clock", also while the timer is off.

@@ -69,7 +69,7 @@ void TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
 void TimeBar::SwitchZone()
 {
     orbit::OrbitalModel& model = tracker_.model;
-    model.TimeBarLocal = model.TimeBarLocal == 1 ? std::int16_t{0} : std::int16_t{1};
+    model.TimeBarLocal = !model.TimeBarLocal;
 }
 
 bool TimeBar::SetRunMode(int index)

@@ -72,7 +72,7 @@ bool OrbitalModel::AdvanceClockMinute(std::int16_t MinuteTicked)
 void OrbitalModel::ShowClock()
 {
     ClockTexts& texts = clockTexts_;
-    if (TimeBarLocal == 1) {
+    if (TimeBarLocal) {
         // The local date is shown as the calendar has it, across month and year ends.
         int hour = clock_.ClockHour + zone_.Offset();
         int dayShift = 0;

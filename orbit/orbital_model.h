@@ -110,8 +110,8 @@ public:
     bool HasSelectedSet() const { return selectedSlot_ >= 1 && selectedSlot_ <= setTable_.Count; }
     // The selected set; an empty set (no name, no elements) when the selection is no loaded set.
     const ElementSet& SelectedSet() const;
-    // The time bar's zone label: 1 = "LOCAL", 0 = "UT/GMT". Only changes how the clock is shown.
-    std::int16_t TimeBarLocal = 0;
+    // The time bar's zone label: true "LOCAL", false "UT/GMT". Only changes how the clock is shown.
+    bool TimeBarLocal = false;
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
