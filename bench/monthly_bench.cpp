@@ -41,7 +41,7 @@ struct Bench {
         model.ResetClock();
         model.StoreElementSet(1, kName, kLine1, kLine2);
         model.setTable().Count = 1;
-        model.SelectedSlot = 1;
+        model.Select(1);
         model.SetUpSatellite(1);
         folder = (std::filesystem::temp_directory_path() / ("monthly_bench_" + std::to_string(::getpid()))).string();
         std::filesystem::create_directories(folder);
@@ -65,7 +65,7 @@ BENCHMARK(BM_ScanDay)->Unit(benchmark::kMicrosecond);
 void BM_MonthlyFourMonthsToFile(benchmark::State& state)
 {
     Bench b;
-    monthly::MonthlyLists lists({b.model, b.texts, b.notifier, b.folder, b.mapUpToDate});
+    monthly::MonthlyLists lists({b.model, b.texts, b.notifier, b.folder, [&b] { b.mapUpToDate = 0; }});
     int days = 0;
     for (auto _ : state) {
         lists.m_5_Click(listings::kToFile);

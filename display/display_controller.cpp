@@ -49,36 +49,36 @@ StartOutput DisplayController::Form_Load()
     const settings::WindowStateRead saved = settings::ReadWindowStateFile(tracker_.WindowStatePath(), &tracker_.writeReport);
     if (saved.PositionRead)
         out.WindowPosition = ScenePoint{saved.State.WindowLeft / kTwipsPerPixel, saved.State.WindowTop / kTwipsPerPixel};
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) state_.ButtonShown[i] = saved.State.ButtonShown[i];
+    for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetShown(i, saved.State.ButtonShown[static_cast<std::size_t>(i)]);
     if (saved.Complete) {
         state_.AlertsOn = saved.State.AlertsOn;
         m_orbit_Click(saved.State.TrackOrbits);
         if (saved.State.SunShown == 1) {
             m_sun_Click();
-            state_.SunShown = 1;
+            state_.SetSunShown(true);
         }
         if (saved.State.MoonShown == 1) {
             m_moon_Click();
-            state_.MoonShown = 1;
+            state_.SetMoonShown(true);
         }
-        if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = 1;
+        if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = true;
     }
 
     model_.InitModel();
-    state_.FootprintsShown = 1;
-    state_.ButtonShown[0] = 1;
+    state_.SetFootprintsShown(true);
+    buttons_.SetShown(0, 1);
     ShowMapPicture();
 
     Reset_Click();
     // The Moon's place depends on the clock's century, known only now.
-    if (state_.MoonShown == 1) model_.SetUpMoon();
+    if (state_.MoonShown()) model_.SetUpMoon();
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
     if (loaded.WriteSettings) tracker_.WriteSettings();
     state_.TimerOn = !loaded.TimerOff;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
-    if (state_.SunShown == 1) model_.SetUpSun();
+    if (state_.SunShown()) model_.SetUpSun();
     if (loaded.TimerOff) out.OpenLoadingPanel = true;
     else library_.FillSetList();
     ShowLoadedButtons();
@@ -108,21 +108,19 @@ void DisplayController::timer1_timer()
     const orbit::LocalDateTime now = clock_.Now();
     pcClock_ = listings::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
-        if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MapUpToDate = 0;
-        state_.MinuteTicked = 1;
+        if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();
+        state_.MinuteTicked = true;
     } else {
-        state_.MinuteTicked = 0;
+        state_.MinuteTicked = false;
     }
 
     orbit::ClockState& c = model_.clockState();
     model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
-    if (state_.MapUpToDate == 0 || state_.RunMode != kRealTime) {
+    if (!state_.MapUpToDate() || state_.RunMode != kRealTime) {
         RedrawDisplay();
-        const int slot = model_.SelectedSlot;
-        const std::string name = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].Name : std::string();
-        nextAos_ = "Next " + name + " pass from " + listings::NextPassText(model_);
+        nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_);
     }
-    state_.MapUpToDate = 1;
+    state_.MarkMapDrawn();
     timeBar_.AfterTick();
 }
 
@@ -143,11 +141,10 @@ void DisplayController::RedrawDisplay()
     sceneBuilder_.AddObjects(out.Scene);
 
     const ShownState& s = state_.Shown;
-    const int slot = model_.SelectedSlot;
-    const bool valid = orbit::SetTable::ValidSlot(slot);
-    out.Labelx[0] = valid ? model_.setTable()[slot].Name : std::string();
+    const orbit::ElementSet& selected = model_.SelectedSet();
+    out.Labelx[0] = selected.Name;
     out.Labelx[1] = std::to_string(s.ShownOrbit);
-    out.Labelx[2] = valid ? model_.setTable()[slot].CatalogNumber : std::string();
+    out.Labelx[2] = selected.CatalogNumber;
     out.Labelx[3] = listings::BlankSigned(s.ShownLatitude) + "\u00B0";
     out.Labelx[4] = listings::BlankSigned(360 - s.ShownLongitude) + "\u00B0 W";
     out.Labelx[5] = listings::BlankSigned(s.ShownElevation) + "\u00B0";
@@ -163,21 +160,18 @@ void DisplayController::RedrawDisplay()
 void DisplayController::m_sun_Click()
 {
     model_.SetUpSun();
-    state_.MapUpToDate = 0;
-    state_.SunShown = static_cast<std::int16_t>(1 - state_.SunShown);
+    state_.SetSunShown(!state_.SunShown());
 }
 
 void DisplayController::m_moon_Click()
 {
     model_.SetUpMoon();
-    state_.MapUpToDate = 0;
-    state_.MoonShown = static_cast<std::int16_t>(1 - state_.MoonShown);
+    state_.SetMoonShown(!state_.MoonShown());
 }
 
 void DisplayController::m_hide_Click()
 {
-    state_.MapUpToDate = 0;
-    state_.FootprintsShown = static_cast<std::int16_t>(1 - state_.FootprintsShown);
+    state_.SetFootprintsShown(!state_.FootprintsShown());
 }
 
 void DisplayController::m_orbit_Click(int index)
@@ -185,7 +179,7 @@ void DisplayController::m_orbit_Click(int index)
     // A hand-edited window state file may hold any number; only the five choices exist.
     if (index < 0 || index > 4) index = 0;
     state_.TrackMenuIndex = static_cast<std::int16_t>(index);
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
     ApplyTrackIndex();
 }
 
@@ -194,9 +188,7 @@ void DisplayController::ApplyTrackIndex()
     state_.TrackOrbits = state_.TrackMenuIndex;
     if (state_.TrackMenuIndex != 4) return;
     // "24 hours": the selected satellite's whole revolutions per day.
-    const int slot = model_.SelectedSlot;
-    const double revolutions = orbit::SetTable::ValidSlot(slot) ? model_.setTable()[slot].MeanMotion : 0.0;
-    state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(revolutions));
+    state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(model_.SelectedSet().MeanMotion));
 }
 
 void DisplayController::m_swmap_Click()
@@ -205,7 +197,7 @@ void DisplayController::m_swmap_Click()
     s.ReliefMap = static_cast<std::int16_t>(1 - s.ReliefMap);
     tracker_.WriteSettings();
     ShowMapPicture();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::ShowMapPicture()
@@ -219,11 +211,11 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     settings::WindowState w;
     w.WindowLeft = ToTwips(windowLeftPixels);
     w.WindowTop = ToTwips(windowTopPixels);
-    for (std::size_t i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[i] = state_.ButtonShown[i];
-    w.TimeBarLocal = model_.TimeBarLocal;
+    for (int i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[static_cast<std::size_t>(i)] = buttons_.Shown(i);
+    w.TimeBarLocal = model_.TimeBarLocal ? 1 : 0;
     w.AlertsOn = state_.AlertsOn;
-    w.SunShown = state_.SunShown;
-    w.MoonShown = state_.MoonShown;
+    w.SunShown = state_.SunShown() ? 1 : 0;
+    w.MoonShown = state_.MoonShown() ? 1 : 0;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".
     w.TrackOrbits = state_.TrackMenuIndex;
     return tracker_.writeReport.Written(tracker_.WindowStatePath(),
@@ -235,13 +227,14 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
 
 void DisplayController::Spin1_UpClick(int index)
 {
-    timeBar_.Step(index, 1);
+    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Up);
 }
 
 void DisplayController::Spin1_DownClick(int index)
 {
-    timeBar_.Step(index, -1);
+    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Down);
 }
+
 
 void DisplayController::Epoch_n_Click(int index)
 {
@@ -261,9 +254,14 @@ void DisplayController::Reset_Click()
 
 void DisplayController::getaos_Click(int index)
 {
-    if (index != 0 && index != 1) return;
+    if (index == 0) SearchAos(AosSearch::Previous);
+    if (index == 1) SearchAos(AosSearch::Next);
+}
+
+void DisplayController::SearchAos(AosSearch which)
+{
     clscr();
-    if (!timeBar_.SearchAos(index == 1))
+    if (!timeBar_.SearchAos(which))
         notifier_.Information("AOS search",
                               "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
 }
@@ -283,7 +281,7 @@ void DisplayController::QuickSat_Click(int index)
     if (buttons_.IsEmpty(index)) return;
     if (index < kSatelliteButtons && buttons_.Slot(index) != 0) {
         // The selected satellite is always drawn; its button cannot hide it.
-        if (buttons_.Slot(index) == model_.SelectedSlot) {
+        if (buttons_.Slot(index) == model_.SelectedSlot()) {
             buttons_.SetBold(index, true);
         } else {
             buttons_.SetShown(index, static_cast<std::int16_t>(1 - buttons_.Shown(index)));
@@ -294,7 +292,7 @@ void DisplayController::QuickSat_Click(int index)
         for (int b = 0; b <= kShowAllButton; ++b)
             if (!buttons_.IsEmpty(b)) buttons_.SetShown(b, 1);
     }
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::QuickSat_DblClick(int index)
@@ -306,13 +304,13 @@ void DisplayController::QuickSat_DblClick(int index)
         buttons_.SetBold(b, false);
     }
     if (index < kSatelliteButtons && buttons_.Slot(index) > 0) {
-        model_.SelectedSlot = buttons_.Slot(index);
+        model_.Select(buttons_.Slot(index));
         buttons_.SetFace(index, {true, colours::kRed});
         buttons_.SetShown(index, 1);
     }
     // The pass list and the elements panel, when they exist, are shown again here for the new
     // selection.
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::Map_KeyPress(int keyAscii)
@@ -326,14 +324,14 @@ void DisplayController::Map_KeyPress(int keyAscii)
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
         QuickSat_Click(keyAscii - '1');
         break;
-    case '<': case ',': getaos_Click(0); break;
-    case '>': case '.': getaos_Click(1); break;
+    case '<': case ',': SearchAos(AosSearch::Previous); break;
+    case '>': case '.': SearchAos(AosSearch::Next); break;
     case 'B': case 'b': OnOff_Click(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
     case 'F': case 'f': OnOff_Click(state_.RunButton == kForward ? kFastForward : kForward); break;
-    case 'H': Spin1_UpClick(3); break;
-    case 'h': Spin1_DownClick(3); break;
-    case 'O': Spin1_UpClick(5); break;
-    case 'o': Spin1_DownClick(5); break;
+    case 'H': timeBar_.Step(TimeBarStep::Hour, StepDirection::Up); break;
+    case 'h': timeBar_.Step(TimeBarStep::Hour, StepDirection::Down); break;
+    case 'O': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Up); break;
+    case 'o': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Down); break;
     case 'R': case 'r': Reset_Click(); break;
     default: break;
     }
@@ -358,13 +356,13 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     if (loaded.WriteSettings) tracker_.WriteSettings();
     if (loaded.TimerOff) state_.TimerOn = false;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
-    if (state_.SunShown == 1) model_.SetUpSun();
+    if (state_.SunShown()) model_.SetUpSun();
     library_.FillSetList();
     // The built-in set that stands in for a file without sets is never saved as the default.
     if (sets.Count > 0 && !loaded.TimerOff) state_.SaveItemShown = true;
     model_.SetUpSatellite(1);
     ShowLoadedButtons();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::ShowLoadedButtons()
@@ -372,7 +370,7 @@ void DisplayController::ShowLoadedButtons()
     buttons_.RefreshCaptions(model_.setTable(), /*emptyOthers=*/true);
     for (int i = 0; i < kSatelliteButtons; ++i) {
         if (buttons_.IsEmpty(i)) buttons_.SetFace(i, {false, kEmptyButtonGrey});
-        else if (buttons_.Slot(i) == model_.SelectedSlot) buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kRed});
+        else if (buttons_.Slot(i) == model_.SelectedSlot()) buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kRed});
         else buttons_.SetFace(i, {buttons_.Shown(i) == 1, colours::kBlack});
     }
 }
@@ -380,9 +378,10 @@ void DisplayController::ShowLoadedButtons()
 elements::InstallResult DisplayController::KepList_Click(int line)
 {
     const elements::InstallResult result =
-        elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules(), model_.SelectedSlot);
+        elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
+    if (result.Select) model_.Select(*result.Select);
     if (result.WriteSettings) tracker_.WriteSettings();
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
     return result;
 }
 
@@ -403,7 +402,7 @@ bool DisplayController::deltlist_Click(int line)
 
 void DisplayController::m_save_Click()
 {
-    elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules(), model_.SelectedSlot);
+    model_.Select(elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules()));
     for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetFace(i, {false, kEmptyButtonGrey});
     buttons_.SetFace(0, {true, colours::kRed});
     const elements::SaveResult saved = library_.SaveDefaultElementFile();
@@ -416,13 +415,13 @@ void DisplayController::m_save_Click()
     // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the
     // save leaves no slot selected, and slot 0 is the Sun's.
     QuickSat_DblClick(0);
-    state_.MapUpToDate = 0;
+    state_.MarkMapForRedraw();
 }
 
 std::string DisplayController::ButtonWarning(int button) const
 {
     if (button < 0 || button >= kSatelliteButtons) return {};
-    const int slot = settings_.settings().ButtonSet[static_cast<std::size_t>(button)];
+    const int slot = buttons_.Slot(button);
     if (slot < 1 || slot > model_.setTable().Count || model_.ElementsUsable(slot)) return {};
     return listings::UnusableElementsText(model_.setTable()[slot].Name);
 }

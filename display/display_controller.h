@@ -69,7 +69,8 @@ public:
     void m_swmap_Click();
 
     // The time bar.
-    // One step up or down of year, month, day, hour, minute (0..4) or one orbit (5).
+    // One step up or down of the spin button's field (TimeBarStep: year, month, day, hour,
+    // minute or one orbit); an index outside the six buttons does nothing.
     void Spin1_UpClick(int index);
     void Spin1_DownClick(int index);
     // The caption labels; only the zone label (6) acts: UT/GMT and LOCAL in turn.
@@ -78,8 +79,10 @@ public:
     void OnOff_Click(int index);
     // Back to the computer clock, in real time.
     void Reset_Click();
-    // The selected satellite's next (1) or previous (0) acquisition of signal, by minute steps.
+    // The selected satellite's next (1, AosSearch::Next) or previous (0) acquisition of signal,
+    // by minute steps; any other index does nothing.
     void getaos_Click(int index);
+    void SearchAos(AosSearch which);
 
     // The satellite buttons 0..11 and "Show all Satellites" (12).
     void QuickSat_Click(int index);
@@ -119,7 +122,7 @@ public:
     // otherwise.
     std::string ButtonWarning(int button) const;
     // The zone label of the time bar.
-    const char* ZoneLabelText() const { return model_.TimeBarLocal == 1 ? "LOCAL" : "UT/GMT"; }
+    const char* ZoneLabelText() const { return model_.TimeBarLocal ? "LOCAL" : "UT/GMT"; }
     const std::string& NextAosCaption() const { return nextAos_; }
     const std::string& PcClockText() const { return pcClock_; }
     // The computer clock's time for "PC Clock", also while the timer is off.

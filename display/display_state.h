@@ -20,14 +20,24 @@ struct ShownState {
 
 enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
 
-struct DisplayState {
-    std::array<std::int16_t, settings::kSatelliteButtons + 1> ButtonShown{1};  // entry 12 never stored
-    std::int16_t SunShown = 0;
-    std::int16_t MoonShown = 0;
-    std::int16_t FootprintsShown = 1;
+// The switches that change what the map shows mark the map for redrawing themselves; a plain
+// field here changes nothing on the map.
+class DisplayState {
+public:
+    bool SunShown() const { return sunShown_; }
+    void SetSunShown(bool shown) { Change(sunShown_, shown); }
+    bool MoonShown() const { return moonShown_; }
+    void SetMoonShown(bool shown) { Change(moonShown_, shown); }
+    bool FootprintsShown() const { return footprintsShown_; }
+    void SetFootprintsShown(bool shown) { Change(footprintsShown_, shown); }
+    // Whether the map shows the current state; false redraws it at the next tick.
+    bool MapUpToDate() const { return mapUpToDate_; }
+    void MarkMapForRedraw() { mapUpToDate_ = false; }
+    void MarkMapDrawn() { mapUpToDate_ = true; }
+
     std::int16_t TrackOrbits = 0;      // orbits of track drawn ahead of each satellite
     std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
-    std::int16_t AlertsOn = 1;
+    std::int16_t AlertsOn = 1;         // the pass sounds: only 1 sounds them
     std::int16_t RunMode = kRealTime;
     std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
     std::int16_t PrintView = 0;        // what Print prints; 0 = nothing
@@ -35,13 +45,24 @@ struct DisplayState {
     // time-bar date's distance from today plus one. The list date is today + ListDay - 1.
     std::int16_t ListDay = 0;
     std::int16_t EphemerisDay = 0;     // the ephemeris's day from today: -1, 0 or 1
-    std::int16_t MapUpToDate = 0;      // 0 = redraw at the next tick
-    std::int16_t MinuteTicked = 0;     // 1 while the clock minute was advanced in seconds 0..3
+    bool MinuteTicked = false;         // the clock minute was advanced in seconds 0..3
     double LastElevation = -99;        // the selected satellite's elevation at the previous redraw
     ShownState Shown;
     bool TimerOn = true;
     bool SaveItemShown = false;        // "&Save default Element set": from a panel load to a save
     int MapPicture = 0;                // 1..4: the picture on the map; 0 before the first
+
+private:
+    void Change(bool& flag, bool value)
+    {
+        flag = value;
+        mapUpToDate_ = false;
+    }
+
+    bool sunShown_ = false;
+    bool moonShown_ = false;
+    bool footprintsShown_ = true;
+    bool mapUpToDate_ = false;
 };
 
 }  // namespace display

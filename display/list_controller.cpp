@@ -13,6 +13,7 @@ namespace display {
 
 namespace {
 
+// The set on a button; an empty set for a slot outside the table.
 const orbit::ElementSet& SetOf(const orbit::OrbitalModel& model, int slot)
 {
     static const orbit::ElementSet kNoSet;
@@ -40,10 +41,11 @@ listings::ListContext ListController::Context() const
     return context;
 }
 
-void ListController::SelectDay(int index)
+void ListController::SelectDay(ListDayChoice choice)
 {
-    int day = index;
-    if (index == kTimeBarDate) {
+    // Yesterday, today and tomorrow are the offsets 0, 1 and 2 from yesterday.
+    int day = static_cast<int>(choice);
+    if (choice == ListDayChoice::TimeBarDate) {
         const orbit::ClockState& c = model_.clockState();
         const orbit::ComputeInstant& i = model_.computeInstant();
         day = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay) -
@@ -55,7 +57,7 @@ void ListController::SelectDay(int index)
 bool ListController::Refuse(const std::string& title)
 {
     // Only the selected satellite is tested, also by the lists of every shown satellite.
-    if (!listings::ListRefused(SetOf(model_, model_.SelectedSlot).Inclination)) return false;
+    if (!listings::ListRefused(model_.SelectedSet().Inclination)) return false;
     tracker_.notifier.Stop(title, listings::RefusalText());
     return true;
 }
@@ -90,12 +92,12 @@ ListOutput ListController::m_1_Click(int index)
         out.Refused = true;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     // The selected satellite is set up here rather than taken as the last redraw left it: a list
     // of every satellite, or a double-click on a button, may have set up another one since.
-    model_.PassesOfDay(model_.SelectedSlot, ListDate(state_.ListDay));
+    model_.PassesOfDay(model_.SelectedSlot(), ListDate(state_.ListDay));
     orbit::DayPassTable& table = model_.dayPassTable();
-    listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, model_.SelectedSlot).Name, Context());
+    listings::PassBlock block = listings::BuildPassBlock(table, model_.SelectedSet().Name, Context());
     // The pass count becomes the number of passes listed, as the lists have always left it.
     table.SetListedCount(block.Listed);
     out.Show = true;
@@ -115,18 +117,18 @@ ListOutput ListController::m_3_Click(int index)
         out.Refused = true;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Show = true;
     out.HeightTwips = kAllSatellitesListHeightTwips;
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
-    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         // A hidden button too puts the instant on the list's day: the last one decides where
         // the list leaves it.
         model_.SetInstantFromDate(date);
-        if (state_.ButtonShown[button] < 1) continue;
-        const int slot = tracker_.settings().ButtonSet[button];
+        if (tracker_.buttons.Shown(button) < 1) continue;
+        const int slot = tracker_.buttons.Slot(button);
         orbit::DayPassTable& table = model_.dayPassTable();
         model_.PassesOfDay(slot, date);
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
@@ -150,19 +152,19 @@ ListOutput ListController::m_4_Click(int index)
         state_.PrintView = listings::kPrintTimeList;
         return out;
     }
-    SelectDay(index);
+    SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Clear = true;
     out.Show = true;
     printForm_.clear();
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
-    for (std::size_t button = 0; button < kSatelliteButtons; ++button) {
+    for (int button = 0; button < kSatelliteButtons; ++button) {
         // A hidden button too puts the instant on the list's day: the last one decides where
         // the list leaves it.
         model_.SetInstantFromDate(date);
-        if (state_.ButtonShown[button] < 1) continue;
-        const int slot = tracker_.settings().ButtonSet[button];
+        if (tracker_.buttons.Shown(button) < 1) continue;
+        const int slot = tracker_.buttons.Slot(button);
         model_.PassesOfDay(slot, date);
         listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
         out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());
@@ -193,7 +195,7 @@ void ListController::aos_los2_Click()
 KeplerOutput ListController::m_showkeps_Click()
 {
     if (panelCloser_) panelCloser_();
-    const orbit::ElementSet& set = SetOf(model_, model_.SelectedSlot);
+    const orbit::ElementSet& set = model_.SelectedSet();
     KeplerOutput out;
     out.Name = set.Name;
     out.Lines = listings::BuildKeplerLines(set);
@@ -222,21 +224,22 @@ EphemerisOutput ListController::m_2_Click(int index)
     orbit::ComputeInstant& instant = model_.computeInstant();
     std::int16_t hour = 0;
     state_.EphemerisDay = 0;
-    switch (index) {
-    case 0: hour = model_.clockState().ClockHour; break;
-    case 2:
+    switch (static_cast<EphemerisDayChoice>(index)) {
+    case EphemerisDayChoice::FromTimeBarHour: hour = model_.clockState().ClockHour; break;
+    case EphemerisDayChoice::Yesterday:
         --instant.InstantDayNumber;
         state_.EphemerisDay = -1;
         break;
-    case 3:
+    case EphemerisDayChoice::Tomorrow:
         ++instant.InstantDayNumber;
         state_.EphemerisDay = 1;
         break;
+    case EphemerisDayChoice::Today:
     default: break;
     }
 
     // As the pass list does, the ephemeris sets the selected satellite up itself.
-    model_.SetUpSatellite(model_.SelectedSlot);
+    model_.SetUpSatellite(model_.SelectedSlot());
     const std::string& name = model_.currentSatellite().SatName;
     EphemerisOutput out;
     out.NewHeadings = true;

@@ -12,8 +12,12 @@
 
 namespace display {
 
-// Day choices of the list menus: "&Yesterday", "&Today", "T&omorrow", "Time-bar &Date".
-inline constexpr int kTimeBarDate = 3;
+// Day choices of the list menus, in their order: "&Yesterday", "&Today", "T&omorrow",
+// "Time-bar &Date". The values are the menu indices.
+enum class ListDayChoice { Yesterday = 0, Today = 1, Tomorrow = 2, TimeBarDate = 3 };
+// Day choices of the ephemeris menu, in its own order: from the time-bar hour of today, today,
+// yesterday, tomorrow. The values are the menu indices.
+enum class EphemerisDayChoice { FromTimeBarHour = 0, Today = 1, Yesterday = 2, Tomorrow = 3 };
 
 // Where the selected-satellite list stands (twips, relative to the map).
 inline constexpr int kPassListLeftTwips = 3840;
@@ -100,7 +104,7 @@ public:
 
 private:
     // Stores the day of the list in ListDay; "Time-bar &Date" counts from the instant's date.
-    void SelectDay(int index);
+    void SelectDay(ListDayChoice choice);
     // Gives the refusal message when the selected satellite's inclination is too low.
     bool Refuse(const std::string& title);
     listings::ListContext Context() const;

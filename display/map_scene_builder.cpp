@@ -39,11 +39,11 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     orbit::OrbitalModel& model = tracker_.model;
     const DisplayState& state = tracker_.state;
     // The Sun and the Moon are drawn whatever their set-up gave.
-    if (state.SunShown == 1) {
+    if (state.SunShown()) {
         ComputeShownState(orbit::kSunSlot, orbit::Propagation::Always);
         DrawObject(scene, MarkerStyle::Sun, true);
     }
-    if (state.MoonShown == 1) {
+    if (state.MoonShown()) {
         ComputeShownState(orbit::kMoonSlot, orbit::Propagation::Always);
         DrawObject(scene, MarkerStyle::Moon, true);
     }
@@ -54,13 +54,13 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
             // A set whose elements cannot be used is drawn nowhere.
             const orbit::Position p = ComputeShownState(slot, orbit::Propagation::WhenUsable);
             if (p.SetUp && p.Usable) DrawObject(scene, style, false);
-            buttons_.SetFace(i, {true, slot == model.SelectedSlot ? colours::kRed : colours::kBlack});
+            buttons_.SetFace(i, {true, slot == model.SelectedSlot() ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
             buttons_.SetFace(i, {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack});
         }
     }
     // The selected satellite last, over the others, whether or not a button shows it.
-    const orbit::Position selected = ComputeShownState(model.SelectedSlot, orbit::Propagation::WhenUsable);
+    const orbit::Position selected = ComputeShownState(model.SelectedSlot(), orbit::Propagation::WhenUsable);
     if (!selected.Usable) return;
     DrawObject(scene, style, true);
 }
@@ -77,7 +77,7 @@ void MapSceneBuilder::DrawObject(MapScene& scene, MarkerStyle style, bool select
     scene.Items.push_back(Label{{x + 16, y - 7}, tracker_.model.currentSatellite().SatName, colours::kYellow});
     if ((style == MarkerStyle::Circle || style == MarkerStyle::Icon) && tracker_.state.TrackOrbits > 0)
         DrawGroundTrack(scene);
-    if (tracker_.state.FootprintsShown != 1) return;
+    if (!tracker_.state.FootprintsShown()) return;
 
     Path outline = FootprintOutline(s.ShownLongitude, s.ShownLatitude, tracker_.model.satelliteState().Radius,
                                     tracker_.model.constants().EarthRadius, centre);

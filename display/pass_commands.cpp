@@ -120,7 +120,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassComman
     const int count = tracker.model.setTable().Count;
     std::vector<int> slots;
     if (!settings.AllShown) {
-        if (tracker.model.SelectedSlot >= 1 && tracker.model.SelectedSlot <= count) slots.push_back(tracker.model.SelectedSlot);
+        if (tracker.model.HasSelectedSet()) slots.push_back(tracker.model.SelectedSlot());
         return slots;
     }
     for (int button = 0; button < kSatelliteButtons; ++button) {
@@ -154,7 +154,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         model.WithStatePutBack([&](orbit::OrbitalModel& m) {
             for (const int slot : slots) {
                 if (slot < 1 || slot > m.setTable().Count) continue;
-                m.SelectedSlot = slot;
+                m.Select(slot);
                 m.SetUpSatellite(slot);
                 if (!m.SetUpSucceeded()) continue;
                 for (listings::ScheduledPass& pass : listings::FindPasses(m, slot, now, now + kDay))

@@ -13,9 +13,9 @@ std::vector<int> ShownSlots(const Tracker& tracker)
 {
     std::vector<int> sets;
     const int count = tracker.model.setTable().Count;
-    for (std::size_t b = 0; b < kSatelliteButtons; ++b) {
-        const int slot = tracker.settings().ButtonSet[b];
-        if (tracker.state.ButtonShown[b] >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
+    for (int b = 0; b < kSatelliteButtons; ++b) {
+        const int slot = tracker.buttons.Slot(b);
+        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
     }
     return sets;
 }
@@ -28,7 +28,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
     const std::string zone = listings::ZoneText(model.zoneSettings());
     const listings::PrintHeading heading{listings::LongDateText(listDate),
                                          listings::printout::DayLabel(inputs.ListDay), zone};
-    const orbit::ElementSet& selected = model.setTable()[model.SelectedSlot];
+    const orbit::ElementSet& selected = model.SelectedSet();
     std::int16_t hour = 0;
 
     switch (tracker_.state.PrintView) {

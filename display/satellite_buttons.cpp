@@ -6,9 +6,8 @@ namespace {
 const std::string kShowAll = kShowAllCaption;
 }
 
-SatelliteButtons::SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots,
-                                   std::array<std::int16_t, kSatelliteButtons + 1>& shown)
-    : slots_(slots), shown_(shown)
+SatelliteButtons::SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots)
+    : slots_(slots)
 {
     captions_.fill(kEmptyButtonCaption);
     faces_[kShowAllButton].Colour = colours::kBlack;

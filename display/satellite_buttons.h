@@ -1,7 +1,8 @@
 #pragma once
 // The twelve satellite buttons and "Show all Satellites" under them: for each button the slot of
 // the set it carries (kept in the settings file), its caption, its face (bold, colour) and
-// whether its satellite is drawn on the map (kept in the window state file).
+// whether its satellite is drawn on the map (kept in the window state file). This object is
+// the buttons' one owner: the display reads and changes them only here.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,16 +29,20 @@ struct ButtonFace {
 
 class SatelliteButtons {
 public:
-    // slots: the settings' ButtonSet; shown: the display state's ButtonShown. Entry 12 of both
-    // belongs to "Show all Satellites" and stays 0.
-    SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots,
-                     std::array<std::int16_t, kSatelliteButtons + 1>& shown);
+    // slots: the settings' ButtonSet, whose entry 12 belongs to "Show all Satellites" and stays
+    // 0. Only button 0 starts shown.
+    explicit SatelliteButtons(std::array<std::int16_t, kSatelliteButtons + 1>& slots);
 
     // Buttons 0..12; button 12 is "Show all Satellites".
     int Slot(int button) const { return slots_[Index(button)]; }
     const std::string& Caption(int button) const;
     const ButtonFace& Face(int button) const { return faces_[Index(button)]; }
+    // Whether a button's satellite is drawn, as the window state file keeps it: 1 drawn, 0 not;
+    // another number from a hand-edited file leaves the button's face alone at a redraw.
     std::int16_t Shown(int button) const { return shown_[Index(button)]; }
+    // Every button's shown flag (ButtonShown of the window state file; entry 12 never stored).
+    const std::array<std::int16_t, 13>& AllShown() const { return shown_; }
+    void SetAllShown(const std::array<std::int16_t, 13>& shown) { shown_ = shown; }
     // An empty button carries no set: its caption is "-o-".
     bool IsEmpty(int button) const { return Caption(button) == kEmptyButtonCaption; }
 
@@ -57,7 +62,7 @@ private:
     static std::size_t Index(int button) { return static_cast<std::size_t>(button); }
 
     std::array<std::int16_t, kSatelliteButtons + 1>& slots_;
-    std::array<std::int16_t, kSatelliteButtons + 1>& shown_;
+    std::array<std::int16_t, kSatelliteButtons + 1> shown_{1};
     std::array<std::string, kSatelliteButtons> captions_;
     std::array<ButtonFace, kSatelliteButtons + 1> faces_;
 };

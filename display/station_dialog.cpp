@@ -114,7 +114,7 @@ void StationDialogController::mposn_Click(int index)
     tracker_.settingsFile.settings().MapCentre = static_cast<std::int16_t>(index);
     // The plain picture at once; what is drawn over it follows at the next redraw.
     tracker_.state.MapPicture = MapPicture(index, 0);
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
 }
 
 bool StationDialogController::Exit_Click(int index, const StationFieldTexts& fields)
@@ -159,11 +159,11 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
         tracker_.model.InitModelWith(settings::StationValuesFrom(s));
     }
     // What the model's set-up also does to the display, as at start-up.
-    tracker_.state.FootprintsShown = 1;
-    tracker_.state.ButtonShown[0] = 1;
+    tracker_.state.SetFootprintsShown(true);
+    tracker_.buttons.SetShown(0, 1);
     const int picture = MapPicture(s.MapCentre, s.ReliefMap);
     if (picture != 0) tracker_.state.MapPicture = picture;
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
 
     tracker_.model.ResetClock();
     return true;
@@ -189,7 +189,7 @@ void StationDialogController::Cancel()
         s.MapCentre = was.MapCentre;
         const int picture = MapPicture(s.MapCentre, s.ReliefMap);
         if (picture != 0) tracker_.state.MapPicture = picture;
-        tracker_.state.MapUpToDate = 0;
+        tracker_.state.MarkMapForRedraw();
     }
 
     tracker_.model.ResetClock();

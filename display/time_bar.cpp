@@ -21,33 +21,32 @@ float ClockFraction(const orbit::ClockState& c)
     return (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
 }
 
-void TimeBar::Step(int index, int direction)
+void TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
 {
     orbit::OrbitalModel& model = tracker_.model;
+    const int direction = static_cast<int>(stepDirection);
     std::optional<OrbitStep> orbitStep;
-    if (index == 5) {
-        const int slot = model.SelectedSlot;
-        orbitStep = OrbitStepOf(orbit::SetTable::ValidSlot(slot) ? model.setTable()[slot].MeanMotion : 0.0);
+    if (what == TimeBarStep::Orbit) {
+        orbitStep = OrbitStepOf(model.SelectedSet().MeanMotion);
         // Without a whole revolution a day (an empty slot among them) there is no orbit step.
         if (!orbitStep) return;
     }
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
 
     orbit::ClockState& c = model.clockState();
     const auto add = [direction](std::int16_t& field, int amount) {
         field = static_cast<std::int16_t>(field + direction * amount);
     };
-    switch (index) {
-    case 0: add(c.ClockYear, 1); break;
-    case 1: add(c.ClockMonth, 1); break;
-    case 2: add(c.ClockDay, 1); break;
-    case 3: add(c.ClockHour, 1); break;
-    case 4: add(c.ClockMinute, 1); break;
-    case 5:
+    switch (what) {
+    case TimeBarStep::Year: add(c.ClockYear, 1); break;
+    case TimeBarStep::Month: add(c.ClockMonth, 1); break;
+    case TimeBarStep::Day: add(c.ClockDay, 1); break;
+    case TimeBarStep::Hour: add(c.ClockHour, 1); break;
+    case TimeBarStep::Minute: add(c.ClockMinute, 1); break;
+    case TimeBarStep::Orbit:
         add(c.ClockMinute, orbitStep->Minutes);
         add(c.ClockHour, orbitStep->Hours);
         break;
-    default: break;
     }
 
     // One carry each, in the direction of the step only.
@@ -70,7 +69,7 @@ void TimeBar::Step(int index, int direction)
 void TimeBar::SwitchZone()
 {
     orbit::OrbitalModel& model = tracker_.model;
-    model.TimeBarLocal = model.TimeBarLocal == 1 ? std::int16_t{0} : std::int16_t{1};
+    model.TimeBarLocal = !model.TimeBarLocal;
 }
 
 bool TimeBar::SetRunMode(int index)
@@ -79,24 +78,25 @@ bool TimeBar::SetRunMode(int index)
     DisplayState& state = tracker_.state;
     state.RunButton = static_cast<std::int16_t>(index);
     state.RunMode = static_cast<std::int16_t>(index);
-    if (index == kRealTime) state.MapUpToDate = 0;
+    if (index == kRealTime) state.MarkMapForRedraw();
     return true;
 }
 
 void TimeBar::Reset()
 {
     tracker_.model.ResetClock();
-    tracker_.state.MapUpToDate = 0;
+    tracker_.state.MarkMapForRedraw();
     SetRunMode(kRealTime);
 }
 
-bool TimeBar::SearchAos(bool forward)
+bool TimeBar::SearchAos(AosSearch which)
 {
+    const bool forward = which == AosSearch::Next;
     orbit::OrbitalModel& model = tracker_.model;
     DisplayState& state = tracker_.state;
     int previous = model.satelliteState().Elevation;
     const double lastElevation = state.LastElevation;
-    state.MapUpToDate = 0;
+    state.MarkMapForRedraw();
     state.LastElevation = -99;
 
     const orbit::WorkingState start = model.SaveWorkingState();

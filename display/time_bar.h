@@ -23,12 +23,19 @@ std::optional<OrbitStep> OrbitStepOf(double meanMotion);
 // The time-bar instant as a day fraction, computed and kept in single precision.
 float ClockFraction(const orbit::ClockState& clock);
 
+// What one step of the time bar moves; the values are the indices of its spin buttons.
+enum class TimeBarStep { Year = 0, Month = 1, Day = 2, Hour = 3, Minute = 4, Orbit = 5 };
+inline constexpr int kTimeBarSteps = 6;
+enum class StepDirection { Down = -1, Up = 1 };
+// Which rise the AOS search looks for; the values are the indices of its buttons.
+enum class AosSearch { Previous = 0, Next = 1 };
+
 class TimeBar {
 public:
     explicit TimeBar(Tracker& tracker) : tracker_(tracker) {}
 
-    // One step of year, month, day, hour, minute (0..4) or one orbit (5), up (+1) or down (-1).
-    void Step(int index, int direction);
+    // One step of year, month, day, hour, minute or one orbit, up or down.
+    void Step(TimeBarStep what, StepDirection direction);
     // The zone label: UT/GMT and LOCAL in turn. The clock stays in UT.
     void SwitchZone();
     // Run modes 0..4; false for any other index (nothing changes).
@@ -38,7 +45,7 @@ public:
     // Steps minute by minute to the selected satellite's next (forward) or previous rise, at most
     // two days. True when found; otherwise the clock, the instant, the satellite state and the
     // last elevation are as they were.
-    bool SearchAos(bool forward);
+    bool SearchAos(AosSearch which);
     // The clock after a tick's redraw: the run mode's minutes, a minute past either end of the
     // hour carried as one minute (10:62 becomes 11:00), the date put back on the calendar.
     void AfterTick();

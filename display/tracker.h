@@ -26,7 +26,7 @@ struct Tracker {
           settingsFile(settings::JoinPath(startupFolder, settings::kSettingsFileName), true, &writeReport),
           model(clock, settingsFile),
           library(model, settingsFile, notifier, startupFolder),
-          buttons(settingsFile.settings().ButtonSet, state.ButtonShown)
+          buttons(settingsFile.settings().ButtonSet)
     {
     }
     Tracker(const Tracker&) = delete;

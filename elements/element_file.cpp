@@ -208,7 +208,7 @@ LoadResult ElementLibrary::LoadElementFile()
 
     if (table.Count != 0) {
         const int first = settings.ButtonSet[0];
-        model_.SelectedSlot = (first == 0 || first > table.Count) ? 1 : first;
+        model_.Select((first == 0 || first > table.Count) ? 1 : first);
         return result;
     }
 

@@ -5,13 +5,13 @@
 namespace elements {
 
 InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& setOrder, int line,
-                         Buttons buttons, int& selectedSlot)
+                         Buttons buttons)
 {
     InstallResult result;
     if (line < 1 || static_cast<std::size_t>(line) >= setOrder.size()) return result;
 
     const int slot = setOrder[static_cast<std::size_t>(line)];
-    selectedSlot = slot;
+    result.Select = slot;
     result.HideList = true;
     const std::string& name = sets[slot].Name;
 
@@ -52,15 +52,15 @@ RemoveResult RemoveSatellite(int line, Buttons buttons)
     return {true};
 }
 
-void ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons, int& selectedSlot)
+int ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons)
 {
     for (std::size_t button = 0; button < settings::kSatelliteButtons; ++button) {
         buttons.Captions[button] = kEmptyCaption;
         buttons.Slots[button] = 0;
     }
     buttons.Slots[0] = 1;
-    selectedSlot = 0;
     buttons.Captions[0] = sets[1].Name;
+    return 0;
 }
 
 }  // namespace elements

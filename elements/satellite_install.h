@@ -4,6 +4,7 @@
 // captions; the window shows the lists and applies the results.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,16 @@ struct InstallResult {
     int Button = -1;             // the button the set went on; -1 when nothing was installed
     bool WriteSettings = false;  // a set was installed: write the settings file
     bool HideList = false;       // hide the install list
+    std::optional<int> Select;   // the slot the caller selects; none for a line outside the list
 };
 
 // A click on line `line` (1 for the top line) of the install list, whose line k shows the set in
-// slot setOrder[k]. That slot becomes the selected slot. The set then goes on the first button
+// slot setOrder[k]. That slot is to become the selected slot (Select). The set then goes on the first button
 // from 1 on that is empty (slot 0) or is button 11, unless a button before that one (button 0
 // included) already carries a caption equal to the set's name. The button is not selected. A
 // line outside the list changes nothing.
 InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& setOrder, int line,
-                         Buttons buttons, int& selectedSlot);
+                         Buttons buttons);
 
 // The lines of the removal list: the captions of buttons 0..11, in order, that are not "-o-".
 std::vector<std::string> RemovalList(const std::array<std::string, settings::kSatelliteButtons>& captions);
@@ -52,9 +54,9 @@ struct RemoveResult {
 RemoveResult RemoveSatellite(int line, Buttons buttons);
 
 // The buttons after saving the default element file: every button empty ("-o-", slot 0), then
-// button 0 gets slot 1 and the caption of the set in slot 1; the selected slot becomes 0. The
-// caller shows buttons 1..11 not bold in grey and button 0 bold in red, and writes the
-// settings file after the element file.
-void ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons, int& selectedSlot);
+// button 0 gets slot 1 and the caption of the set in slot 1. Returns the slot the caller
+// selects: 0, no satellite. The caller shows buttons 1..11 not bold in grey and button 0 bold
+// in red, and writes the settings file after the element file.
+int ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons);
 
 }  // namespace elements

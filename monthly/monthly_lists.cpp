@@ -34,8 +34,7 @@ DaySpan CompileSpan(int year, int month, int day, int duration)
 std::string MonthlyLists::SelectedName() const
 {
     const orbit::OrbitalModel& model = context_.model;
-    if (!orbit::SetTable::ValidSlot(model.SelectedSlot)) return {};
-    return model.setTable()[model.SelectedSlot].Name;
+    return model.SelectedSet().Name;
 }
 
 bool MonthlyLists::m_5_Click(int Index)
@@ -43,8 +42,7 @@ bool MonthlyLists::m_5_Click(int Index)
     settings_.MonthlyDateFormat = 2;
     settings_.MonthlyDestination = Int16(Index);
     const orbit::OrbitalModel& model = context_.model;
-    const bool polar = orbit::SetTable::ValidSlot(model.SelectedSlot) &&
-                       model.setTable()[model.SelectedSlot].Inclination >= kPolarInclination;
+    const bool polar = model.HasSelectedSet() && model.SelectedSet().Inclination >= kPolarInclination;
     if (!polar) context_.notifier.Stop(listings::kMonthlyRefusalTitle, listings::kMonthlyRefusalText);
     return polar;
 }
@@ -97,7 +95,7 @@ void MonthlyLists::dformat_Click(int Index)
 void MonthlyLists::Abort()
 {
     context_.model.ResetClock();
-    context_.MapUpToDate = 0;
+    if (context_.MarkMapForRedraw) context_.MarkMapForRedraw();
 }
 
 CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileTargets& targets)
@@ -182,7 +180,7 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
         }
     }
     model.ResetClock();
-    context_.MapUpToDate = 0;
+    if (context_.MarkMapForRedraw) context_.MarkMapForRedraw();
     return result;
 }
 

@@ -21,7 +21,7 @@ struct MonthlyContext {
     const settings::StationSettings& station;   // the latitude and longitude as typed
     settings::Notifier& notifier;
     std::string startupFolder;
-    std::int16_t& MapUpToDate;                  // 0 makes the map redraw completely at the next tick
+    std::function<void()> MarkMapForRedraw;     // the map redraws completely at the next tick
 };
 
 // The settings of one compile.
@@ -105,7 +105,7 @@ public:
 
     MonthlySettings& settings() { return settings_; }
     const MonthlySettings& settings() const { return settings_; }
-    // The name of the set in SelectedSlot; empty when the slot holds none.
+    // The name of the selected set; empty when the selection is no loaded set.
     std::string SelectedName() const;
 
 private:

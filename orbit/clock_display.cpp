@@ -73,7 +73,7 @@ void OrbitalModel::ShowClock()
 {
     ShownClock& shown = shownClock_;
     shown.Shown = true;
-    if (TimeBarLocal == 1) {
+    if (TimeBarLocal) {
         // The local date is shown as the calendar has it, across month and year ends.
         int hour = clock_.ClockHour + zone_.Offset();
         int dayShift = 0;

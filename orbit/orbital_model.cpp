@@ -42,7 +42,7 @@ void OrbitalModel::InitModelWith(const StationValues& values)
     zone_.DaylightSaving = values.DaylightSaving;
     zone_.LocalTimeMode = values.LocalTimeMode;
     passes_.LastOrbitShown = kNoOrbitShown;
-    SelectedSlot = 1;
+    selectedSlot_ = 1;
 }
 
 void OrbitalModel::SetInstantFromDate(const LocalDateTime& when)
@@ -85,6 +85,12 @@ bool OrbitalModel::SetUpSatellite(int slot)
     // Elements that reached here may still describe no orbit around the Earth.
     setUpSucceeded_ = DescribesAnOrbit(currentSatellite_, constants_);
     return true;
+}
+
+const ElementSet& OrbitalModel::SelectedSet() const
+{
+    static const ElementSet kNoSet;
+    return HasSelectedSet() ? setTable_[selectedSlot_] : kNoSet;
 }
 
 bool OrbitalModel::ElementsUsable(int slot) const
@@ -176,7 +182,7 @@ void OrbitalModel::LookAngles()
 {
     // The test is on the user's selection, not on the slot the model was set up for, so the
     // Sun and the Moon in slots 0 and -1 are computed while a loaded satellite is selected.
-    if (SelectedSlot < 1 || SelectedSlot > setTable_.Count) return;
+    if (!HasSelectedSet()) return;
     ComputeLookAngles(station_, state_);
 }
 
@@ -232,7 +238,7 @@ NextPasses OrbitalModel::FindNextPasses()
 
 WorkingState OrbitalModel::SaveWorkingState() const
 {
-    return {station_, currentSatellite_, setUpSucceeded_, instant_, state_, passes_, zone_, clock_, SelectedSlot};
+    return {station_, currentSatellite_, setUpSucceeded_, instant_, state_, passes_, zone_, clock_, selectedSlot_};
 }
 
 void OrbitalModel::PutBack(const WorkingState& saved)
@@ -245,7 +251,7 @@ void OrbitalModel::PutBack(const WorkingState& saved)
     passes_ = saved.Passes;
     zone_ = saved.Zone;
     clock_ = saved.Clock;
-    SelectedSlot = saved.SelectedSlot;
+    selectedSlot_ = saved.SelectedSlot;
 }
 
 }  // namespace orbit

@@ -56,7 +56,7 @@ public:
 
     // Constants and calendar.
     // Assigns the model constants, reads the station settings and sets the station up; also
-    // sets LastOrbitShown to -99999 and SelectedSlot to 1.
+    // sets LastOrbitShown to -99999 and selects slot 1.
     void InitModel();
     // The same with station values given instead of read: for a station whose settings could
     // not be written, so that the file holds older values than the ones to set up.
@@ -85,7 +85,7 @@ public:
 
     // Propagation and look angles.
     void Propagate();
-    // Only when SelectedSlot is a loaded set (1..count); otherwise the results stay as they were.
+    // Only when the selection is a loaded set (HasSelectedSet); otherwise the results stay as they were.
     void LookAngles();
 
     // Pass scans over the display day.
@@ -166,11 +166,16 @@ public:
     const ShownClock& shownClock() const { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
 
-    // The satellite the user selected; LookAngles computes only for a loaded one. The entry
-    // points leave it alone.
-    int SelectedSlot = 1;
-    // The time bar's zone label: 1 = "LOCAL", 0 = "UT/GMT". Only changes how the clock is shown.
-    std::int16_t TimeBarLocal = 0;
+    // The satellite the user selected: a slot of the set table, changed only by Select.
+    void Select(int slot) { selectedSlot_ = slot; }
+    int SelectedSlot() const { return selectedSlot_; }
+    // The one test of the selection: it names a loaded set (slot 1..count). LookAngles, the
+    // scans and every reader of the selected set's fields go by it.
+    bool HasSelectedSet() const { return selectedSlot_ >= 1 && selectedSlot_ <= setTable_.Count; }
+    // The selected set; an empty set (no name, no elements) when the selection is no loaded set.
+    const ElementSet& SelectedSet() const;
+    // The time bar's zone label: true "LOCAL", false "UT/GMT". Only changes how the clock is shown.
+    bool TimeBarLocal = false;
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
@@ -191,6 +196,7 @@ private:
     ClockState clock_;
     ShownClock shownClock_;
     bool setUpSucceeded_ = false;
+    int selectedSlot_ = 1;
 };
 
 }  // namespace orbit

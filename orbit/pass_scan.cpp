@@ -59,7 +59,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     const int stationLatitude = WholeDegrees(station_.StationLatitude);
     // Propagate and LookAngles are taken inline below; LookAngles' test of the selection is
     // made once, as nothing in the loop changes it.
-    const bool lookAngles = SelectedSlot >= 1 && SelectedSlot <= setTable_.Count;
+    const bool lookAngles = HasSelectedSet();
 
     int passCount = 0;
     int lineCount = 0;

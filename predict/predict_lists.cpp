@@ -49,7 +49,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
 // low an inclination.
 bool SelectListed(orbit::OrbitalModel& model, int slot)
 {
-    model.SelectedSlot = slot;
+    model.Select(slot);
     model.SetUpSatellite(slot);
     const orbit::ElementSet& set = model.setTable()[slot];
     if (!listings::ListRefused(set.Inclination)) return true;

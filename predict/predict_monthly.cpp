@@ -50,12 +50,11 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     if (slots.size() != 1)
         return "the command monthly takes exactly one set; choose one of " + SetNames(model, slots) + " with --sat";
     const int slot = slots.front();
-    model.SelectedSlot = slot;
+    model.Select(slot);
     model.SetUpSatellite(slot);
 
     KeptMessage message;
-    std::int16_t mapUpToDate = 1;
-    monthly::MonthlyLists lists({model, station, message, ".", mapUpToDate});
+    monthly::MonthlyLists lists({model, station, message, ".", {}});
     if (!lists.m_5_Click(listings::kToFile)) return message.Line;
 
     // The dialog's opening state, then the choices as the dialog's controls make them.

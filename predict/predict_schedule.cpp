@@ -21,7 +21,7 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
     std::vector<listings::ScheduledPass> passes;
     int computed = 0;
     for (const int slot : slots) {
-        model.SelectedSlot = slot;
+        model.Select(slot);
         model.SetUpSatellite(slot);
         if (!model.SetUpSucceeded()) {
             std::fprintf(stderr, "zenitrak-predict: %s\n",

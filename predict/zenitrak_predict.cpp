@@ -215,7 +215,7 @@ int Run(const predict::Options& o)
     // A set whose numbers come out unusable at the instant asked for is told and skipped too.
     int computed = 0;
     for (const int slot : slots) {
-        model.SelectedSlot = slot;
+        model.Select(slot);
         model.SetUpSatellite(slot);
         if (model.SetUpSucceeded() && command(model, o, slot)) {
             ++computed;

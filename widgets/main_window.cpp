@@ -310,7 +310,7 @@ void Display::Exit()
 void Display::m_map_Click()
 {
     ClosePanels();
-    menus_->ShowFootprintsCheck(tracker_.state.FootprintsShown == 1);
+    menus_->ShowFootprintsCheck(tracker_.state.FootprintsShown());
 }
 
 void Display::m_sun_Click()

@@ -151,7 +151,7 @@ private:
     display::Tracker tracker_;
     display::DisplayController controller_;
     monthly::MonthlyLists monthly_{{tracker_.model, tracker_.settings(), notifier_, tracker_.startupFolder,
-                                    tracker_.state.MapUpToDate}};
+                                    [this] { tracker_.state.MarkMapForRedraw(); }}};
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;
     display::ListController listController_;

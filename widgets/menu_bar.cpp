@@ -211,9 +211,9 @@ void MenuBar::BuildMapAndHelpMenus()
 
 void MenuBar::ShowChecks(const display::DisplayState& state)
 {
-    sun_->setChecked(state.SunShown == 1);
-    moon_->setChecked(state.MoonShown == 1);
-    footprints_->setChecked(state.FootprintsShown == 1);
+    sun_->setChecked(state.SunShown());
+    moon_->setChecked(state.MoonShown());
+    footprints_->setChecked(state.FootprintsShown());
     const int track = state.TrackMenuIndex >= 0 && state.TrackMenuIndex <= 4 ? state.TrackMenuIndex : 0;
     groundTracks_[static_cast<std::size_t>(track)]->setChecked(true);
     alerts_->setChecked(state.AlertsOn != 0);

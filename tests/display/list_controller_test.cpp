@@ -36,7 +36,7 @@ struct Lists {
     void Show(int button, int slot)
     {
         tracker.settingsFile.settings().ButtonSet[static_cast<std::size_t>(button)] = static_cast<std::int16_t>(slot);
-        tracker.state.ButtonShown[static_cast<std::size_t>(button)] = 1;
+        tracker.buttons.SetShown(button, 1);
     }
     void TimeBarDay(int day)
     {
@@ -177,7 +177,7 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     Lists l;
     l.Show(1, kIss);
     l.Show(2, kNoaa19);
-    l.tracker.state.ButtonShown[2] = 0;   // installed but hidden: skipped
+    l.tracker.buttons.SetShown(2, 0);   // installed but hidden: skipped
     const ListOutput noaa15 = l.lists.m_1_Click(1);
 
     l.lists.m_all_Click();
@@ -208,7 +208,7 @@ TEST(Keplers, SelectedSatelliteAndPrint)
     Lists l;
     int closed = 0;
     l.lists.setPanelCloser([&closed] { ++closed; });
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     const KeplerOutput out = l.lists.m_showkeps_Click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(out.Name, "ISS (ZARYA)");
@@ -248,7 +248,7 @@ TEST(Ephemeris, PagesOfTheDayThenClose)
 TEST(Ephemeris, DaysAndTheOrbitNumberCarriedOver)
 {
     Lists l;
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     l.tracker.model.clockState().ClockHour = 23;
     // Today from the time-bar hour: the ISS pass at 23:50 starts with its orbit number...
     const EphemerisOutput remaining = l.lists.m_2_Click(0);
@@ -276,7 +276,7 @@ TEST(Ephemeris, DayWithoutPassesShowsTheMessage)
     l.tracker.settingsFile.settings().LatitudeText = "-89";
     ASSERT_TRUE(l.tracker.settingsFile.WriteStationSettings());
     l.tracker.model.InitModel();
-    l.tracker.model.SelectedSlot = kIss;
+    l.tracker.model.Select(kIss);
     const EphemerisOutput out = l.lists.m_2_Click(1);
     EXPECT_TRUE(out.ShowMessage);
     EXPECT_EQ(out.Message, "No more ISS (ZARYA) passes today");

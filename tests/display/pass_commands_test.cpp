@@ -212,7 +212,7 @@ TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
     EXPECT_FALSE(AtComputerClock(station.tracker));
 
     settings::PassCommandSettings s;
-    station.tracker.model.SelectedSlot = 3;
+    station.tracker.model.Select(3);
     EXPECT_EQ(CoveredSlots(station.tracker, s), std::vector<int>{3});
     s.AllShown = true;
     EXPECT_EQ(CoveredSlots(station.tracker, s), (std::vector<int>{1, 3}));

@@ -377,7 +377,7 @@ TEST_F(ElementFileTest, ButtonCheckClearsButtons0To7BeyondTheCount)
     EXPECT_EQ(buttons, expected);
     EXPECT_EQ(model.setTable()[orbit::kSunSlot].Name, "GOES 16");
     EXPECT_EQ(model.setTable()[orbit::kSunSlot].CatalogNumber, "41866");
-    EXPECT_EQ(model.SelectedSlot, 3);
+    EXPECT_EQ(model.SelectedSlot(), 3);
 }
 
 TEST_F(ElementFileTest, SelectedSlotFollowsButton0)
@@ -401,9 +401,9 @@ TEST_F(ElementFileTest, SelectedSlotFollowsButton0)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.settings().ButtonSet[0] = c.button0;
-        model.SelectedSlot = 99;
+        model.Select(99);
         Load("sets.txt", c.text);
-        EXPECT_EQ(model.SelectedSlot, c.selected);
+        EXPECT_EQ(model.SelectedSlot(), c.selected);
         EXPECT_EQ(settings.settings().ButtonSet[0], c.button0After);
     }
 }

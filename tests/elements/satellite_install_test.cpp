@@ -95,7 +95,8 @@ TEST_F(SatelliteButtons, InstallGoesOnTheFirstEmptyButtonUnlessTheNameIsAlreadyT
         SCOPED_TRACE(c.name);
         Install(c.before);
         selectedSlot = 2;
-        const InstallResult result = InstallSet(sets, kOrder, c.line, buttons(), selectedSlot);
+        const InstallResult result = InstallSet(sets, kOrder, c.line, buttons());
+        if (result.Select) selectedSlot = *result.Select;
         ExpectButtons(c.after);
         EXPECT_EQ(result.Button, c.button);
         EXPECT_EQ(result.WriteSettings, c.button >= 0);
@@ -144,7 +145,7 @@ TEST_F(SatelliteButtons, SaveLeavesOnlySlot1OnButton0AndSelectsSlot0)
 {
     Install({2, 3, 4, 6});
     selectedSlot = 3;
-    ResetButtonsForSave(sets, buttons(), selectedSlot);
+    selectedSlot = ResetButtonsForSave(sets, buttons());
     ExpectButtons({1});
     EXPECT_EQ(captions[0], "NOAA 19");
     EXPECT_EQ(selectedSlot, 0);

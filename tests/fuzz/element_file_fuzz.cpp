@@ -167,7 +167,7 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
     model.setTable().Count = count;
 
     for (int slot = 1; slot <= count; ++slot) {
-        model.SelectedSlot = slot;
+        model.Select(slot);
         model.SetUpSatellite(slot);
         const bool usable = model.SetUpSucceeded();
         Require(usable == model.ElementsUsable(slot), "the set-up and the usability check disagree");
@@ -271,7 +271,7 @@ void RunFiles(std::string_view text, std::size_t expectedSets)
     }
     if (loaded.ButtonsChecked)
         for (std::size_t b = 0; b <= 7; ++b) Require(s.ButtonSet[b] <= table.Count, "a checked button beyond the count");
-    Require(model.SelectedSlot >= 1 && model.SelectedSlot <= table.Count, "the selected slot is no loaded set");
+    Require(model.SelectedSlot() >= 1 && model.SelectedSlot() <= table.Count, "the selected slot is no loaded set");
     library.FillSetList();
     Require(library.SetListNames().size() == static_cast<std::size_t>(table.Count), "the set list misses sets");
 

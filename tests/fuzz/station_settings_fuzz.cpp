@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.StoreElementSet(1, "NOAA 15", "1 25338U 98030A   25361.27265759  .00000181  00000+0  91586-4 0  9993",
                           "2 25338  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436775");
     model.setTable().Count = 1;
-    model.SelectedSlot = 1;
+    model.Select(1);
     Require(model.SetUpSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
     model.SetInstantFromDate(clock.Now());
     model.computeInstant().InstantFraction = 0.25F;

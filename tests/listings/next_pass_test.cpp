@@ -29,7 +29,7 @@ struct IssModel {
         for (std::size_t i = 0; i + 2 < lines.size(); i += 3)
             if (lines[i] == "ISS (ZARYA)") Model.StoreElementSet(1, lines[i], lines[i + 1], lines[i + 2]);
         Model.setTable().Count = 1;
-        Model.SelectedSlot = 1;
+        Model.Select(1);
         Model.SetUpSatellite(1);
     }
 

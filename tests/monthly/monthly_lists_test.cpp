@@ -45,8 +45,8 @@ struct Monthly {
     }
     void Select(const std::string& name)
     {
-        model.SelectedSlot = SlotOf(model, name);
-        model.SetUpSatellite(model.SelectedSlot);
+        model.Select(SlotOf(model, name));
+        model.SetUpSatellite(model.SelectedSlot());
     }
 
     ModelFixture fixture;
@@ -55,7 +55,7 @@ struct Monthly {
     settings::StationSettings station;   // "52.4", "-2."
     test_support::RecordingNotifier notifier;
     std::int16_t mapUpToDate = 1;
-    monthly::MonthlyLists lists{{model, station, notifier, folder.path(), mapUpToDate}};
+    monthly::MonthlyLists lists{{model, station, notifier, folder.path(), [this] { mapUpToDate = 0; }}};
 };
 
 std::vector<std::string> SplitCrLf(const std::string& text)
@@ -448,7 +448,7 @@ TEST(MonthlyCommand, RefusalBelowThirtyDegrees)
     for (const auto& c : kCases) {
         Monthly m("NOAA 19");
         m.lists.dformat_Click(0);
-        m.model.setTable()[m.model.SelectedSlot].Inclination = c.Inclination;
+        m.model.setTable()[m.model.SelectedSlot()].Inclination = c.Inclination;
         EXPECT_EQ(m.lists.m_5_Click(listings::kToPrinter), c.Opens) << c.Inclination;
         EXPECT_EQ(m.lists.settings().MonthlyDateFormat, 2);
         EXPECT_EQ(m.lists.settings().MonthlyDestination, listings::kToPrinter);

@@ -68,7 +68,7 @@ TEST(ModelConstantsTest, InitModelReadsTheStationAgainAndKeepsTheConstants)
     moved.StationLongitude = 151.2;
     moved.StationHeight = 1500;
     f.Settings.Set(moved);
-    f.Model.SelectedSlot = 7;
+    f.Model.Select(7);
     f.Model.dayPassTable().LastOrbitShown = 1234;
     f.Model.InitModel();
 
@@ -78,7 +78,7 @@ TEST(ModelConstantsTest, InitModelReadsTheStationAgainAndKeepsTheConstants)
     EXPECT_EQ(f.Model.zoneSettings().ZoneIndex, 6);
     EXPECT_EQ(f.Model.zoneSettings().DaylightSaving, 1);
     EXPECT_EQ(f.Model.zoneSettings().LocalTimeMode, 1);
-    EXPECT_EQ(f.Model.SelectedSlot, 1);
+    EXPECT_EQ(f.Model.SelectedSlot(), 1);
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
 
     const ModelConstants& after = f.Model.constants();

@@ -574,17 +574,17 @@ TEST(EntryPoints, WithStatePutBackLeavesTheModelAsItWas)
     const DayPassTable before = day;
     const ComputeInstant instant = f.Model.computeInstant();
     const int elevation = f.Model.satelliteState().Elevation;
-    f.Model.SelectedSlot = 4;
+    f.Model.Select(4);
 
     const int found = f.Model.WithStatePutBack([](OrbitalModel& m) {
-        m.SelectedSlot = kNoaa18Slot;
+        m.Select(kNoaa18Slot);
         return m.PassesOfDay(kNoaa18Slot, {2025, 12, 30, 0, 0, 0}, 5).PassCount;
     });
     EXPECT_GT(found, 0);
 
     const DayPassTable& t = f.Passes();
     EXPECT_EQ(f.Model.currentSatellite().SatName, "NOAA 19");
-    EXPECT_EQ(f.Model.SelectedSlot, 4);
+    EXPECT_EQ(f.Model.SelectedSlot(), 4);
     EXPECT_EQ(f.Model.computeInstant().InstantDayNumber, instant.InstantDayNumber);
     EXPECT_EQ(f.Model.computeInstant().InstantMinute, instant.InstantMinute);
     EXPECT_EQ(f.Model.satelliteState().Elevation, elevation);

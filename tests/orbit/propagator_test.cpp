@@ -117,13 +117,13 @@ TEST(StationSetUp, InitModelConvertsAndTheNextSelectionPlacesTheObserver)
     values.StationLatitude = -33.9;
     values.StationLongitude = 18.4;
     f.Settings.Set(values);
-    f.Model.SelectedSlot = 0;
+    f.Model.Select(0);
     f.Model.dayPassTable().LastOrbitShown = 4917;
     f.Model.InitModel();
     EXPECT_NEAR(f.Model.station().StationLatitude, -33.9 * degree, 1e-12);
     EXPECT_EQ(f.Model.station().ObserverX, first.ObserverX);
     EXPECT_EQ(f.Model.station().UpZ, first.UpZ);
-    EXPECT_EQ(f.Model.SelectedSlot, 1);
+    EXPECT_EQ(f.Model.SelectedSlot(), 1);
     EXPECT_EQ(f.Model.dayPassTable().LastOrbitShown, -99999);
 
     ASSERT_TRUE(f.Model.SetUpSatellite(1));
@@ -513,9 +513,9 @@ TEST(LookAngles, ComputeOnlyForALoadedSelectedSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        f.Model.SelectedSlot = 1;
+        f.Model.Select(1);
         const SatelliteState before = f.At(day, 0.25);
-        f.Model.SelectedSlot = c.selectedSlot;
+        f.Model.Select(c.selectedSlot);
         const SatelliteState& s = f.At(day, 0.5);   // Propagate moves the satellite in any case
         EXPECT_NE(s.PositionX, before.PositionX);
         if (c.computes) {

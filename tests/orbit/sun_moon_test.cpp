@@ -121,7 +121,7 @@ TEST(Sun, OnTheEquatorAtItsEpoch)
 {
     SunMoonFixture f;
     ASSERT_TRUE(f.Model.SetUpSatellite(kSunSlot));
-    ASSERT_EQ(f.Model.SelectedSlot, 1);
+    ASSERT_EQ(f.Model.SelectedSlot(), 1);
     const CurrentSatellite& sun = f.Model.currentSatellite();
     const SatelliteState& s = f.At(static_cast<int>(sun.EpochDayNumber), sun.EpochFraction);
     EXPECT_NEAR(s.ElapsedDays, 0.0, 1e-6);
@@ -214,10 +214,10 @@ TEST(SunMoon, SubPointIsComputedOnlyWhileALoadedSatelliteIsSelected)
     ASSERT_EQ(noon.SubLatitude, 23);
 
     // With no loaded satellite selected the sub-point of the last computation stays.
-    f.Model.SelectedSlot = 0;
+    f.Model.Select(0);
     const SatelliteState& evening = f.AtUt(2025, 6, 21, 18);
     EXPECT_EQ(evening.SubLongitude, noon.SubLongitude);
-    f.Model.SelectedSlot = 1;
+    f.Model.Select(1);
     EXPECT_EQ(f.AtUt(2025, 6, 21, 18).SubLongitude, (noon.SubLongitude + 270) % 360);
 }
 

@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(next->pos(), QPoint(40, 60));
         QVERIFY(Child<QAction>(*next, "m_sun")->isChecked());
         QVERIFY(Child<QAction>(*next, "m_orbit_2")->isChecked());
-        QCOMPARE(next->controller().tracker().state.SunShown, std::int16_t{1});
+        QCOMPARE(next->controller().tracker().state.SunShown(), true);
         QCOMPARE(next->controller().tracker().state.TrackOrbits, std::int16_t{2});
     }
 

@@ -97,7 +97,7 @@ private slots:
         ClickRow(*deltlist, 0);
         QVERIFY(deltlist->isHidden());
         QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 18", "METOP-B", "-o-", "-o-"}));
-        QCOMPARE(t.window->controller().tracker().model.SelectedSlot, 2);
+        QCOMPARE(t.window->controller().tracker().model.SelectedSlot(), 2);
 
         // Clicking the map closes a list left open.
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
@@ -300,9 +300,9 @@ private slots:
         c.ClockHour = 14;
         c.ClockMinute = 52;
         display::DisplayState& state = t.window->controller().tracker().state;
-        state.MapUpToDate = 0;
+        state.MarkMapForRedraw();
         t.window->timer1_timer();   // computes the satellite above the horizon
-        state.MapUpToDate = 0;
+        state.MarkMapForRedraw();
         t.window->timer1_timer();   // the test sees it rise
         QCOMPARE(t.sound.played, (std::vector<std::string>{"alert.wav"}));
         t.window->PlayEndSound();

@@ -85,7 +85,7 @@ private slots:
         Tracker t(kNoon);
         QVERIFY(t.Start());
         display::Tracker& tracker = t.window->tracker();
-        tracker.model.setTable()[tracker.model.SelectedSlot].Inclination = 29.9f;
+        tracker.model.setTable()[tracker.model.SelectedSlot()].Inclination = 29.9f;
 
         struct Case {
             Qt::KeyboardModifiers modifiers;

@@ -239,8 +239,8 @@ private slots:
         Tracker t(kNoon);
         QVERIFY(t.Start());
         orbit::OrbitalModel& model = t.window->tracker().model;
-        const float inclination = model.setTable()[model.SelectedSlot].Inclination;
-        model.setTable()[model.SelectedSlot].Inclination = 29.5f;
+        const float inclination = model.setTable()[model.SelectedSlot()].Inclination;
+        model.setTable()[model.SelectedSlot()].Inclination = 29.5f;
         QVERIFY(!OpenSelector(t, 0));
         QVERIFY(!t.notifier.messages.empty());
         QCOMPARE(t.notifier.messages.back().Kind, std::string("stop"));
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(t.notifier.messages.back().Text,
                  std::string("\r\nThis is not a Polar Orbiting satellite\r\nA.O.S. predictions cannot be made."));
 
-        model.setTable()[model.SelectedSlot].Inclination = inclination;
+        model.setTable()[model.SelectedSlot()].Inclination = inclination;
         widgets::Selector* dialog = OpenSelector(t, 0);
         QVERIFY(dialog);
         model.clockState().ClockDay = 3;
