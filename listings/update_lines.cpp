@@ -94,12 +94,19 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
     return lines;
 }
 
-std::string SourceStampText(const settings::SourceStamp* stamp)
+std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp)
 {
-    if (!stamp) return "never asked";
-    const std::string when = "asked " + UtText(stamp->AskedAt);
+    const std::string source = Shown(address) + ": ";
+    if (!stamp) return source + "never asked";
+    const std::string when = source + "asked " + UtText(stamp->AskedAt);
     if (stamp->Status == 0) return when + ", no answer";
     return when + ", answered " + std::to_string(stamp->Status);
+}
+
+std::string UpdateProgressText(std::size_t done, std::size_t total)
+{
+    if (done >= total) return "Writing the element file ...";
+    return "Asking source " + std::to_string(done + 1) + " of " + std::to_string(total) + " ...";
 }
 
 std::string OldSetWarning(const std::string& name, double days)

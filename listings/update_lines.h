@@ -16,8 +16,10 @@ inline constexpr double kOldSetDays = 14.0;
 // One line per source, then the outcome; `forceHint` tells how the user asks a held source
 // again ("--force", "Update Now").
 std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint);
-// The state of a source from its stamp: "never asked", "asked 2026-08-16 10:12 UT, answered 200".
-std::string SourceStampText(const settings::SourceStamp* stamp);
+// A source and its stamp: "<address>: never asked", "<address>: asked 2026-08-16 10:12 UT, answered 200".
+std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp);
+// While an update runs: "Asking source 2 of 3 ...".
+std::string UpdateProgressText(std::size_t done, std::size_t total);
 
 // "the elements of NOAA 15 are 40 days from the date predicted for"
 std::string OldSetWarning(const std::string& name, double days);

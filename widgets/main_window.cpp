@@ -25,6 +25,9 @@
 
 #include "display/twips.h"
 #include "widgets/click_label.h"
+#include "widgets/element_updates.h"
+#include "display/element_age.h"
+#include "listings/update_lines.h"
 #include "widgets/input_hold.h"
 #include "widgets/list_panels.h"
 #include "widgets/help_window.h"
@@ -209,6 +212,12 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
 
     controller_.setPanelCloser([this] { clscr(); });
     listPanels_ = new ListPanels(*this, listController_, tracker_, map_);
+    // A written default element file is loaded as the loading panel loads a file.
+    elementUpdates_ = new ElementUpdates(tracker_.startupFolder, notifier_, tracker_.writeReport, this);
+    elementUpdates_->setObjectName(QStringLiteral("elementUpdates"));
+    connect(elementUpdates_, &ElementUpdates::elementsWritten, this, [this] {
+        Filexx_Click(QString::fromStdString(tracker_.startupFolder), QLatin1String(elements::kDefaultElementFileName));
+    });
 }
 
 Display::~Display() = default;
@@ -258,6 +267,10 @@ void Display::BuildMenus()
                      key(Qt::CTRL | Qt::Key_S), false);
     m_save_->setVisible(false);
     connect(m_save_, &QAction::triggered, this, &Display::m_save_Click);
+    QAction* update = action(m_file_, QStringLiteral("m_update"), QStringLiteral("&Update Elements"));
+    connect(update, &QAction::triggered, this, [this] { elementUpdates_->Update(/*force=*/false); });
+    QAction* sources = action(m_file_, QStringLiteral("m_sources"), QStringLiteral("Element &Sources..."));
+    connect(sources, &QAction::triggered, this, [this] { elementUpdates_->EditSources(); });
     separator(m_file_, QStringLiteral("m_b3"));
     m_exit_ = action(m_file_, QStringLiteral("m_exit"), QStringLiteral("E&xit"), key(Qt::CTRL | Qt::Key_X));
     connect(m_exit_, &QAction::triggered, this, &Display::m_exit_Click);
@@ -567,6 +580,9 @@ void Display::Form_Load()
     ApplyTimer();
     if (out.OpenLoadingPanel) m_loadf_click();
     loaded_ = true;
+    // A start that found no set has told so and opened the panel: no offer then.
+    if (!out.OpenLoadingPanel)
+        elementUpdates_->OfferAtStart(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
 }
 
 void Display::Form_Activate()
@@ -755,6 +771,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
     KepList_->hide();
     ShowSaveItem();
     ShowControls();
+    elementUpdates_->TellOldSets(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
 }
 
 void Display::m_addsat_Click()
@@ -937,7 +954,11 @@ void Display::ShowButtons()
         const QColor colour = ToQColor(face.Colour);
         if (button->palette().color(QPalette::WindowText) != colour) SetTextColour(button, colour);
         const std::string warning = controller_.ButtonWarning(static_cast<int>(i));
-        const QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        const int slot = i < 12 ? tracker_.settings().ButtonSet[i] : 0;
+        if (slot >= 1 && slot <= tracker_.model.setTable().Count)
+            tip += QLatin1Char('\n') + QString::fromStdString(listings::SetAgeTip(tracker_.model.setTable()[slot].Name,
+                                                                                   display::SetAgeDays(tracker_.model, slot)));
         if (button->toolTip() != tip) button->setToolTip(tip);
     }
 }

@@ -45,6 +45,7 @@ class HelpWindow;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
+class ElementUpdates;
 
 // The main window is called "Display"; it lives in the namespace because Qt's own headers
 // declare a global X11 type of that name.
@@ -218,6 +219,7 @@ private:
     MapView* map_ = nullptr;
     LoadingPanel* DialogFrame_ = nullptr;
     ListPanels* listPanels_ = nullptr;
+    ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
     QListWidget* KepList_ = nullptr;
     QListWidget* deltlist_ = nullptr;
     QFrame* splash_ = nullptr;

@@ -262,8 +262,10 @@ private slots:
         t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(s));
         QVERIFY(t.Start());
         QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->text(), QStringLiteral("BROKEN"));
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->toolTip(), QStringLiteral("The elements of BROKEN cannot be used"));
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(), QStringLiteral("Toggles footprint on/off"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->toolTip(),
+                 QStringLiteral("The elements of BROKEN cannot be used\nBROKEN: elements 1 day old"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(),
+                 QStringLiteral("Toggles footprint on/off\nNOAA 15: elements 1 day old"));
     }
 
     // The menu item switches the alerts; the window's two sound methods play their files.
