@@ -70,6 +70,8 @@ const char* const kUsage =
     "                                    at most once in 2 hours, and one that answered anything\n"
     "                                    but 200 not again until --force (which asks every source\n"
     "                                    now); ElementSources.stamps keeps when each was asked.\n"
+    "                                    The two files are kept beside the settings (--settings,\n"
+    "                                    --folder, --user-folder or the working folder).\n"
     "                                    When a source fails, the file is written only if the\n"
     "                                    others still give every set it holds. Exit status 2 when\n"
     "                                    a source failed or the file was not written\n"

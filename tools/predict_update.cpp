@@ -1,6 +1,7 @@
 #include "tools/predict_update.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "elements/element_file.h"
 #include "listings/update_lines.h"
@@ -26,6 +27,7 @@ struct UpdateOptions {
     std::string OutputPath;
     bool Force = false;
     settings::FolderChoice Folder;
+    std::string SettingsPath;   // --settings: the sources and stamps are kept beside it
 };
 
 // The options of update, or an error line.
@@ -47,12 +49,15 @@ std::string ParseUpdate(const std::vector<std::string>& args, UpdateOptions& o)
             if (!folderError.empty()) return folderError;
             continue;
         }
-        if (arg == "--source" || arg == "--output") {
+        if (arg == "--source" || arg == "--output" || arg == "--settings") {
             if (i + 1 == args.size()) return "option " + arg + " needs a value";
             const std::string& value = args[++i];
             if (value.empty()) return "option " + arg + (arg == "--source" ? " needs an address" : " needs a file name");
             if (arg == "--source") {
                 o.Sources.push_back(value);
+            } else if (arg == "--settings") {
+                if (!o.SettingsPath.empty()) return "option --settings is given twice";
+                o.SettingsPath = value;
             } else {
                 if (output) return "option --output is given twice";
                 output = true;
@@ -91,7 +96,10 @@ int RunUpdateCommand(const std::vector<std::string>& args)
     if (!error.empty()) return Fail(error);
 
     std::string folder = ".";
-    if (o.Folder.Kind != settings::FolderKind::Working) {
+    if (!o.SettingsPath.empty()) {
+        folder = std::filesystem::path(o.SettingsPath).parent_path().string();
+        if (folder.empty()) folder = ".";
+    } else if (o.Folder.Kind != settings::FolderKind::Working) {
         const settings::ProgramFolder chosen =
             settings::OpenProgramFolder(o.Folder, ".", settings::UserDataFolder(), {}, /*makeUserFolder=*/false);
         if (!chosen.Error.empty()) return Fail(chosen.Error);

@@ -83,6 +83,13 @@ TEST_F(PredictUpdateTest, UpdateReadsTheSourcesFileAndForceAsksAgain)
     EXPECT_EQ(Output("Default.kep", "keplers"), Output("elements-2025-12.txt", "keplers"));
     EXPECT_EQ(Run({"update", "--force"}).Status, 0);
     EXPECT_EQ(server.Requests(), 4);
+    // Beside the settings named, in another folder: its own sources and stamps.
+    TempFolder other;
+    other.Write("ElementSources.txt", server.Url("/weather.txt") + "\n");
+    EXPECT_EQ(Run({"update", "--settings", other.File("ZeniTrak.cfg"), "--output", "other.kep"}).Status, 0);
+    EXPECT_EQ(server.Requests(), 5);
+    EXPECT_TRUE(other.Exists("ElementSources.stamps"));
+    EXPECT_EQ(folder.Read("other.kep"), folder.Read("Default.kep"));
 
     const struct {
         std::vector<std::string> args;
@@ -98,7 +105,26 @@ TEST_F(PredictUpdateTest, UpdateReadsTheSourcesFileAndForceAsksAgain)
         EXPECT_EQ(r.Status, 2);
         EXPECT_EQ(r.Err, std::string("zenitrak-predict: ") + c.error + "\n");
     }
-    EXPECT_EQ(server.Requests(), 4);
+    EXPECT_EQ(server.Requests(), 5);
+}
+
+// A set numbered 100000-339999 is shown in Alpha-5 form wherever its number is shown, whether it
+// came as an Alpha-5 two-line set or as OMM; the two are the same set.
+TEST_F(PredictUpdateTest, Alpha5NumbersAreShownInTheirFiveColumns)
+{
+    folder.Write("alpha5.json", R"([{"OBJECT_NAME":"NEW SAT","NORAD_CAT_ID":270001,"EPOCH":"2025-12-27T06:32:37.615776",
+        "MEAN_MOTION":14.27076894,"ECCENTRICITY":0.0011153,"INCLINATION":98.5211,"RA_OF_ASC_NODE":21.4354,
+        "ARG_OF_PERICENTER":127.8106,"MEAN_ANOMALY":232.4087,"REV_AT_EPOCH":43677,"BSTAR":9.1586e-5,
+        "MEAN_MOTION_DOT":1.81e-6,"MEAN_MOTION_DDOT":0}])");
+    folder.Write("alpha5.txt", "NEW SAT\n1 T0001U 98030A   25361.27265759  .00000181  00000+0  91586-4 0  9993\n"
+                               "2 T0001  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436775\n");
+    const std::string keplers = Output("alpha5.json", "keplers");
+    EXPECT_NE(keplers.find(" Designation       T0001\n"), std::string::npos) << keplers;
+    EXPECT_EQ(Output("alpha5.txt", "keplers"), keplers);
+    const Result schedule = Run({"--now", kNow, "--all", "--elements", "alpha5.json", "schedule"});
+    EXPECT_EQ(schedule.Status, 0);
+    EXPECT_EQ(schedule.Out.rfind("NEW SAT\tT0001\t", 0), 0U) << schedule.Out;
+    EXPECT_EQ(Output("alpha5.txt", "passes"), Output("alpha5.json", "passes"));
 }
 
 TEST_F(PredictUpdateTest, OldSetsAreWarnedOnceEachOnStderr)
