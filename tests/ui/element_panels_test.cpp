@@ -217,7 +217,8 @@ private slots:
         QVERIFY(Child<QAction>(*t.window, "m_save")->isVisible());
     }
 
-    // A drop is taken only for a file the loading panel would list: *.txt or *.tle in any case,
+    // A drop is taken only for a file the loading panel would list: *.txt, *.tle, *.json, *.csv
+    // or *.xml in any case,
     // not hidden, not a folder.
     void droppedFilesAreTakenAsThePanelTakesThem()
     {
@@ -233,6 +234,7 @@ private slots:
         } cases[] = {
             {"weather.kep", false}, {"weather", false},  {".hidden.txt", false}, {"folder.txt", false},
             {"weather.TLE", true},  {"weather.Txt", true}, {"weather.tle", true},
+            {"weather.json", true}, {"weather.CSV", true}, {"weather.xml", true},
         };
         for (const auto& c : cases) {
             const std::string path = std::string(c.name) == "folder.txt" ? elsewhere.File(c.name) : elsewhere.Write(c.name, sets);

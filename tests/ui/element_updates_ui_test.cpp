@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "ui_support.h"
 #include "widgets/element_sources_dialog.h"
 #include "widgets/element_updates.h"
+#include "widgets/map_view.h"
 
 namespace {
 
@@ -109,6 +112,34 @@ private slots:
                  "# Element sources: one web address a line\r\n" + server.Url("/weather.xml") + "\r\n");
         QCOMPARE(Told(t.notifier, "Update Elements").back(),
                  "information: " + server.Url("/weather.xml") + ": 10 sets\nWrote 10 element sets to Default.kep");
+    }
+
+    // An OMM file dropped on the map loads the sets of its two-line file, with Alpha-5 numbers as
+    // they are written.
+    void anOmmFileDroppedLoadsLikeItsTwoLineFile()
+    {
+        ui_test::Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const orbit::SetTable& sets = t.window->controller().tracker().model.setTable();
+        std::vector<std::string> expected;
+        for (int slot = 1; slot <= sets.Count; ++slot) expected.push_back(sets[slot].Name + "/" + sets[slot].CatalogNumber);
+        std::string json = test_support::TestData("elements-2025-12.json");
+        const std::string number = "\"NORAD_CAT_ID\": 25338";
+        json.replace(json.find(number), number.size(), "\"NORAD_CAT_ID\": 270001");
+        expected[0] = "NOAA 15/T0001";
+        const std::string path = t.folder.Write("omm.json", json);
+        QMimeData file;
+        file.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &drop);
+        std::vector<std::string> loaded;
+        for (int slot = 1; slot <= sets.Count; ++slot) loaded.push_back(sets[slot].Name + "/" + sets[slot].CatalogNumber);
+        QVERIFY2(loaded == expected, loaded.empty() ? "none" : loaded[0].c_str());
+        t.window->timer1_timer();
+        QCOMPARE(Child<QLabel>(*t.window, "Labelx_2")->text(), QStringLiteral("T0001"));
     }
 
     // A start with old sets offers once to update; declining goes on. A later load tells the count.
