@@ -1,5 +1,6 @@
 #include "elements/omm_sets.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +17,28 @@ const std::string* Field(const OmmRecord& record, const char* name)
     return found == record.end() || found->second.empty() ? nullptr : &found->second;
 }
 
-// A whole decimal number; false for anything else.
+// A decimal number and nothing else, read the same whatever the locale.
 bool ReadNumber(const std::string& text, double& value)
 {
     if (text.empty() || text.size() > 64) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(value);
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* last = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    return read.ec == std::errc() && read.ptr == last && std::isfinite(value);
+}
+
+// A value of at most `width` characters with `decimals` places, right-aligned, with a point
+// whatever the locale (the value is at least 0).
+std::string Fixed(double value, int decimals, int width)
+{
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long units = std::llround(value * static_cast<double>(scale));
+    std::string digits = std::to_string(units % scale);
+    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+    std::string text = std::to_string(units / scale) + "." + digits;
+    if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 bool ReadField(const OmmRecord& record, const char* name, double& value, bool required = true)
@@ -208,10 +224,11 @@ OmmSetResult MakeSetFromOmm(const OmmRecord& record, SetLines& set)
                   ExponentText(motionDdot).c_str(), ExponentText(bstar).c_str(),
                   static_cast<long long>(setNumber) % 10000);
     std::string line1 = buffer;
-    std::snprintf(buffer, sizeof buffer, "2 %s %8.4f %8.4f %07lld %8.4f %8.4f %11.8f%5lld", catalogue.c_str(),
-                  inclination, node, std::llround(eccentricity * 1e7), perigee, anomaly, motion,
-                  static_cast<long long>(revolutions) % 100000);
-    std::string line2 = buffer;
+    std::snprintf(buffer, sizeof buffer, " %07lld ", std::llround(eccentricity * 1e7));
+    const std::string eccentricityText = buffer;
+    std::snprintf(buffer, sizeof buffer, "%5lld", static_cast<long long>(revolutions) % 100000);
+    std::string line2 = "2 " + catalogue + " " + Fixed(inclination, 4, 8) + " " + Fixed(node, 4, 8) + eccentricityText +
+                        Fixed(perigee, 4, 8) + " " + Fixed(anomaly, 4, 8) + " " + Fixed(motion, 8, 11) + buffer;
     // A set without a name would lose its place among the lines: it is named by its number.
     set.Name = NameText(Field(record, "OBJECT_NAME"));
     if (set.Name.find_first_not_of(" \t") == std::string::npos) set.Name = catalogue;
