@@ -54,7 +54,10 @@ std::string ParseUpdate(const std::vector<std::string>& args, UpdateOptions& o)
             const std::string& value = args[++i];
             if (value.empty()) return "option " + arg + (arg == "--source" ? " needs an address" : " needs a file name");
             if (arg == "--source") {
-                o.Sources.push_back(value);
+                // A source named twice is asked once.
+                bool named = false;
+                for (const std::string& source : o.Sources) named = named || source == value;
+                if (!named) o.Sources.push_back(value);
             } else if (arg == "--settings") {
                 if (!o.SettingsPath.empty()) return "option --settings is given twice";
                 o.SettingsPath = value;
