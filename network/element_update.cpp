@@ -8,15 +8,11 @@
 
 namespace network {
 
-namespace {
-
 bool SourceFailed(SourceState state)
 {
     return state == SourceState::NoSets || state == SourceState::Held || state == SourceState::Refused ||
            state == SourceState::NoAnswer;
 }
-
-}  // namespace
 
 bool UpdateReport::Failed() const
 {

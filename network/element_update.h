@@ -60,6 +60,9 @@ struct UpdateReport {
     bool Failed() const;
 };
 
+// A source that failed: it answered without sets or other than 200, gave no answer, or is held.
+bool SourceFailed(SourceState state);
+
 // Asks the sources in order; `progress` is told before each source (its index and the count).
 UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
                             const std::function<void(std::size_t, std::size_t)>& progress = {});

@@ -124,11 +124,16 @@ int RunUpdateCommand(const std::vector<std::string>& args)
 
     network::CurlFetcher fetcher;
     const network::UpdateReport report = network::UpdateElements(request, fetcher);
-    // The sources' lines and the outcome on stdout; the same lines on stderr when it failed.
-    std::FILE* out = report.Failed() ? stderr : stdout;
-    for (const std::string& line : listings::UpdateLines(report, "--force")) {
-        std::fputs(line.c_str(), out);
-        std::fputc('\n', out);
+    // A line per source, then the outcome (and a stamps file that could not be written): the
+    // lines of what went well on stdout, those of failures on stderr.
+    const std::vector<std::string> lines = listings::UpdateLines(report, "--force");
+    const bool keptOrNotWritten =
+        report.Outcome == network::UpdateOutcome::OldKept || report.Outcome == network::UpdateOutcome::WriteFailed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool failed = i < report.Sources.size() ? network::SourceFailed(report.Sources[i].State)
+                                                      : i > report.Sources.size() || keptOrNotWritten;
+        if (failed) std::fprintf(stderr, "zenitrak-predict: %s\n", lines[i].c_str());
+        else std::printf("%s\n", lines[i].c_str());
     }
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
     return report.Failed() ? kFailed : 0;

@@ -71,7 +71,10 @@ TEST_F(PredictUpdateTest, UpdateWritesTheServedSetsOnceAndARefusalLeavesTheFile)
 
     const Result gone = Run({"update", "--source", server.Url("/missing.json"), "--output", "F"});
     EXPECT_EQ(gone.Status, 2);
-    EXPECT_NE(gone.Err.find("answered 404"), std::string::npos) << gone.Err;
+    EXPECT_EQ(gone.Out, "");
+    EXPECT_EQ(gone.Err, "zenitrak-predict: " + server.Url("/missing.json") +
+                            ": answered 404; it is not asked again until --force asks it\n"
+                            "zenitrak-predict: F is kept as it was: no source gave element sets\n");
     EXPECT_EQ(folder.Read("F"), written);
 }
 
