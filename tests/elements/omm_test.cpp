@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/display_controller.h"
+#include "display/tracker.h"
 #include "elements/alpha5.h"
 #include "elements/element_file.h"
 #include "elements/element_merge.h"
@@ -220,6 +222,33 @@ TEST_F(OmmFileTest, LoadsLikeTheTwoLineFileAndSavesTwoLineForm)
     EXPECT_EQ(written[0].Name, "CUBE");
     EXPECT_EQ(written[0].Line1.substr(0, 8), "1 A0001U");
     EXPECT_EQ(written[0].Line2.substr(0, 8), "2 A0001 ");
+}
+
+// The tracker's save of a loaded OMM file says how many sets it left out.
+TEST(OmmSaveTest, TheSaveTellsTheSetsLeftOut)
+{
+    TempFolder folder;
+    folder.Write(elements::kDefaultElementFileName, TestData("elements-2025-12.txt"));
+    orbit::FixedClock clock{{2025, 12, 28, 12, 0, 0}};
+    test_support::RecordingNotifier notifier;
+    display::Tracker tracker{clock, folder.path(), notifier};
+    display::DisplayController controller{tracker};
+    controller.Form_Load();
+    std::string json = TestData("elements-2025-12.json");
+    for (const char* number : {"350000", "999999"})
+        json.insert(1, std::string(R"({"OBJECT_NAME":"NOAA BIG","NORAD_CAT_ID":)") + number +
+                           R"(,"EPOCH":"2025-12-27T00:00:00","MEAN_MOTION":14,"ECCENTRICITY":0.001,"INCLINATION":98,
+                           "RA_OF_ASC_NODE":1,"ARG_OF_PERICENTER":2,"MEAN_ANOMALY":3},)");
+    folder.Write("big.json", json);
+    controller.Filexx_Click(folder.path(), "big.json");
+    EXPECT_EQ(tracker.model.setTable().Count, 10);
+    notifier.messages.clear();
+    controller.m_save_Click();
+    ASSERT_EQ(notifier.messages.size(), 1U);
+    EXPECT_EQ(notifier.messages[0].Title, "Save default Element set");
+    EXPECT_EQ(notifier.messages[0].Text, "2 sets have catalogue numbers above 339999, which two-line sets cannot hold: "
+                                         "left out of Default.kep.");
+    EXPECT_EQ(Sets(folder.Read(elements::kDefaultElementFileName)).size(), 10U);
 }
 
 TEST(SetMergerTest, LaterEpochWinsWithItsNameAndAlpha5MeetsItsOmm)
