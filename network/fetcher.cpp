@@ -60,7 +60,9 @@ FetchResult CurlFetcher::Get(const std::string& address)
     const std::string agent = UserAgent();
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A source asked over HTTPS is never followed to plain HTTP.
+    const bool secure = address.rfind("https://", 0) == 0 || address.rfind("HTTPS://", 0) == 0;
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);

@@ -19,7 +19,7 @@ public:
     virtual FetchResult Get(const std::string& address) = 0;
 };
 
-// libcurl: http and https only, at most 3 redirects, a time limit, at most 16 MB of body, and
+// libcurl: http and https only (an https address is never redirected to http), at most 3 redirects, a time limit, at most 16 MB of body, and
 // the User-Agent "zenitrak/<version>". Setting `cancel` stops a transfer under way.
 class CurlFetcher final : public Fetcher {
 public:
