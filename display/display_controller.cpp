@@ -8,6 +8,7 @@
 #include "display/pass_alerts.h"
 #include "settings/safe_file.h"
 #include "listings/list_text.h"
+#include "listings/update_lines.h"
 #include "listings/next_pass.h"
 #include "listings/text_print_sink.h"
 #include "listings/predict_lines.h"
@@ -410,6 +411,8 @@ void DisplayController::m_save_Click()
         const elements::NoElementsMessage message = elements::MakeSaveFailureMessage(saved, library_.ElementFilePath);
         notifier_.Information(message.Title, message.Text);
     }
+    if (saved.LeftOut > 0)
+        notifier_.Information("Save default Element set", listings::LeftOutText(saved.LeftOut, elements::kDefaultElementFileName));
     tracker_.WriteSettings();
     state_.SaveItemShown = false;
     // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "elements/omm_sets.h"
 #include "settings/safe_file.h"
 #include "orbit/element_set.h"
 
@@ -180,7 +181,9 @@ LoadResult ElementLibrary::LoadElementFile()
         notifier_.Information(message.Title, message.Text);
     }
     if (file.State == settings::FileRead::Status::Read) {
-        const std::string* text = &file.Contents;
+        // OMM records are read as the two-line sets of the same values.
+        const TleForm form = ElementsAsTle(file.Contents);
+        const std::string* text = &form.Text;
         table.Count = 0;
         const int filter = settings.SetFilter;
         SetLines lastRead;
@@ -255,9 +258,11 @@ SaveResult ElementLibrary::SaveDefaultElementFile()
     if (source.State != settings::FileRead::Status::Read) return {Outcome::SourceUnreadable, source.Reason};
 
     // A source that breaks off still gives the sets copied before the break.
+    // OMM records are written as two-line sets; those without that form are left out.
+    const TleForm form = ElementsAsTle(source.Contents);
     std::string contents;
     ReadElementSets(
-        source.Contents, [] { return true; },
+        form.Text, [] { return true; },
         [&contents](const SetLines& set) {
             for (const std::string* line : {&set.Name, &set.Line1, &set.Line2}) {
                 contents += *line;
@@ -268,7 +273,7 @@ SaveResult ElementLibrary::SaveDefaultElementFile()
     if (contents.empty()) return {Outcome::NoSets, {}};
     const settings::WriteResult written = settings::WriteFileSafely(defaultPath_, contents);
     if (!written) return {Outcome::WriteFailed, written.Reason};
-    return {Outcome::Saved, {}};
+    return {Outcome::Saved, {}, form.LeftOut};
 }
 
 }  // namespace elements

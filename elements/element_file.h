@@ -91,6 +91,7 @@ struct SaveResult {
     };
     Outcome State = Outcome::Saved;
     std::string Reason;
+    int LeftOut = 0;   // sets of the source whose numbers have no two-line form (above 339999)
     explicit operator bool() const { return State == Outcome::Saved || State == Outcome::SameFile; }
 };
 

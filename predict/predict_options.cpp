@@ -59,6 +59,26 @@ const char* const kUsage =
     "                                    scan as the other commands and are to the minute (AOS and\n"
     "                                    LOS are the first and last minute above the horizon)\n"
     "\n"
+    "Fresh element sets from the network:\n"
+    "  update [--source URL]... [--output FILE] [--force]\n"
+    "                                    fetches the sources (default: the addresses of\n"
+    "                                    ElementSources.txt beside the settings, or CelesTrak's\n"
+    "                                    weather, noaa and stations groups), in two-line or OMM\n"
+    "                                    form (JSON, CSV, XML), merges them by catalogue number\n"
+    "                                    (the later epoch wins) and writes them crash-safe in\n"
+    "                                    two-line form to Default.kep or FILE. Each source is asked\n"
+    "                                    at most once in 2 hours, and one that answered anything\n"
+    "                                    but 200 not again until --force (which asks every source\n"
+    "                                    now); ElementSources.stamps keeps when each was asked.\n"
+    "                                    The two files are kept beside the settings (--settings,\n"
+    "                                    --folder, --user-folder or the working folder).\n"
+    "                                    When a source fails, the file is written only if the\n"
+    "                                    others still give every set it holds. Exit status 2 when\n"
+    "                                    a source failed or the file was not written\n"
+    "\n"
+    "The element file may hold two-line sets or OMM records (JSON, CSV or XML), told by content.\n"
+    "A set whose epoch lies more than 14 days from the date predicted for is warned of on stderr.\n"
+    "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
     "                    the defaults when that is missing, with a warning when it cannot be\n"
@@ -122,7 +142,7 @@ std::string Quoted(const std::string& text)
 }
 
 const char* const kCommandNames =
-    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing or schedule";
+    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing, schedule or update";
 
 const std::map<std::string, Command> kCommands = {
     {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},

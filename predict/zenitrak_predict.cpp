@@ -21,6 +21,8 @@
 #include "predict/predict_listing.h"
 #include "predict/predict_schedule.h"
 #include "predict/predict_options.h"
+#include "predict/predict_old_sets.h"
+#include "predict/predict_update.h"
 
 namespace {
 
@@ -177,6 +179,7 @@ int Run(const predict::Options& o)
         else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
     if (slots.empty()) return Fail("no set could be computed");
+    predict::WarnOfOldSets(model, o, slots);
 
     if (o.Action == predict::Command::Listing) {
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
@@ -233,7 +236,9 @@ int Run(const predict::Options& o)
 int main(int argc, char** argv)
 {
     try {
-        const predict::ParsedOptions parsed = predict::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (predict::IsUpdateCommand(args)) return predict::RunUpdateCommand(args);
+        const predict::ParsedOptions parsed = predict::ParseOptions(args);
         if (!parsed.Error.empty()) return Fail(parsed.Error);
         if (parsed.Values.Help) {
             std::fputs(predict::kUsage, stdout);

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2
-          desktop-file-utils appstream groff-base poppler-utils
+          desktop-file-utils appstream groff-base poppler-utils libcurl4-openssl-dev
           xvfb xauth x11-utils)
 
 install_missing() {
@@ -33,7 +33,7 @@ build() {   # build <folder> [cmake options...]
     cmake --build "$dir" -j"$(nproc)"
 }
 
-fuzz_targets=(element_file station_settings window_state)
+fuzz_targets=(element_file station_settings window_state omm_readers)
 fuzz_seconds=20
 
 # Builds the libFuzzer targets with clang and runs each on a fresh copy of its seed corpus

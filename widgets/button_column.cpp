@@ -1,5 +1,8 @@
 #include "widgets/button_column.h"
 
+#include "display/element_age.h"
+#include "listings/update_lines.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,7 +129,13 @@ void ButtonColumn::ShowButtons(const display::DisplayController& controller)
         const QColor colour = ToQColor(face.Colour);
         if (button->palette().color(QPalette::WindowText) != colour) SetTextColour(button, colour);
         const std::string warning = controller.ButtonWarning(static_cast<int>(i));
-        const QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        QString tip = warning.empty() ? QStringLiteral("Toggles footprint on/off") : QString::fromStdString(warning);
+        // A loaded set's age, to tell when its elements need refreshing.
+        const display::Tracker& tracker = controller.tracker();
+        const int slot = tracker.buttons.Slot(static_cast<int>(i));
+        if (slot >= 1 && slot <= tracker.model.setTable().Count)
+            tip += QLatin1Char('\n') + QString::fromStdString(listings::SetAgeTip(tracker.model.setTable()[slot].Name,
+                                                                                   display::SetAgeDays(tracker.model, slot)));
         if (button->toolTip() != tip) button->setToolTip(tip);
     }
 }

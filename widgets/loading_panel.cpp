@@ -24,7 +24,9 @@ QRect Twips(int left, int top, int width, int height)
 
 QStringList ElementFilePatterns()
 {
-    return {QStringLiteral("*.txt"), QStringLiteral("*.tle")};
+    // Two-line sets, and OMM records in JSON, CSV or XML.
+    return {QStringLiteral("*.txt"), QStringLiteral("*.tle"), QStringLiteral("*.json"), QStringLiteral("*.csv"),
+            QStringLiteral("*.xml")};
 }
 
 bool IsElementFile(const QString& path)

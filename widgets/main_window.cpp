@@ -14,6 +14,9 @@
 
 #include "display/twips.h"
 #include "listings/clock_texts.h"
+#include "display/element_age.h"
+#include "listings/update_lines.h"
+#include "widgets/element_updates.h"
 #include "listings/help_texts.h"
 #include "listings/pass_command_lines.h"
 #include "settings/window_size.h"
@@ -97,6 +100,12 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
 
     printCommands_ = new PrintCommands(*this, tracker_, notifier_, listController_, *panels_);
     connect(printCommands_, &PrintCommands::viewPrinted, this, &Display::ShowControls);
+    // A written default element file is loaded as the loading panel loads a file.
+    elementUpdates_ = new ElementUpdates(tracker_.startupFolder, notifier_, tracker_.writeReport, this);
+    elementUpdates_->setObjectName(QStringLiteral("elementUpdates"));
+    connect(elementUpdates_, &ElementUpdates::elementsWritten, this, [this] {
+        Filexx_Click(QString::fromStdString(tracker_.startupFolder), QLatin1String(elements::kDefaultElementFileName));
+    });
     ConnectMenus();
     ConnectTimeBarAndButtons();
     controller_.setPanelCloser([this] { ClosePanels(); });
@@ -117,6 +126,8 @@ void Display::ConnectMenus()
     // "&Load 2-line file" (m_loadf_click) opens the loading panel.
     connect(menus_, &MenuBar::loadFileChosen, this, [this] { panels_->ShowLoadingPanel(); });
     connect(menus_, &MenuBar::saveSetChosen, this, &Display::m_save_Click);
+    connect(menus_, &MenuBar::updateElementsChosen, this, [this] { elementUpdates_->Update(/*force=*/false); });
+    connect(menus_, &MenuBar::elementSourcesChosen, elementUpdates_, &ElementUpdates::EditSources);
     connect(menus_, &MenuBar::exitChosen, this, &Display::Exit);
     connect(menus_, &MenuBar::addSatelliteChosen, this, &Display::m_addsat_Click);
     connect(menus_, &MenuBar::removeSatelliteChosen, this, &Display::m_remove_Click);
@@ -191,6 +202,9 @@ void Display::Form_Load()
     ApplyTimer();
     if (out.OpenLoadingPanel) panels_->ShowLoadingPanel();
     loaded_ = true;
+    // A start that found no set has told so and opened the panel: no offer then.
+    if (!out.OpenLoadingPanel)
+        elementUpdates_->OfferAtStart(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
 }
 
 void Display::Form_Activate()
@@ -362,6 +376,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
     panels_->installList()->hide();
     menus_->ShowSaveItem(tracker_.state.SaveItemShown);
     ShowControls();
+    elementUpdates_->TellOldSets(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
 }
 
 void Display::m_addsat_Click()

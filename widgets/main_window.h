@@ -29,6 +29,7 @@ class MapPanels;
 class MapView;
 class MenuBar;
 class MessageBoxNotifier;
+class ElementUpdates;
 class PrintCommands;
 class Selector;
 class StationDialog;
@@ -173,6 +174,7 @@ private:
     TrackingPanel* trackingPanel_ = nullptr;
     ListCommands* listCommands_ = nullptr;
     PrintCommands* printCommands_ = nullptr;
+    ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
     QPointer<StationDialog> stationDialog_;   // Defaults
     QPointer<HelpWindow> helpWindow_;
 };

@@ -93,6 +93,10 @@ void MenuBar::BuildFileMenus()
     saveSet_->setEnabled(false);
     saveSet_->setVisible(false);
     connect(saveSet_, &QAction::triggered, this, &MenuBar::saveSetChosen);
+    connect(AddItem(file, QStringLiteral("m_update"), QStringLiteral("&Update Elements")), &QAction::triggered, this,
+            &MenuBar::updateElementsChosen);
+    connect(AddItem(file, QStringLiteral("m_sources"), QStringLiteral("Element &Sources...")), &QAction::triggered,
+            this, &MenuBar::elementSourcesChosen);
     AddSeparator(file, QStringLiteral("m_b3"));
     connect(AddItem(file, QStringLiteral("m_exit"), QStringLiteral("E&xit"), Key(Qt::CTRL | Qt::Key_X)),
             &QAction::triggered, this, &MenuBar::exitChosen);

@@ -45,6 +45,8 @@ signals:
     void switchMapsChosen();            // m_swmap
     void loadFileChosen();              // m_loadf
     void saveSetChosen();               // m_save
+    void updateElementsChosen();        // m_update
+    void elementSourcesChosen();        // m_sources
     void exitChosen();                  // m_exit
     void addSatelliteChosen();          // m_addsat
     void removeSatelliteChosen();       // m_remove

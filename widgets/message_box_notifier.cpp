@@ -29,4 +29,10 @@ void MessageBoxNotifier::Stop(const std::string& title, const std::string& text)
     QMessageBox::critical(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text));
 }
 
+bool MessageBoxNotifier::Question(const std::string& title, const std::string& text)
+{
+    return QMessageBox::question(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text)) ==
+           QMessageBox::Yes;
+}
+
 }  // namespace widgets

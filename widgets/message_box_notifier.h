@@ -13,6 +13,7 @@ public:
 
     void Information(const std::string& title, const std::string& text) override;
     void Stop(const std::string& title, const std::string& text) override;
+    bool Question(const std::string& title, const std::string& text) override;
 
 private:
     QWidget* parent_;

@@ -85,7 +85,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
 TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
 {
     c.QuickSat_Click(kShowAllButton);
-    const std::array<std::int16_t, 13> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), shown);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.panelsClosed, 1);
@@ -102,7 +102,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 
     c.QuickSat_DblClick(10);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
-    const std::array<std::int16_t, 13> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), onlyTen);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(c.Face(10), (ButtonFace{true, colours::kRed}));
@@ -114,7 +114,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     // On "Show all Satellites": everything hidden but the selected satellite, still drawn.
     c.QuickSat_DblClick(kShowAllButton);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
-    const std::array<std::int16_t, 13> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), none);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"METOP-C"}));
 
@@ -133,7 +133,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 struct Outcome {
     ClockValue Clock;
     std::int16_t RunMode, RunButton, MapUpToDate, PrintView;
-    std::array<std::int16_t, 13> ButtonShown;
+    std::array<std::int16_t, settings::kSatelliteButtons + 1> ButtonShown;
     int SelectedSlot;
     double LastElevation;
     int PanelsClosed;

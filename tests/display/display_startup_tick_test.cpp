@@ -27,7 +27,7 @@ TEST(StartUp, FirstStartInAnEmptyFolderWritesAndUsesTheDefaults)
     EXPECT_NEAR(c.tracker().model.station().StationHeight, 0.08, 1e-9);
     EXPECT_EQ(c.tracker().state.MapPicture, 3);   // relief, centred on 0 degrees
 
-    const std::array<std::int16_t, 13> onlyFirst{1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> onlyFirst{1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), onlyFirst);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);
     EXPECT_EQ(c.tracker().state.SunShown(), 0);
@@ -84,7 +84,7 @@ TEST(StartUp, DamagedWindowStateKeepsPositionAndButtonsButNotTheSwitches)
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{10, 20}));   // 150 and 300 twips
     // Entry 0 is switched on again by the model's start.
-    const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> buttons{1, 1, 0, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), buttons);
     EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
     EXPECT_EQ(c.tracker().state.AlertsOn, 1);

@@ -194,7 +194,7 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
 
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));
-    const std::array<std::int16_t, 13> buttons{1, 1, 0, 1};
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> buttons{1, 1, 0, 1};
     EXPECT_EQ(second.tracker().buttons.AllShown(), buttons);
     EXPECT_EQ(second.tracker().state.SunShown(), 1);
     EXPECT_EQ(second.tracker().state.MoonShown(), 1);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "elements/element_file.h"
+#include "elements/omm_sets.h"
 #include "fuzz_check.h"
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
@@ -342,10 +343,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RunModel(sets, size);
 
-    // Every set of the text, without the reader's stop, decides whether a save may happen.
+    // Every set of the text (OMM records as their two-line sets), without the reader's stop,
+    // decides whether a save may happen.
     std::size_t allSets = 0;
     elements::ReadElementSets(
-        WithoutByteOrderMark(text), [] { return true; }, [&allSets](const elements::SetLines&) { ++allSets; });
+        elements::ElementsAsTle(WithoutByteOrderMark(text)).Text, [] { return true; },
+        [&allSets](const elements::SetLines&) { ++allSets; });
     RunFiles(text, allSets);
     return 0;
 }

@@ -123,9 +123,13 @@ TEST_F(PredictTest, StateAgreesWithTheEphemerisStepOfTheSameMinute)
 
 TEST_F(PredictTest, TheClockOfNowDecidesTheEpochCentury)
 {
-    // With the clock in 2024 the epoch year 25 lies in the century before: a 1925 epoch.
+    // With the clock in 2024 the epoch year 25 lies in the century before: a 1925 epoch, which
+    // is told as a set a century old.
     const std::vector<std::string> args{"--sat", "ISS (ZARYA)", "state", "--at", "2025-12-28 12:00"};
-    EXPECT_NE(Output(args, "2024-12-28 12:00:00"), Output(args, "2025-12-28 12:00:00"));
+    const Result old = Predict(args, "2024-12-28 12:00:00");
+    EXPECT_EQ(old.Status, 0);
+    EXPECT_NE(old.Out, Predict(args).Out);
+    EXPECT_EQ(old.Err, "zenitrak-predict: warning: the elements of ISS (ZARYA) are 36526 days from the date predicted for\n");
 }
 
 TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)

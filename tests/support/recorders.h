@@ -13,7 +13,7 @@ namespace test_support {
 class RecordingNotifier final : public settings::Notifier {
 public:
     struct Message {
-        std::string Kind, Title, Text;   // Kind: "information" or "stop"
+        std::string Kind, Title, Text;   // Kind: "information", "stop" or "question"
     };
     void Information(const std::string& title, const std::string& text) override
     {
@@ -25,9 +25,16 @@ public:
         messages.push_back({"stop", title, text});
         if (whenTold) whenTold();
     }
+    bool Question(const std::string& title, const std::string& text) override
+    {
+        messages.push_back({"question", title, text});
+        if (whenTold) whenTold();
+        return answer;
+    }
 
     std::vector<Message> messages;
     std::function<void()> whenTold;   // runs as each message is shown
+    bool answer = false;              // the answer to every question
 };
 
 // The sounds asked for, by file name.

@@ -260,10 +260,15 @@ private slots:
         QCOMPARE(button(1)->text(), QStringLiteral("NOAA 18"));
         QCOMPARE(button(11)->text(), QStringLiteral("ISS (ZARYA)"));
         QCOMPARE(button(12)->text(), QStringLiteral("Show all Satellites"));
+        // A button with a set adds the set's age to its tool tip.
+        const QString tip = QStringLiteral("Toggles footprint on/off");
         for (int i = 0; i <= 12; ++i) {
             QVERIFY(button(i)->isVisible());
-            QCOMPARE(button(i)->toolTip(), QStringLiteral("Toggles footprint on/off"));
+            QVERIFY(button(i)->toolTip().startsWith(tip));
+            if (i == 12 || button(i)->text() == QLatin1String("-o-")) QCOMPARE(button(i)->toolTip(), tip);
         }
+        QCOMPARE(button(0)->toolTip(), tip + QStringLiteral("\nNOAA 15: elements 1 day old"));
+        QCOMPARE(button(11)->toolTip(), tip + QStringLiteral("\nISS (ZARYA): elements 1 day old"));
 
         QSignalSpy closed(t.window.get(), &widgets::Display::panelsClosed);
         QTest::mouseClick(button(1), Qt::LeftButton);
@@ -361,6 +366,8 @@ private slots:
                {"m_b1", "-", "", true},
                {"m_loadf", "&Load 2-line file", "Ctrl+W", true},
                {"m_save", "&Save default Element set", "Ctrl+S", false},
+               {"m_update", "&Update Elements", "", true},
+               {"m_sources", "Element &Sources...", "", true},
                {"m_b3", "-", "", true},
                {"m_exit", "E&xit", "Ctrl+X", true}},
               QStringLiteral("m_file"));

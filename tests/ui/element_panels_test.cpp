@@ -217,7 +217,8 @@ private slots:
         QVERIFY(Child<QAction>(*t.window, "m_save")->isVisible());
     }
 
-    // A drop is taken only for a file the loading panel would list: *.txt or *.tle in any case,
+    // A drop is taken only for a file the loading panel would list: *.txt, *.tle, *.json, *.csv
+    // or *.xml in any case,
     // not hidden, not a folder.
     void droppedFilesAreTakenAsThePanelTakesThem()
     {
@@ -233,6 +234,7 @@ private slots:
         } cases[] = {
             {"weather.kep", false}, {"weather", false},  {".hidden.txt", false}, {"folder.txt", false},
             {"weather.TLE", true},  {"weather.Txt", true}, {"weather.tle", true},
+            {"weather.json", true}, {"weather.CSV", true}, {"weather.xml", true},
         };
         for (const auto& c : cases) {
             const std::string path = std::string(c.name) == "folder.txt" ? elsewhere.File(c.name) : elsewhere.Write(c.name, sets);
@@ -262,8 +264,10 @@ private slots:
         t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(s));
         QVERIFY(t.Start());
         QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->text(), QStringLiteral("BROKEN"));
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->toolTip(), QStringLiteral("The elements of BROKEN cannot be used"));
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(), QStringLiteral("Toggles footprint on/off"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_1")->toolTip(),
+                 QStringLiteral("The elements of BROKEN cannot be used\nBROKEN: elements 1 day old"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(),
+                 QStringLiteral("Toggles footprint on/off\nNOAA 15: elements 1 day old"));
     }
 
     // The menu item switches the alerts; the window's two sound methods play their files.

@@ -1,0 +1,30 @@
+#pragma once
+// Orbit mean-elements messages (OMM) as text: JSON (an array of objects, or one object), CSV
+// (a header row of the field names) and XML (ndm/omm documents). Each reader is bounded in the
+// records and fields it keeps and in its nesting, and never throws on hostile text.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace elements {
+
+// One record: the field names, upper-cased, with their values as written (numbers as text).
+using OmmRecord = std::map<std::string, std::string>;
+
+enum class ElementFormat { Tle, OmmJson, OmmCsv, OmmXml };
+
+// The form of an element text, told by its first characters: "[" or "{" JSON, "<" XML, a first
+// line naming NORAD_CAT_ID among commas CSV; anything else two-line sets.
+ElementFormat DetectElementFormat(std::string_view text);
+
+inline constexpr std::size_t kMaxOmmRecords = 100000;
+inline constexpr std::size_t kMaxOmmFields = 64;      // fields kept per record
+inline constexpr std::size_t kMaxOmmValue = 256;      // characters kept per value
+
+// The records of the text; a text that breaks off gives the records complete before the break.
+std::vector<OmmRecord> ReadOmmJson(std::string_view text);
+std::vector<OmmRecord> ReadOmmCsv(std::string_view text);
+std::vector<OmmRecord> ReadOmmXml(std::string_view text);
+
+}  // namespace elements

@@ -1,0 +1,144 @@
+#include "listings/update_lines.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "settings/safe_file.h"
+
+namespace listings {
+
+namespace {
+
+using network::SourceState;
+using network::UpdateOutcome;
+
+std::string Plural(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// "2026-08-16 10:12 UT".
+std::string UtText(std::int64_t seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    if (!gmtime_r(&t, &parts)) return "?";
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M UT", &parts);
+    return buffer;
+}
+
+// An address as shown: control characters as "?".
+std::string Shown(const std::string& text)
+{
+    std::string shown = text;
+    for (char& ch : shown)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
+    return shown;
+}
+
+long WholeDays(double days)
+{
+    return std::lround(std::fabs(days));
+}
+
+}  // namespace
+
+std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint)
+{
+    std::vector<std::string> lines;
+    for (const network::SourceReport& s : report.Sources) {
+        std::string line = Shown(s.Address) + ": ";
+        switch (s.State) {
+        case SourceState::Fetched:
+            line += Plural(s.Sets, "set", "sets");
+            if (s.LeftOut > 0) line += ", " + Plural(s.LeftOut, "set", "sets") + " above 339999 left out";
+            break;
+        case SourceState::NoSets: line += "answered without any element set"; break;
+        case SourceState::NotDue:
+            line += "not asked, it was asked at " + UtText(s.AskedAt) + " and is asked at most once in 2 hours";
+            break;
+        case SourceState::Held:
+            line += "not asked, it answered " + std::to_string(s.Status) + " before (" + forceHint + " asks it again)";
+            break;
+        case SourceState::Refused:
+            line += "answered " + std::to_string(s.Status) + "; it is not asked again until " + forceHint + " asks it";
+            break;
+        case SourceState::NoAnswer: line += "no answer: " + Shown(s.Reason); break;
+        }
+        lines.push_back(line);
+    }
+    const std::string file = settings::FileNameOf(report.OutputPath);
+    switch (report.Outcome) {
+    case UpdateOutcome::Written: {
+        std::string line = "Wrote " + Plural(report.Sets, "element set", "element sets") + " to " + file;
+        if (report.KeptFromOld > 0)
+            line += " (" + std::to_string(report.KeptFromOld) + " of them kept from the old file for sources not asked)";
+        lines.push_back(line);
+        break;
+    }
+    case UpdateOutcome::NothingAsked: lines.push_back("No source was due: " + file + " is as it was"); break;
+    case UpdateOutcome::OldKept:
+        if (report.Uncovered > 0)
+            lines.push_back(file + " is kept as it was: " + Plural(report.Uncovered, "set", "sets") +
+                            " of it came from no source that answered");
+        else
+            lines.push_back(file + " is kept as it was: no source gave element sets");
+        break;
+    case UpdateOutcome::WriteFailed:
+        lines.push_back("Could not write " + file + ": " + Shown(report.Reason) + "; it is kept as it was");
+        break;
+    }
+    if (!report.StampsError.empty())
+        lines.push_back(std::string("Could not write ") + settings::kSourceStampsFileName + ": " + Shown(report.StampsError));
+    return lines;
+}
+
+std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp)
+{
+    const std::string source = Shown(address) + ": ";
+    if (!stamp) return source + "never asked";
+    const std::string when = source + "asked " + UtText(stamp->AskedAt);
+    if (stamp->Status == 0) return when + ", no answer";
+    return when + ", answered " + std::to_string(stamp->Status);
+}
+
+std::string UpdateProgressText(std::size_t done, std::size_t total)
+{
+    if (done >= total) return "Writing the element file ...";
+    return "Asking source " + std::to_string(done + 1) + " of " + std::to_string(total) + " ...";
+}
+
+std::string OldSetWarning(const std::string& name, double days)
+{
+    return "warning: the elements of " + Shown(name) + " are " + std::to_string(WholeDays(days)) +
+           " days from the date predicted for";
+}
+
+std::string OldSetsNotice(int old, int loaded)
+{
+    return std::to_string(old) + " of the " + std::to_string(loaded) + " loaded element sets " +
+           (old == 1 ? "is" : "are") + " older than 14 days; their predictions grow less accurate.\n"
+           "File > Update Elements fetches fresh sets.";
+}
+
+std::string OldSetsOffer(int old, int loaded)
+{
+    return std::to_string(old) + " of the " + std::to_string(loaded) + " loaded element sets " +
+           (old == 1 ? "is" : "are") + " older than 14 days.\nUpdate the elements from the element sources now?";
+}
+
+std::string SetAgeTip(const std::string& name, double days)
+{
+    const long whole = WholeDays(days);
+    if (days < 0) return Shown(name) + ": elements dated " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " ahead";
+    return Shown(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
+}
+
+std::string LeftOutText(int count, const std::string& fileName)
+{
+    return Plural(count, "set has a catalogue number", "sets have catalogue numbers") +
+           " above 339999, which two-line sets cannot hold: left out of " + fileName + ".";
+}
+
+}  // namespace listings

@@ -1,0 +1,35 @@
+#pragma once
+// The lines of an element update and the texts about the age of element sets.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "network/element_update.h"
+
+namespace listings {
+
+inline constexpr const char* kUpdateTitle = "Update Elements";
+inline constexpr const char* kSourcesTitle = "Element Sources";
+// Sets whose epoch lies further than this from the date predicted for are old.
+inline constexpr double kOldSetDays = 14.0;
+
+// One line per source, then the outcome; `forceHint` tells how the user asks a held source
+// again ("--force", "Update Now").
+std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint);
+// A source and its stamp: "<address>: never asked", "<address>: asked 2026-08-16 10:12 UT, answered 200".
+std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp);
+// While an update runs: "Asking source 2 of 3 ...".
+std::string UpdateProgressText(std::size_t done, std::size_t total);
+
+// "the elements of NOAA 15 are 40 days from the date predicted for"
+std::string OldSetWarning(const std::string& name, double days);
+// Told once after a load: "3 of the 12 loaded element sets are older than 14 days. ..."
+std::string OldSetsNotice(int old, int loaded);
+// The offer at a start with old sets.
+std::string OldSetsOffer(int old, int loaded);
+// A satellite button's tool tip: "NOAA 15: elements 3 days old".
+std::string SetAgeTip(const std::string& name, double days);
+// The save of the default file left out sets without a two-line form.
+std::string LeftOutText(int count, const std::string& fileName);
+
+}  // namespace listings

@@ -1,0 +1,73 @@
+#pragma once
+// Updating an element file from its sources: each source is asked at most once per two hours,
+// a source that answered anything but 200 is not asked again until the user forces it, the sets
+// are merged by catalogue number (the later epoch wins) and written crash-safe in two-line form.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "network/fetcher.h"
+#include "settings/element_sources.h"
+
+namespace network {
+
+struct UpdateRequest {
+    std::vector<std::string> Sources;
+    std::string OutputPath;     // the element file written
+    std::string StampsPath;     // the sources' stamps
+    bool Force = false;         // ask every source now, whatever its stamp says
+    std::int64_t Now = 0;       // seconds since 1970 UTC
+};
+
+enum class SourceState {
+    Fetched,    // answered 200 with element sets
+    NoSets,     // answered 200 without any element set
+    NotDue,     // asked less than two hours ago: not asked
+    Held,       // answered other than 200 before: not asked until forced
+    Refused,    // answered other than 200 now
+    NoAnswer,   // no answer came (Reason tells why)
+};
+
+struct SourceReport {
+    std::string Address;
+    SourceState State = SourceState::NotDue;
+    long Status = 0;             // Refused, Held: the status answered
+    std::string Reason;          // NoAnswer: why
+    int Sets = 0;                // Fetched: the sets read
+    int LeftOut = 0;             // Fetched: sets without a two-line form (numbers above 339999)
+    std::int64_t AskedAt = 0;    // NotDue: when it was asked
+};
+
+enum class UpdateOutcome {
+    Written,        // the file holds the merged sets
+    NothingAsked,   // no source was due: the file is as it was
+    OldKept,        // a source failed and the others do not give every set of the file: kept as it was
+    WriteFailed,    // the file could not be written (Reason): kept as it was
+};
+
+struct UpdateReport {
+    std::vector<SourceReport> Sources;
+    UpdateOutcome Outcome = UpdateOutcome::NothingAsked;
+    std::string OutputPath;
+    int Sets = 0;            // Written: the sets of the new file
+    int KeptFromOld = 0;     // Written: sets of the old file kept for sources not due
+    int Uncovered = 0;       // OldKept: sets of the old file that no answering source gave
+    int LeftOut = 0;
+    std::string Reason;      // WriteFailed: why
+    std::string StampsError; // the stamps could not be written: why
+    // Something went wrong: a source failed or is held, or the file was not written for it.
+    bool Failed() const;
+};
+
+// A source that failed: it answered without sets or other than 200, gave no answer, or is held.
+bool SourceFailed(SourceState state);
+
+// Asks the sources in order; `progress` is told before each source (its index and the count).
+UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
+                            const std::function<void(std::size_t, std::size_t)>& progress = {});
+
+// The system clock's UTC in seconds since 1970.
+std::int64_t SecondsNow();
+
+}  // namespace network

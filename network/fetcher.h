@@ -1,0 +1,40 @@
+#pragma once
+// Fetching a document over HTTP(S): the one way both programs ask the element sources.
+#include <atomic>
+#include <string>
+
+namespace network {
+
+// What a request gave: an answer with its HTTP status and body, or no answer and why.
+struct FetchResult {
+    bool Answered = false;
+    long Status = 0;          // the HTTP status of the last answer (after redirects)
+    std::string Body;
+    std::string Error;        // why no answer came
+};
+
+class Fetcher {
+public:
+    virtual ~Fetcher() = default;
+    virtual FetchResult Get(const std::string& address) = 0;
+};
+
+// libcurl: http and https only (an https address is never redirected to http), at most 3 redirects, a time limit, at most 16 MB of body, and
+// the User-Agent "zenitrak/<version>". Setting `cancel` stops a transfer under way.
+class CurlFetcher final : public Fetcher {
+public:
+    explicit CurlFetcher(const std::atomic<bool>* cancel = nullptr) : cancel_(cancel) {}
+    FetchResult Get(const std::string& address) override;
+
+    static constexpr long kMaxRedirects = 3;
+    static constexpr long kTimeoutSeconds = 60;
+    static constexpr std::size_t kMaxBody = 16u * 1024u * 1024u;
+
+private:
+    const std::atomic<bool>* cancel_;
+};
+
+// "zenitrak/<version>".
+std::string UserAgent();
+
+}  // namespace network

@@ -1,0 +1,119 @@
+#include "settings/element_sources.h"
+
+#include <cstdlib>
+
+namespace settings {
+
+namespace {
+
+constexpr std::size_t kMaxSources = 64;
+constexpr std::size_t kMaxAddress = 2048;
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A whole number of the text, or false.
+bool ReadWhole(const std::string& text, long long& value)
+{
+    if (text.empty() || text.size() > 18) return false;
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return end == text.c_str() + text.size();
+}
+
+bool HasControl(const std::string& text)
+{
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<std::string> kDefaultElementSources = {
+    "https://celestrak.org/NORAD/elements/gp.php?GROUP=weather&FORMAT=tle",
+    "https://celestrak.org/NORAD/elements/gp.php?GROUP=noaa&FORMAT=tle",
+    "https://celestrak.org/NORAD/elements/gp.php?GROUP=stations&FORMAT=tle",
+};
+
+std::vector<std::string> ParseElementSources(const std::string& text)
+{
+    std::vector<std::string> sources;
+    for (const std::string& raw : Lines(text)) {
+        const std::string line = Trimmed(raw);
+        if (line.empty() || line[0] == '#' || line.size() > kMaxAddress || HasControl(line)) continue;
+        bool known = false;
+        for (const std::string& source : sources) known = known || source == line;
+        if (!known) sources.push_back(line);
+        if (sources.size() == kMaxSources) break;
+    }
+    return sources;
+}
+
+std::string FormatElementSources(const std::vector<std::string>& sources)
+{
+    std::string text = "# Element sources: one web address a line\r\n";
+    for (const std::string& source : sources) text += source + "\r\n";
+    return text;
+}
+
+std::vector<std::string> ReadElementSources(const std::string& path, std::string* why)
+{
+    const FileRead file = ReadFile(path);
+    if (file.State == FileRead::Status::Read) return ParseElementSources(file.Contents);
+    if (file.State == FileRead::Status::Unreadable && why) *why = file.Reason;
+    return kDefaultElementSources;
+}
+
+WriteResult WriteElementSources(const std::string& path, const std::vector<std::string>& sources)
+{
+    return WriteFileSafely(path, FormatElementSources(sources));
+}
+
+SourceStamps ReadSourceStamps(const std::string& path)
+{
+    SourceStamps stamps;
+    const FileRead file = ReadFile(path);
+    if (file.State != FileRead::Status::Read) return stamps;
+    // Each line: seconds, a tab, the status, a tab, the address.
+    for (const std::string& line : Lines(file.Contents)) {
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
+        if (tab2 == std::string::npos) continue;
+        long long asked = 0, status = 0;
+        if (!ReadWhole(line.substr(0, tab1), asked) || !ReadWhole(line.substr(tab1 + 1, tab2 - tab1 - 1), status))
+            continue;
+        const std::string address = line.substr(tab2 + 1);
+        if (address.empty() || stamps.size() >= kMaxSources * 4) continue;
+        stamps[address] = {asked, static_cast<long>(status)};
+    }
+    return stamps;
+}
+
+WriteResult WriteSourceStamps(const std::string& path, const SourceStamps& stamps)
+{
+    std::string text;
+    for (const auto& [address, stamp] : stamps)
+        text += std::to_string(stamp.AskedAt) + "\t" + std::to_string(stamp.Status) + "\t" + address + "\n";
+    return WriteFileSafely(path, text);
+}
+
+}  // namespace settings
