@@ -32,6 +32,7 @@ StationDialogContents StationDialogController::Form_Load()
     opening_.Settings = s;
     opening_.DaylightSavingInEffect = zone.DaylightSaving;
     opening_.LocalTimeModeInEffect = zone.LocalTimeMode;
+    opening_.ZoneCaption = tracker_.model.clockTexts().Label1;
 
     StationDialogContents out;
     out.Fields.Latitude = s.LatitudeText;
@@ -193,6 +194,8 @@ void StationDialogController::Cancel()
     }
 
     tracker_.model.ResetClock();
+    // In local time the reset has named the zone of the settings put back.
+    if (zone.LocalTimeMode != 1) tracker_.model.clockTexts().Label1 = opening_.ZoneCaption;
 }
 
 }  // namespace display

@@ -99,6 +99,7 @@ public:
     const ZoneSettings& zoneSettings() const { return zone_; }
     ClockState& clockState() { return clock_; }
     const ClockState& clockState() const { return clock_; }
+    ClockTexts& clockTexts() { return clockTexts_; }
     const ClockTexts& clockTexts() const { return clockTexts_; }
     const Clock& computerClock() const { return computerClock_; }
 

@@ -11,6 +11,9 @@ public:
     virtual void Information(const std::string& title, const std::string& text) = 0;
     // A refusal or a range error, with the stop icon.
     virtual void Stop(const std::string& title, const std::string& text) = 0;
+    // A notice whose lines read "<keys> - <what they do>": the window lines up the keys and the
+    // dashes in two columns; the text is the same.
+    virtual void InformationInColumns(const std::string& title, const std::string& text) { Information(title, text); }
 };
 
 }  // namespace settings

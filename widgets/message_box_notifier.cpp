@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 namespace widgets {
 
@@ -16,17 +17,47 @@ QWidget* Owner(QWidget* parent)
     return active != nullptr ? active : parent;
 }
 
+void Show(QWidget* parent, QMessageBox::Icon icon, const std::string& title, const QString& text,
+          Qt::TextFormat format = Qt::AutoText)
+{
+    QMessageBox box(icon, QString::fromStdString(title), text, QMessageBox::Ok, Owner(parent));
+    box.setTextFormat(format);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
+    box.exec();
+}
+
+// The lines as a two-column table; a line without " - " fills the first column alone.
+QString ColumnsTable(const std::string& text)
+{
+    QString table = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) {
+        const qsizetype dash = line.indexOf(QLatin1String(" - "));
+        const QString keys = (dash < 0 ? line : line.left(dash)).trimmed();
+        const QString rest = dash < 0 ? QString() : line.mid(dash + 1).trimmed();
+        table += QStringLiteral("<tr><td style=\"white-space:pre\">%1&nbsp;&nbsp;</td><td>%2</td></tr>")
+                     .arg(keys.isEmpty() ? QStringLiteral("&nbsp;") : keys.toHtmlEscaped(), rest.toHtmlEscaped());
+    }
+    return table + QStringLiteral("</table>");
+}
+
 }  // namespace
 
 void MessageBoxNotifier::Information(const std::string& title, const std::string& text)
 {
-    QMessageBox::information(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text));
+    Show(parent_, QMessageBox::Information, title, QString::fromStdString(text));
 }
 
 // The stop icon is the critical one.
 void MessageBoxNotifier::Stop(const std::string& title, const std::string& text)
 {
-    QMessageBox::critical(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text));
+    Show(parent_, QMessageBox::Critical, title, QString::fromStdString(text));
+}
+
+void MessageBoxNotifier::InformationInColumns(const std::string& title, const std::string& text)
+{
+    Show(parent_, QMessageBox::Information, title, ColumnsTable(text), Qt::RichText);
 }
 
 }  // namespace widgets
