@@ -1,13 +1,21 @@
 #include "widgets/message_box_notifier.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 namespace widgets {
 
 namespace {
+
+constexpr int kWordMargin = 4;      // pixels beside the longest word
+constexpr int kWidestLabel = 900;   // past this a word wraps all the same
 
 // A message belongs over the window the user is working in, so that the focus goes back
 // there when it is closed: a dialog of the program when it is active, else the main window.
@@ -23,6 +31,15 @@ void Show(QWidget* parent, QMessageBox::Icon icon, const std::string& title, con
     QMessageBox box(icon, QString::fromStdString(title), text, QMessageBox::Ok, Owner(parent));
     box.setTextFormat(format);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
+    // The longest word (a web address, a file's path) stays on one line, to be copied whole.
+    if (format != Qt::RichText)
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            const QFontMetrics metrics(label->font());
+            int widest = 0;
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            label->setMinimumWidth(std::min(widest + kWordMargin, kWidestLabel));
+        }
     box.exec();
 }
 
