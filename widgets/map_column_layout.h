@@ -9,8 +9,8 @@ namespace widgets {
 
 class MapColumnLayout final : public QLayout {
 public:
-    // Places `map` (at least its minimum size, picture of `pictureWidth` x `pictureHeight`) and
-    // `panel` (at its height hint) in `parent`'s layout.
+    // `map` shows a picture of `pictureWidth` x `pictureHeight` and is never smaller than its
+    // minimum size; `panel` keeps its height hint.
     MapColumnLayout(QWidget* map, QWidget* panel, int pictureWidth, int pictureHeight);
     ~MapColumnLayout() override;
 
