@@ -448,6 +448,9 @@ private slots:
         QTextBrowser* browser = help->browser();
         QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
         QCOMPARE(browser->documentTitle(), QStringLiteral("ZENITRAK user's guide"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(browser);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("User's guide"));
 
         browser->setSource(QUrl(QStringLiteral("qrc:/help/station.html")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Observer's Location")));
