@@ -53,7 +53,7 @@ QString ColumnsTable(const std::string& text)
         const qsizetype dash = line.indexOf(QLatin1String(" - "));
         const QString keys = (dash < 0 ? line : line.left(dash)).trimmed();
         const QString rest = dash < 0 ? QString() : line.mid(dash + 1).trimmed();
-        table += QStringLiteral("<tr><td style=\"white-space:pre\">%1&nbsp;&nbsp;</td><td>%2</td></tr>")
+        table += QStringLiteral("<tr><td style=\"white-space:pre\">%1&nbsp;&nbsp;</td><td style=\"white-space:pre\">%2</td></tr>")
                      .arg(keys.isEmpty() ? QStringLiteral("&nbsp;") : keys.toHtmlEscaped(), rest.toHtmlEscaped());
     }
     return table + QStringLiteral("</table>");
