@@ -2,6 +2,7 @@
 // What one redraw puts on the map, as plain data in drawing order. The map widget paints it over
 // the picture; tests read it; the same scene paints into an image for benchmarks.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,6 +50,9 @@ struct Label {
     ScenePoint At;     // top-left corner of the text
     std::string Text;
     Rgb Colour = colours::kYellow;
+    // A text that would run past the map's right edge from At ends here instead, left of its
+    // marker; none: always at At.
+    std::optional<int> LeftEnd = std::nullopt;
 };
 
 // An outline or track: each piece starts with a single point and is joined by lines; a new

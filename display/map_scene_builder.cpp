@@ -74,7 +74,7 @@ void MapSceneBuilder::DrawObject(MapScene& scene, MarkerStyle style, bool select
     const int styleNumber = static_cast<int>(style);
     // A marker style the settings file invents draws no marker, only the name.
     if (styleNumber >= 0 && styleNumber <= 3) scene.Items.push_back(Marker{style, selected, {x, y}});
-    scene.Items.push_back(Label{{x + 16, y - 7}, tracker_.model.currentSatellite().SatName, colours::kYellow});
+    scene.Items.push_back(Label{{x + 16, y - 7}, tracker_.model.currentSatellite().SatName, colours::kYellow, x - 16});
     if ((style == MarkerStyle::Circle || style == MarkerStyle::Icon) && tracker_.state.TrackOrbits > 0)
         DrawGroundTrack(scene);
     if (!tracker_.state.FootprintsShown()) return;

@@ -32,6 +32,8 @@ StationDialogContents StationDialogController::Form_Load()
     opening_.Settings = s;
     opening_.DaylightSavingInEffect = zone.DaylightSaving;
     opening_.LocalTimeModeInEffect = zone.LocalTimeMode;
+    opening_.ZoneNamed = tracker_.model.shownClock().ZoneNamed;
+    opening_.LabelZone = tracker_.model.shownClock().LabelZone;
 
     StationDialogContents out;
     out.Fields.Latitude = s.LatitudeText;
@@ -193,6 +195,11 @@ void StationDialogController::Cancel()
     }
 
     tracker_.model.ResetClock();
+    // In local time the reset has named the zone of the settings put back.
+    if (zone.LocalTimeMode != 1) {
+        tracker_.model.shownClock().ZoneNamed = opening_.ZoneNamed;
+        tracker_.model.shownClock().LabelZone = opening_.LabelZone;
+    }
 }
 
 }  // namespace display

@@ -59,7 +59,8 @@ public:
     bool Exit_Click(int index, const StationFieldTexts& fields);
 
     // "&Cancel": every setting the dialog changed goes back to its value at opening, the map
-    // picture too; then the clock is reset to the computer clock.
+    // picture too; then the clock is reset to the computer clock. Back in UT, the clock's zone
+    // caption shows what it showed at opening, not a zone the dialog chose meanwhile.
     void Cancel();
 
 private:
@@ -71,6 +72,9 @@ private:
         std::int16_t DaylightSavingInEffect = 0;
         std::int16_t LocalTimeModeInEffect = 0;
         int MapPicture = 0;
+        // The zone the time bar's clock caption named, to put back on Cancel.
+        bool ZoneNamed = false;
+        orbit::NamedZone LabelZone{};
     };
 
     Tracker& tracker_;

@@ -22,7 +22,7 @@ inline const VersionDetails kVersionDetails{"ZENITRAK, 2026", ""};
 std::string VersionText(std::string_view windowCaption, const VersionDetails& details = kVersionDetails);
 
 // The 21 lines of the keyboard list, each ended by a line feed, with an empty line after the
-// tenth. The blanks inside the lines line up the dashes.
+// tenth. The blanks inside the lines space the dashes; the window lines them up in columns.
 std::string KeyboardShortcutsText();
 
 }  // namespace listings

@@ -4,11 +4,34 @@
 
 namespace listings {
 
+namespace {
+
+// The text in double quotes, each quote and backslash in it after a backslash.
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char ch : Shown(text)) {
+        if (ch == '"' || ch == '\\') quoted += '\\';
+        quoted += ch;
+    }
+    return quoted + "\"";
+}
+
+// The satellite's name as it is, unless a colon, a quote or a backslash in it could be taken for
+// the end of the name: then quoted.
+std::string LoggedName(const std::string& name)
+{
+    if (name.find_first_of(":\"\\") == std::string::npos) return Shown(name);
+    return Quoted(name);
+}
+
+}  // namespace
+
 std::string PassCommandLogLine(const std::string& when, const std::string& event, const std::string& name,
                                const std::vector<std::string>& words, bool started, const std::string& error)
 {
-    std::string line = when + " " + event + " " + Shown(name) + ": " + (started ? "started" : "could not start");
-    for (const std::string& word : words) line += " \"" + Shown(word) + "\"";
+    std::string line = when + " " + event + " " + LoggedName(name) + ": " + (started ? "started" : "could not start");
+    for (const std::string& word : words) line += " " + Quoted(word);
     if (!started) line += ": " + Shown(error);
     return line;
 }

@@ -7,6 +7,9 @@
 namespace listings {
 
 // "2025-12-28T14:50:00Z AOS NOAA 19: started "prog" "arg"" or "... could not start "prog": reason".
+// Each word of the command is in double quotes, a quote or backslash in it after a backslash, so
+// the words read back exactly; the name is quoted the same way when it holds a colon, a quote or
+// a backslash. Control characters show as "?".
 std::string PassCommandLogLine(const std::string& when, const std::string& event, const std::string& name,
                                const std::vector<std::string>& words, bool started, const std::string& error);
 

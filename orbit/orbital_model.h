@@ -164,6 +164,7 @@ public:
     ClockState& clockState() { return clock_; }
     const ClockState& clockState() const { return clock_; }
     const ShownClock& shownClock() const { return shownClock_; }
+    ShownClock& shownClock() { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
 
     // The satellite the user selected: a slot of the set table, changed only by Select.

@@ -13,6 +13,9 @@ public:
     virtual void Stop(const std::string& title, const std::string& text) = 0;
     // A question with Yes and No; whoever cannot ask answers No.
     virtual bool Question(const std::string&, const std::string&) { return false; }
+    // A notice whose lines read "<keys> - <what they do>": the window lines up the keys and the
+    // dashes in two columns; the text is the same.
+    virtual void InformationInColumns(const std::string& title, const std::string& text) { Information(title, text); }
 };
 
 }  // namespace settings

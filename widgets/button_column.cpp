@@ -55,12 +55,16 @@ ButtonColumn::ButtonColumn(QWidget* parent) : QWidget(parent)
     const struct {
         Qt::ArrowType Arrow;
         const char* Tip;
-    } kAos[] = {{Qt::LeftArrow, "Moves back to previous AOS"}, {Qt::RightArrow, "Advances to next AOS"}};
+        const char* SpokenName;
+    } kAos[] = {{Qt::LeftArrow, "Moves back to previous AOS", "Previous A.O.S."},
+                {Qt::RightArrow, "Advances to next AOS", "Next A.O.S."}};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QToolButton;
         button->setObjectName(IndexedName("getaos", i));
         button->setArrowType(kAos[i].Arrow);
         button->setToolTip(QLatin1String(kAos[i].Tip));
+        button->setAccessibleName(QLatin1String(kAos[i].SpokenName));
+        button->setAccessibleDescription(QLatin1String(kAos[i].Tip));
         connect(button, &QToolButton::clicked, this, [this, i] { emit aosClicked(i); });
         aosLayout->addWidget(button);
     }
@@ -104,6 +108,8 @@ QWidget* ButtonColumn::MakeRunModes()
         button->setObjectName(IndexedName("onoff", i));
         button->setText(QString::fromUtf8(kModes[i].Text));
         button->setToolTip(QLatin1String(kModes[i].Tip));
+        // The arrows' characters are no words: the tip names the button.
+        button->setAccessibleName(QLatin1String(kModes[i].Tip));
         button->setCheckable(true);
         button->setAutoExclusive(true);
         connect(button, &QToolButton::clicked, this, [this, i] { emit runModeClicked(i); });

@@ -41,6 +41,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     contents_->setObjectName(QStringLiteral("helpContents"));
     contents_->setText(QStringLiteral("Contents"));
     browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("User's guide"));
     browser_->setOpenExternalLinks(true);
 
     auto* bar = new QHBoxLayout;

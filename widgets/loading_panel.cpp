@@ -2,8 +2,10 @@
 
 #include "display/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +21,40 @@ QRect Twips(int left, int top, int width, int height)
     using display::TwipsToPixels;
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
+
+// The folder list: its lines are indented with blanks, so typing finds a folder by its name,
+// the blanks before it left out. The same letter again steps to the next folder with it.
+class FolderList final : public QListWidget {
+public:
+    explicit FolderList(QWidget* parent) : QListWidget(parent) {}
+
+    void keyboardSearch(const QString& search) override
+    {
+        if (search.isEmpty()) {
+            typed_.clear();
+            return;
+        }
+        const bool fresh = !sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval();
+        sinceKey_.restart();
+        typed_ = fresh ? search : typed_ + search;
+        const bool sameLetter = typed_.count(typed_.front()) == typed_.size();
+        const QString wanted = sameLetter ? QString(typed_.front()) : typed_;
+        // A new or repeated letter looks from the line after the current one, more letters from it.
+        const int from = currentRow() + (sameLetter ? 1 : 0);
+        for (int i = 0; i < count(); ++i) {
+            QListWidgetItem* line = item((from + i) % count());
+            if (line->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+                setCurrentItem(line);
+                scrollToItem(line);
+                return;
+            }
+        }
+    }
+
+private:
+    QString typed_;
+    QElapsedTimer sinceKey_;
+};
 
 }  // namespace
 
@@ -40,7 +76,7 @@ LoadingPanel::LoadingPanel(const QString& startFolder, QWidget* parent)
     : QFrame(parent),
       drives_(new QComboBox(this)),
       caption_(new QLabel(QStringLiteral("Load 2-line file"), this)),
-      folders_(new QListWidget(this)),
+      folders_(new FolderList(this)),
       files_(new QListWidget(this))
 {
     setObjectName(QStringLiteral("DialogFrame"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "display/map_projection.h"
 #include "display/twips.h"
 #include "listings/clock_texts.h"
 #include "display/element_age.h"
@@ -26,6 +27,7 @@
 #include "widgets/input_hold.h"
 #include "widgets/list_commands.h"
 #include "widgets/loading_panel.h"
+#include "widgets/map_column_layout.h"
 #include "widgets/map_panels.h"
 #include "widgets/map_view.h"
 #include "widgets/menu_bar.h"
@@ -86,15 +88,12 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     body->setSpacing(4);
     buttons_ = new ButtonColumn;
     body->addWidget(buttons_);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(0);
     map_ = new MapView;
     panels_ = std::make_unique<MapPanels>(*map_, QString::fromStdString(tracker_.startupFolder));
-    // The map takes the room the window gains.
-    right->addWidget(map_, 1);
     trackingPanel_ = new TrackingPanel;
-    right->addWidget(trackingPanel_);
-    body->addLayout(right, 1);
+    // The map takes the room the window gains, as far as its picture fills it; the panel
+    // follows under the map.
+    body->addLayout(new MapColumnLayout(map_, trackingPanel_, display::kMapWidth, display::kMapHeight), 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);
 
@@ -567,7 +566,7 @@ void Display::m_about_Click()
 
 void Display::m_keybd_Click()
 {
-    notifier_.Information(listings::kKeyboardTitle, listings::KeyboardShortcutsText());
+    notifier_.InformationInColumns(listings::kKeyboardTitle, listings::KeyboardShortcutsText());
 }
 
 }  // namespace widgets

@@ -5,6 +5,8 @@
 #include <QPolygon>
 #include <QString>
 
+#include "display/map_projection.h"
+
 namespace widgets {
 
 namespace {
@@ -95,10 +97,16 @@ void Paint(QPainter& p, const display::Marker& marker)
 void Paint(QPainter& p, const display::Label& label)
 {
     SetPen(p, ToQColor(label.Colour));
-    // The text's top-left corner at the label's point; nothing clips it but the device.
+    const QString text = QString::fromStdString(label.Text);
+    // The text's top-left corner at the label's point, or its end at LeftEnd when it would run
+    // past the map's right edge; nothing else clips it but the device.
+    int x = label.At.X;
+    if (label.LeftEnd) {
+        const int width = p.fontMetrics().horizontalAdvance(text);
+        if (x + width > display::kMapWidth) x = *label.LeftEnd - width;
+    }
     constexpr int kRoom = 4000;
-    p.drawText(QRect(label.At.X, label.At.Y, kRoom, kRoom), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-               QString::fromStdString(label.Text));
+    p.drawText(QRect(x, label.At.Y, kRoom, kRoom), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 // Each piece starts with a single point; its points are joined in one polyline so that a

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
@@ -70,9 +71,15 @@ void MapView::setPicture(int picture)
 {
     if (picture < 1 || picture > 4) return;
     if (picture == picture_ && !pixmap_.isNull()) return;
-    pixmap_ = QPixmap(QStringLiteral(":/maps/map%1.jpg").arg(picture));
     picture_ = picture;
+    LoadPicture(fine_);
     update();
+}
+
+void MapView::LoadPicture(bool fine)
+{
+    fine_ = fine;
+    pixmap_ = QPixmap(QStringLiteral(":/maps/map%1%2.jpg").arg(picture_).arg(fine ? QStringLiteral("@2x") : QString()));
 }
 
 void MapView::setScene(display::MapScene scene)
@@ -130,9 +137,15 @@ void MapView::paintEvent(QPaintEvent*)
     if (size() != QSize(display::kMapWidth, display::kMapHeight)) painter.fillRect(rect(), palette().window());
     // The picture and the drawings in map pixels; the painter scales them, so lines and text
     // stay sharp at any size and on any screen.
+    // A picture drawn on more device pixels than its own comes from the set at twice the
+    // resolution: a screen of more than one device pixel to a pixel, or a map made larger.
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : this;
+    const double devicePixels = scale * (device ? device->devicePixelRatioF() : devicePixelRatioF());
+    if (picture_ != 0 && (devicePixels > 1.0) != fine_) LoadPicture(devicePixels > 1.0);
     painter.translate(pictureOrigin());
     painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale * devicePixelRatioF() != 1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          std::abs(devicePixels * display::kMapWidth - pixmap_.width()) > 0.5);
     // A missing picture leaves the surface black rather than showing stale pixels.
     if (pixmap_.isNull()) painter.fillRect(picture, Qt::black);
     else painter.drawPixmap(picture, pixmap_, QRectF(pixmap_.rect()));

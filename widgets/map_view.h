@@ -25,9 +25,12 @@ public:
     explicit MapView(QWidget* parent = nullptr);
 
     // Puts picture 1..4 (":/maps/mapN.jpg") under the drawings; any other number leaves the
-    // picture as it is.
+    // picture as it is. Drawn on more device pixels than its own, the picture comes from
+    // ":/maps/mapN@2x.jpg", twice the resolution.
     void setPicture(int picture);
     int picture() const { return picture_; }
+    // The size in pixels of the picture last drawn: 660 x 458, or 1320 x 916.
+    QSize pictureResolution() const { return pixmap_.size(); }
 
     // Keeps the scene and schedules a repaint.
     void setScene(display::MapScene scene);
@@ -66,9 +69,12 @@ protected:
 private:
     // Places the station label at the picture's scale.
     void placeStationLabel();
+    // Loads the picture, at twice the resolution when `fine`.
+    void LoadPicture(bool fine);
 
     QPixmap pixmap_;
     int picture_ = 0;
+    bool fine_ = false;             // the picture at twice the resolution
     display::MapScene scene_;
     QLabel* stationLabel_;          // snamex
     display::ScenePoint labelAt_;   // the station label in map pixels

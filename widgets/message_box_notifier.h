@@ -1,5 +1,6 @@
 #pragma once
-// Messages for the user in message boxes over the main window.
+// Messages for the user in message boxes over the main window. Their text can be selected and
+// copied (a web address, a file name).
 #include "settings/notifier.h"
 
 class QWidget;
@@ -14,6 +15,9 @@ public:
     void Information(const std::string& title, const std::string& text) override;
     void Stop(const std::string& title, const std::string& text) override;
     bool Question(const std::string& title, const std::string& text) override;
+    // Each line split before its first " - ": the keys in one column, the dash and the rest in
+    // the next, so the dashes line up whatever the font.
+    void InformationInColumns(const std::string& title, const std::string& text) override;
 
 private:
     QWidget* parent_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,15 @@
 #include <QVBoxLayout>
 
 namespace widgets {
+
+namespace {
+
+// A command field shows this many characters of average width at once, with room for its frame
+// and margins.
+constexpr int kCommandCharacters = 64;
+constexpr int kFieldPadding = 16;
+
+}  // namespace
 
 PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& settings, QWidget* parent)
     : QDialog(parent)
@@ -28,6 +38,8 @@ PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& sett
     los_ = new QLineEdit(QString::fromStdString(settings.LosCommand), this);
     aos_->setObjectName(QStringLiteral("aos"));
     los_->setObjectName(QStringLiteral("los"));
+    aos_->setAccessibleName(QStringLiteral("AOS command"));
+    los_->setAccessibleName(QStringLiteral("LOS command"));
     form->addRow(QStringLiteral("A&OS command:"), aos_);
     form->addRow(QStringLiteral("&LOS command:"), los_);
     layout->addLayout(form);
@@ -37,6 +49,12 @@ PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& sett
                             this);
     help->setWordWrap(true);
     layout->addWidget(help);
+    // Room for a whole command line of kCommandCharacters, and the help read with each field.
+    for (QLineEdit* field : {aos_, los_}) {
+        const QFontMetrics metrics(field->font());
+        field->setMinimumWidth(metrics.horizontalAdvance(QString(kCommandCharacters, QLatin1Char('x'))) + kFieldPadding);
+        field->setAccessibleDescription(help->text());
+    }
 
     selected_ = new QRadioButton(QStringLiteral("The &selected satellite"), this);
     shown_ = new QRadioButton(QStringLiteral("Every satellite shown on a &button"), this);

@@ -25,10 +25,13 @@ QGroupBox* MakeGroup(const char* objectName, const QString& caption)
     return group;
 }
 
-QLineEdit* MakeField(const char* objectName)
+// A field a screen reader names by what it holds, with its range as the description.
+QLineEdit* MakeField(const char* objectName, const QString& spokenName, const QString& spokenRange)
 {
     auto* field = new QLineEdit;
     field->setObjectName(QLatin1String(objectName));
+    field->setAccessibleName(spokenName);
+    field->setAccessibleDescription(spokenRange);
     return field;
 }
 
@@ -79,10 +82,10 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     // The station: latitude, longitude, location and altitude, each label left of its field.
     QGroupBox* station = MakeGroup("Frame_station", QStringLiteral("Station Details"));
     auto* grid = new QGridLayout(station);
-    latitude_ = MakeField("d1");
-    longitude_ = MakeField("d2");
-    location_ = MakeField("d3");
-    altitude_ = MakeField("d4");
+    latitude_ = MakeField("d1", QStringLiteral("Latitude"), QStringLiteral("-80 to +80 degrees, South negative"));
+    longitude_ = MakeField("d2", QStringLiteral("Longitude"), QStringLiteral("-180 to +180 degrees, West negative"));
+    location_ = MakeField("d3", QStringLiteral("Location"), QStringLiteral("The station's name"));
+    altitude_ = MakeField("d4", QStringLiteral("Altitude"), QStringLiteral("Metres"));
     const std::array<std::pair<QString, QLineEdit*>, 4> rows = {{
         {QStringLiteral("Latitude      (-80 to +80 )  [South -ve ]"), latitude_},
         {QStringLiteral("Longitude  ( -180 to +180 )  [West -ve ]"), longitude_},
@@ -99,7 +102,7 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
     auto* middle = new QHBoxLayout;
     QGroupBox* minimum = MakeGroup("Frame_minel", QStringLiteral("Min Elev"));
     auto* minimumLayout = new QHBoxLayout(minimum);
-    minimumElevation_ = MakeField("Minel");
+    minimumElevation_ = MakeField("Minel", QStringLiteral("Minimum elevation"), QStringLiteral("0 to 40 degrees"));
     minimumElevation_->setMaximumWidth(40);
     minimumLayout->addWidget(minimumElevation_);
     minimumLayout->addWidget(MakeLabel(QStringLiteral("degree"), QStringLiteral("o")), 0, Qt::AlignTop);

@@ -95,6 +95,8 @@ QWidget* TimeBar::MakeArrows(int field)
         button->setObjectName(IndexedName("Spin1", field) + (isUp ? QLatin1String("_up") : QLatin1String("_down")));
         button->setArrowType(isUp ? Qt::UpArrow : Qt::DownArrow);
         button->setFixedSize(16, 11);
+        button->setAccessibleName(captions_[static_cast<std::size_t>(field)]->text() +
+                                  (isUp ? QLatin1String(" up") : QLatin1String(" down")));
         layout->addWidget(button);
         if (isUp) connect(button, &QToolButton::clicked, this, [this, field] { emit stepUpClicked(field); });
         else connect(button, &QToolButton::clicked, this, [this, field] { emit stepDownClicked(field); });

@@ -101,6 +101,7 @@ TEST_F(BusyMap, DrawsSunMoonShownButtonsAndTheSelectedLast)
             EXPECT_EQ(markers[i].Style, styles[i]);
             EXPECT_EQ(markers[i].Selected, selected[i]);
             EXPECT_EQ(labels[i].At, (ScenePoint{markers[i].At.X + 16, markers[i].At.Y - 7}));
+            EXPECT_EQ(labels[i].LeftEnd, markers[i].At.X - 16);
             EXPECT_EQ(labels[i].Colour, (Rgb{255, 255, 0}));
         }
         const ShownState& shown = h.controller.tracker().state.Shown;

@@ -1,5 +1,6 @@
 // The tracker on a desktop: the per-user folder as the platform names it, and the map that
 // grows with the window, its picture and drawings scaled and its clicks in map pixels.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -171,6 +172,99 @@ private slots:
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(pressed.front().front().toPointF(), QPointF(kStation));
         QCOMPARE(map->toMap(QPointF(365, 458)), QPointF(200, 458));
+    }
+
+    // However the window grows, the tracking panel lies right under the map's picture, and the
+    // map is no higher than its picture at the map's width.
+    void trackingPanelFollowsTheMap()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        widgets::MapView* map = t.window->map();
+        auto* panel = t.window->findChild<QWidget*>(QStringLiteral("TrackingPanel"));
+        QVERIFY(panel);
+        const QSize own = t.window->size();
+        for (const QSize more : {QSize(0, 0), QSize(200, 300), QSize(300, 130), QSize(600, 0), QSize(0, 400)}) {
+            t.window->resize(own + more);
+            // The panel's height may take a pixel more as its readings change.
+            QTRY_COMPARE(t.window->width(), own.width() + more.width());
+            QTRY_VERIFY(std::abs(t.window->height() - own.height() - more.height()) <= 1);
+            const QPoint pictureBottom =
+                map->mapTo(t.window.get(), QPoint(0, static_cast<int>(display::kMapHeight * map->pictureScale())));
+            const int band = panel->mapTo(t.window.get(), QPoint(0, 0)).y() - pictureBottom.y();
+            QVERIFY2(band >= 0 && band <= 1, qPrintable(QStringLiteral("%1 pixels under the map at %2 x %3")
+                                                            .arg(band).arg(more.width()).arg(more.height())));
+            QVERIFY(panel->geometry().bottom() < panel->parentWidget()->height());
+        }
+    }
+
+    // The map drawn on twice its pixels, on a screen of two device pixels to a pixel or in a
+    // window twice the size, shows the picture made at that resolution, not an enlarged one.
+    void finePictureOnMoreDevicePixels()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        widgets::MapView* map = t.window->map();
+        QCOMPARE(map->pictureResolution(), QSize(display::kMapWidth, display::kMapHeight));
+        const QImage fine = QImage(QStringLiteral(":/maps/map%1@2x.jpg").arg(map->picture())).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(fine.size(), QSize(2 * display::kMapWidth, 2 * display::kMapHeight));
+
+        QImage screen(2 * map->size(), QImage::Format_RGB32);
+        screen.setDevicePixelRatio(2);
+        map->render(&screen);
+        QCOMPARE(map->pictureResolution(), fine.size());
+        // Pixel for pixel the fine picture, but for the drawings: its single pixels stay sharp,
+        // where an enlarged picture would blur every coast and graticule dot.
+        int same = 0;
+        for (int y = 0; y < fine.height(); ++y)
+            for (int x = 0; x < fine.width(); ++x)
+                same += Near(screen.pixelColor(x, y), RgbOf(fine.pixelColor(x, y)), 2) ? 1 : 0;
+        QVERIFY2(same > fine.width() * fine.height() * 98 / 100, qPrintable(QString::number(same)));
+
+        t.window->resize(t.window->size() + map->size());
+        QTRY_COMPARE(map->pictureScale(), 2.0);
+        QCOMPARE(t.MapImage().pixelColor(QPoint(1001, 601)), screen.pixelColor(QPoint(1001, 601)));
+        QCOMPARE(map->pictureResolution(), fine.size());
+        t.window->resize(t.window->size() - map->size() / 2);
+        QTRY_COMPARE(map->pictureScale(), 1.0);
+        (void)t.MapImage();
+        QCOMPARE(map->pictureResolution(), QSize(display::kMapWidth, display::kMapHeight));
+    }
+
+    // A satellite's name that would run past the map's right edge is drawn left of its marker,
+    // whole and on the map.
+    void nameAtTheRightEdgeStaysOnTheMap()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        widgets::MapView* map = t.window->map();
+        const display::MapScene own = map->scene();
+        // The window's own scene gives each name the place left of its marker.
+        for (const display::SceneItem& item : own.Items)
+            if (const auto* label = std::get_if<display::Label>(&item)) QVERIFY(label->LeftEnd.has_value());
+
+        const auto yellowColumns = [&](const display::MapScene& scene, int top) {
+            map->setScene(scene);
+            const QImage image = t.MapImage();
+            int first = image.width(), last = -1;
+            for (int y = top; y < top + 14; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (Near(image.pixelColor(x, y), colours::kYellow, 40)) first = std::min(first, x), last = std::max(last, x);
+            return std::pair{first, last};
+        };
+        // The marker at the right edge: the name ends left of it.
+        const display::ScenePoint edge{display::kMapWidth - 10, 300};
+        display::MapScene scene;
+        scene.Items.push_back(display::Label{{edge.X + 16, edge.Y - 7}, "METEOR-M2 3", colours::kYellow, edge.X - 16});
+        const auto [first, last] = yellowColumns(scene, edge.Y - 7);
+        QVERIFY2(last >= 0 && last <= edge.X - 16 && first > edge.X - 120,
+                 qPrintable(QStringLiteral("name from %1 to %2").arg(first).arg(last)));
+        // Room enough: the name stays right of the marker.
+        const display::ScenePoint middle{300, 300};
+        display::MapScene roomy;
+        roomy.Items.push_back(display::Label{{middle.X + 16, middle.Y - 7}, "METEOR-M2 3", colours::kYellow, middle.X - 16});
+        QVERIFY(yellowColumns(roomy, middle.Y - 7).first >= middle.X + 16);
+        map->setScene(own);
     }
 
     // The size and the maximised state come back at the next start; a size file that cannot be

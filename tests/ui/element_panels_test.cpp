@@ -174,6 +174,33 @@ private slots:
         QCOMPARE(panel->folder(), start + QStringLiteral("/keps"));
     }
 
+    // Typing in the folder list finds a folder by its name, its indent left out; the same
+    // letter again steps to the next folder with it. Enter goes into the folder found.
+    void folderListTypeAheadFindsByName()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        const QString start = QDir(QString::fromStdString(t.folder.path())).absolutePath();
+        for (const char* sub : {"keps", "kepler", "sounds"}) QVERIFY(QDir(start).mkdir(QLatin1String(sub)));
+        QVERIFY(panel->setFolder(start));
+        panel->show();
+        QListWidget* folders = Child<QListWidget>(*panel, "Dirxx");
+        folders->setFocus();
+        const auto current = [folders] { return folders->currentItem() ? folders->currentItem()->text().trimmed() : QString(); };
+
+        QTest::keyClicks(folders, QStringLiteral("so"));
+        QCOMPARE(current(), QStringLiteral("sounds"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(folders, QStringLiteral("kepl"));
+        QCOMPARE(current(), QStringLiteral("kepler"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(folders, QStringLiteral("kk"));
+        QCOMPARE(current(), QStringLiteral("kepler"));   // after kepler: keps, then kepler again
+        QTest::keyClick(folders, Qt::Key_Return);
+        QCOMPARE(panel->folder(), start + QStringLiteral("/kepler"));
+    }
+
     // An unreadable folder leaves the lists where they were and says so.
     void unreadableFolderKeepsTheLists()
     {

@@ -1,4 +1,5 @@
 // "Pass Commands...": the item after "Audio Alerts", its dialog, and the file it writes.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +63,38 @@ private slots:
         againItem->trigger();
         QCOMPARE(shownAos, QStringLiteral("rec start \"{name}\""));
         QCOMPARE(QString::fromStdString(t.folder.Read("PassCommands.cfg")).count(QStringLiteral("rec stop")), 1);
+    }
+
+    // A real command line of 60 characters shows whole in its field, and a screen reader names
+    // each field and reads the help with it.
+    void fieldsShowAWholeCommandLine()
+    {
+        ui_test::Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const QString command = QStringLiteral("rtl_fm_rec --out \"/data/{name} {aos}.wav\" --until {los} -g40");
+        QCOMPARE(command.size(), 60);
+        settings::PassCommandSettings settings;
+        settings.AosCommand = command.toStdString();
+        settings.LosCommand = command.toStdString();
+        widgets::PassCommandsDialog dialog(settings, t.window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"aos", "los"}) {
+            auto* field = dialog.findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY(field);
+            // The text's end stands where it would with the field scrolled to its start.
+            field->setCursorPosition(0);
+            field->end(false);
+            const int textEnd = field->fontMetrics().horizontalAdvance(command);
+            const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(cursor.center().x() >= textEnd && cursor.right() < field->width(),
+                     qPrintable(QStringLiteral("%1: text %2 px, field %3 px, cursor at %4")
+                                    .arg(QLatin1String(name)).arg(textEnd).arg(field->width()).arg(cursor.center().x())));
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(name).toUpper() + QStringLiteral(" command"));
+            QVERIFY(spoken->text(QAccessible::Description).contains(QStringLiteral("never run by a shell")));
+        }
     }
 };
 

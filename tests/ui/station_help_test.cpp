@@ -4,23 +4,35 @@
 #include <memory>
 #include <string>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+#include <QTimer>
 #include <QToolButton>
 
+#include "elements/element_file.h"
+#include "listings/help_texts.h"
 #include "settings/settings_files.h"
 #include "widgets/help_window.h"
 #include "widgets/map_view.h"
+#include "widgets/message_box_notifier.h"
 #include "widgets/station_dialog.h"
 #include "ui_support.h"
 
@@ -252,6 +264,61 @@ private slots:
         QCOMPARE(t.folder.Read(settings::kSettingsFileName), before);
     }
 
+    // A screen reader names each station field by what it holds, with its range, and the
+    // A.O.S. arrows by where they go.
+    void screenReadersNameTheFieldsAndArrows()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        widgets::StationDialog* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        const auto spoken = [](QWidget* w, QAccessible::Text what) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            return a ? a->text(what) : QString();
+        };
+        const struct {
+            const char* field;
+            const char* name;
+            const char* description;
+        } kFields[] = {
+            {"d1", "Latitude", "-80 to +80 degrees, South negative"},
+            {"d2", "Longitude", "-180 to +180 degrees, West negative"},
+            {"d3", "Location", "The station's name"},
+            {"d4", "Altitude", "Metres"},
+            {"Minel", "Minimum elevation", "0 to 40 degrees"},
+        };
+        for (const auto& f : kFields) {
+            QLineEdit* field = Child<QLineEdit>(*dialog, f.field);
+            QCOMPARE(spoken(field, QAccessible::Name), QLatin1String(f.name));
+            QCOMPARE(spoken(field, QAccessible::Description), QLatin1String(f.description));
+        }
+        QCOMPARE(spoken(Child<QToolButton>(*t.window, "getaos_0"), QAccessible::Name), QStringLiteral("Previous A.O.S."));
+        QCOMPARE(spoken(Child<QToolButton>(*t.window, "getaos_1"), QAccessible::Name), QStringLiteral("Next A.O.S."));
+        QCOMPARE(spoken(Child<QToolButton>(*t.window, "onoff_0"), QAccessible::Name), QStringLiteral("Fast backward"));
+        QCOMPARE(spoken(Child<QToolButton>(*t.window, "Spin1_3_up"), QAccessible::Name), QStringLiteral("Hour up"));
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_1"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+    }
+
+    // "Local Time" chosen and "&Cancel" pressed: the clock's caption reads "Time" again, not the
+    // zone the cancelled choice showed meanwhile.
+    void cancelPutsTheZoneCaptionBack()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QLabel* caption = Child<QLabel>(*t.window, "Label1");
+        QCOMPARE(caption->text(), QStringLiteral("Time"));
+        widgets::StationDialog* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QTest::mouseClick(Child<QRadioButton>(*dialog, "clock_1"), Qt::LeftButton);
+        // A step of the time bar shows the clock in the chosen mode.
+        QTest::mouseClick(Child<QToolButton>(*t.window, "Spin1_4_up"), Qt::LeftButton);
+        QCOMPARE(caption->text(), QStringLiteral("GMT"));
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_1"), Qt::LeftButton);
+        QVERIFY(Closed(t));
+        QCOMPARE(caption->text(), QStringLiteral("Time"));
+    }
+
     // The version box and the keyboard list, word for word.
     void versionAndKeyboardBoxes()
     {
@@ -292,6 +359,83 @@ private slots:
                              "Delete - Hide all satellite tracks\n"));
     }
 
+    // The message boxes' text can be selected and copied: the first start's web address stands
+    // on a line of its own. The keyboard list shows its keys and dashes in two columns, every
+    // word kept.
+    void messageTextSelectableAndKeysInColumns()
+    {
+        widgets::MessageBoxNotifier notifier;
+        const elements::NoElementsMessage first = elements::MakeNoElementsMessage(elements::kDefaultElementsAddress);
+        const QString address = QString::fromLatin1(elements::kDefaultElementsAddress);
+        struct Shown {
+            QString text;
+            Qt::TextFormat format = Qt::AutoText;
+            Qt::TextInteractionFlags flags;
+            int addressLines = 0;
+        };
+        const auto showAndRead = [](Shown& shown, const QString& wanted) {
+            QTimer::singleShot(0, [&shown, wanted] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                if (label) {
+                    shown.text = label->text();
+                    shown.format = label->textFormat();
+                    shown.flags = label->textInteractionFlags();
+                    // The lines the address takes at the label's width in its font.
+                    QTextDocument document;
+                    document.setDefaultFont(label->font());
+                    document.setDocumentMargin(0);
+                    document.setPlainText(label->text());
+                    document.setTextWidth(label->contentsRect().width());
+                    (void)document.size();   // lays the text out
+                    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                        if (block.text().contains(wanted)) shown.addressLines = block.layout()->lineCount();
+                }
+                box->accept();
+            });
+        };
+
+        Shown start;
+        showAndRead(start, address);
+        notifier.Information(first.Title, first.Text);
+        QVERIFY(start.text.contains(address));
+        QVERIFY(start.flags.testFlag(Qt::TextSelectableByMouse));
+        QVERIFY(start.flags.testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(start.addressLines, 1);
+
+        Shown keys;
+        showAndRead(keys, address);
+        const std::string text = listings::KeyboardShortcutsText();
+        notifier.InformationInColumns(listings::kKeyboardTitle, text);
+        QCOMPARE(keys.format, Qt::RichText);
+        QVERIFY(keys.flags.testFlag(Qt::TextSelectableByMouse));
+        QTextDocument document;
+        document.setHtml(keys.text);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document.rootFrame()->childFrames())
+            if ((table = qobject_cast<QTextTable*>(frame))) break;
+        QVERIFY(table);
+        const QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(table->columns(), 2);
+        QCOMPARE(table->rows(), static_cast<int>(lines.size()) + 1);   // and the empty line after the tenth
+        const auto cell = [table](int row, int column) {
+            const QTextTableCell c = table->cellAt(row, column);
+            QTextCursor cursor = c.firstCursorPosition();
+            cursor.setPosition(c.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return cursor.selectedText().replace(QChar::Nbsp, QLatin1Char(' ')).simplified();
+        };
+        int line = 0;
+        for (int row = 0; row < table->rows(); ++row) {
+            if (row == 10) {
+                QCOMPARE(cell(row, 0) + cell(row, 1), QString());
+                continue;
+            }
+            QVERIFY2(cell(row, 1).startsWith(QStringLiteral("- ")), qPrintable(cell(row, 1)));
+            QCOMPARE(cell(row, 0) + QLatin1Char(' ') + cell(row, 1), lines[line++].simplified());
+        }
+    }
+
     // F1 opens the help window on the guide's contents page; its links lead on and back; the
     // way out closes it.
     void helpWindowOpensOnContents()
@@ -304,6 +448,9 @@ private slots:
         QTextBrowser* browser = help->browser();
         QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
         QCOMPARE(browser->documentTitle(), QStringLiteral("ZENITRAK user's guide"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(browser);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("User's guide"));
 
         browser->setSource(QUrl(QStringLiteral("qrc:/help/station.html")));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Observer's Location")));

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the four world-map pictures of the tracker's main window, and checks them.
 
-    /usr/bin/python3 tools/map_pictures/make_map_pictures.py          # writes map1.jpg..map4.jpg
+    /usr/bin/python3 tools/map_pictures/make_map_pictures.py          # writes map1.jpg..map4.jpg and @2x
     /usr/bin/python3 tools/map_pictures/make_map_pictures.py --check  # checks the written pictures
 
 Needs Debian's python3 with python3-pil and python3-numpy. Rendering (not checking) also needs the
@@ -23,6 +23,10 @@ round(y): the pixel on which the tracker draws a marker for it (see ORIGIN_OFFSE
 
 map1, map2 (plain): flat green land, dark blue sea, a dotted graticule every 30 degrees.
 map3, map4 (relief): land coloured by height from green to brown on the same sea, no graticule.
+
+Each picture also comes at twice the resolution (map1@2x.jpg .. map4@2x.jpg, 1320 x 916) for
+screens with more than one device pixel to a pixel and for a map drawn larger than its own size:
+the same formulas, each pixel split in 2 x 2.
 """
 
 import argparse
@@ -44,6 +48,7 @@ PERIOD_X = 360 * X_PER_DEGREE  # 658.8 px: the last columns repeat the first lon
 ORIGIN_OFFSET = 0.5
 SUPERSAMPLE = 4              # the land mask is drawn at 4x and averaged down
 JPEG_QUALITY = 90
+RESOLUTIONS = {1: "", 2: "@2x"}  # pixels per picture pixel -> file name suffix
 
 SEA = np.array([18, 38, 92], dtype=float)
 PLAIN_LAND = np.array([64, 136, 60], dtype=float)
@@ -70,7 +75,7 @@ MAPS = {  # file name -> (x of longitude 0, relief?)
 
 DEFAULT_DATA = "/usr/share/marble/data"
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "app", "resources", "maps"))
+DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "widgets", "resources", "maps"))
 
 
 def project(lat, lon, x0):
@@ -147,9 +152,14 @@ def fill_polygons(polygons, width, height):
     return np.cumsum(spans, axis=1)[:, :width] > 0
 
 
-def land_mask(data_dir, x0):
+def file_name(name, resolution):
+    stem, ext = os.path.splitext(name)
+    return stem + RESOLUTIONS[resolution] + ext
+
+
+def land_mask(data_dir, x0, resolution):
     """Supersampled land mask: coasts and islands, minus lakes, plus islands in lakes."""
-    scale = SUPERSAMPLE
+    scale = SUPERSAMPLE * resolution
     width, height = WIDTH * scale, HEIGHT * scale
 
     def layer(*names):
@@ -179,9 +189,9 @@ def read_heights(data_dir):
     return np.vstack(rows).astype(float)
 
 
-def sample_heights(grid, x0):
+def sample_heights(grid, x0, resolution):
     """Heights (grey values) at the supersampled pixel centres, bilinear; longitude wraps."""
-    scale = SUPERSAMPLE
+    scale = SUPERSAMPLE * resolution
     gh, gw = grid.shape
     lon = ((np.arange(WIDTH * scale) + 0.5) / scale - ORIGIN_OFFSET - x0) / X_PER_DEGREE
     lat = (EQUATOR_Y + ORIGIN_OFFSET - (np.arange(HEIGHT * scale) + 0.5) / scale) / Y_PER_DEGREE
@@ -202,15 +212,16 @@ def relief_colours(heights):
 # ---------------------------------------------------------------------------------------------
 # Pictures
 
-def average_down(a):
+def average_down(a, resolution):
     s = SUPERSAMPLE
-    return a.reshape(HEIGHT, s, WIDTH, s, *a.shape[2:]).mean(axis=(1, 3))
+    return a.reshape(HEIGHT * resolution, s, WIDTH * resolution, s, *a.shape[2:]).mean(axis=(1, 3))
 
 
-def draw_graticule(rgb, x0):
+def draw_graticule(rgb, x0, resolution):
     """Dotted lines every GRATICULE_STEP degrees of latitude and longitude.
 
-    A dot lightens what lies under it, so land stays green and sea stays blue."""
+    A dot lightens what lies under it, so land stays green and sea stays blue. At a higher
+    resolution each dot covers the pixels of its picture pixel."""
     dots = np.zeros((HEIGHT, WIDTH), dtype=bool)
     for lat in range(-90 + GRATICULE_STEP, 90, GRATICULE_STEP):
         dots[math.floor(project(lat, 0, x0)[1]), ::GRATICULE_DOT] = True
@@ -218,30 +229,36 @@ def draw_graticule(rgb, x0):
         col = math.floor(project(0, lon, x0)[0])
         if 0 <= col < WIDTH:
             dots[::GRATICULE_DOT, col] = True
+    dots = np.kron(dots, np.ones((resolution, resolution), dtype=bool))
     rgb[dots] += GRATICULE_MIX * (GRATICULE_TINT - rgb[dots])
 
 
 def render(data_dir, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     grid = read_heights(data_dir)
-    masks = {}
-    for name, (x0, relief) in MAPS.items():
-        if x0 not in masks:
-            masks[x0] = land_mask(data_dir, x0)
-        land = masks[x0]
-        fraction = average_down(land.astype(float))[..., None]
-        if relief:
-            colours = relief_colours(sample_heights(grid, x0)) * land[..., None]
-            land_rgb = average_down(colours) / np.maximum(fraction, 1e-9)
-        else:
-            land_rgb = PLAIN_LAND
-        rgb = fraction * land_rgb + (1 - fraction) * SEA
-        if not relief:
-            draw_graticule(rgb, x0)
-        path = os.path.join(out_dir, name)
-        Image.fromarray(np.round(rgb).astype(np.uint8), "RGB").save(
-            path, "JPEG", quality=JPEG_QUALITY, subsampling=0, optimize=True)  # 4:4:4 keeps thin coasts
-        print("%s  %d bytes" % (path, os.path.getsize(path)))
+    for resolution in RESOLUTIONS:
+        masks = {}
+        for name, (x0, relief) in MAPS.items():
+            if x0 not in masks:
+                masks[x0] = land_mask(data_dir, x0, resolution)
+            render_one(grid, masks[x0], x0, relief, resolution, os.path.join(out_dir, file_name(name, resolution)))
+
+
+def render_one(grid, land, x0, relief, resolution, path):
+    fraction = average_down(land.astype(float), resolution)[..., None]
+    if relief:
+        colours = relief_colours(sample_heights(grid, x0, resolution)) * land[..., None]
+        land_rgb = average_down(colours, resolution) / np.maximum(fraction, 1e-9)
+    else:
+        land_rgb = PLAIN_LAND
+    rgb = fraction * land_rgb + (1 - fraction) * SEA
+    if not relief:
+        draw_graticule(rgb, x0, resolution)
+    # 4:4:4 keeps thin coasts; at twice the resolution 4:2:0 keeps the colour at the picture
+    # pixel's size, for two thirds of the bytes.
+    Image.fromarray(np.round(rgb).astype(np.uint8), "RGB").save(
+        path, "JPEG", quality=JPEG_QUALITY, subsampling=0 if resolution == 1 else 2, optimize=True)
+    print("%s  %d bytes" % (path, os.path.getsize(path)))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -295,19 +312,21 @@ def classify(rgb):
 
 def check(out_dir):
     failures = 0
-    for name, (x0, _) in MAPS.items():
+    for (base, (x0, _)), resolution in ((m, r) for r in RESOLUTIONS for m in MAPS.items()):
+        name = file_name(base, resolution)
+        width, height = WIDTH * resolution, HEIGHT * resolution
         checked = 0
         picture = np.asarray(Image.open(os.path.join(out_dir, name)).convert("RGB"))
-        if picture.shape != (HEIGHT, WIDTH, 3):
-            print("%s: size %dx%d, expected %dx%d" % (name, picture.shape[1], picture.shape[0], WIDTH, HEIGHT))
+        if picture.shape != (height, width, 3):
+            print("%s: size %dx%d, expected %dx%d" % (name, picture.shape[1], picture.shape[0], width, height))
             failures += 1
             continue
         for place, lat, lon, expected in CHECK_POINTS:
             x, y = project(lat, lon, x0)
-            row = math.floor(y)
+            row = math.floor(y * resolution)
             # Every column that shows the place: near the edges the picture repeats a longitude.
-            cols = [math.floor(x + k * PERIOD_X) for k in (-2, -1, 0, 1, 2)]
-            cols = [c for c in cols if 0 <= c < WIDTH]
+            cols = [math.floor((x + k * PERIOD_X) * resolution) for k in (-2, -1, 0, 1, 2)]
+            cols = [c for c in cols if 0 <= c < width]
             for col in cols:
                 got = classify(picture[row, col])
                 checked += 1
@@ -324,7 +343,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="check the written pictures, do not render")
     parser.add_argument("--data", default=DEFAULT_DATA, help="marble data folder (default %(default)s)")
-    parser.add_argument("--out", default=DEFAULT_OUT, help="picture folder (default app/resources/maps)")
+    parser.add_argument("--out", default=DEFAULT_OUT, help="picture folder (default widgets/resources/maps)")
     args = parser.parse_args()
     if args.check:
         return 0 if check(args.out) else 1
