@@ -152,8 +152,9 @@ void DisplayController::RedrawDisplay()
     out.Labelx[5] = orbit::BlankSigned(s.ShownElevation) + "\u00B0";
     out.Labelx[6] = orbit::BlankSigned(s.ShownAzimuth) + "\u00B0";
     out.Labelx[7] = orbit::BlankSigned(s.ShownRange) + " km";
-    // The last set-up was the selected satellite's: without it there are no values to show.
-    if (!model_.SetUpSucceeded())
+    // The last set-up was the selected satellite's, at the shown instant: without it, or
+    // without an orbit then, there are no values to show.
+    if (!model_.OrbitHoldsNow())
         for (const std::size_t i : {1, 3, 4, 5, 6, 7}) out.Labelx[i].clear();
     redraw_ = std::move(out);
     ++redrawCount_;

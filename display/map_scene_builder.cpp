@@ -51,10 +51,11 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     for (int i = 0; i < kSatelliteButtons; ++i) {
         const int slot = buttons_.Slot(i);
         if (buttons_.Shown(i) == 1) {
-            // A set whose elements cannot be used is drawn nowhere.
+            // A set whose elements cannot be used, or give no orbit at the shown instant, is
+            // drawn nowhere.
             if (model.SelectSatellite(slot) && model.SetUpSucceeded()) {
                 ComputeShownState();
-                DrawObject(scene, style, false);
+                if (model.OrbitHoldsNow()) DrawObject(scene, style, false);
             }
             buttons_.SetFace(i, {true, slot == model.SelectedSlot ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
@@ -65,7 +66,7 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     model.SelectSatellite(model.SelectedSlot);
     if (!model.SetUpSucceeded()) return;
     ComputeShownState();
-    DrawObject(scene, style, true);
+    if (model.OrbitHoldsNow()) DrawObject(scene, style, true);
 }
 
 void MapSceneBuilder::DrawObject(MapScene& scene, MarkerStyle style, bool selected)

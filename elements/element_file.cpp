@@ -193,6 +193,14 @@ LoadResult ElementLibrary::LoadElementFile()
                 model_.StoreElementSet(table.Count, set.Name, set.Line1, set.Line2);
             });
 
+        // The sets the filter would have taken beyond the limit are counted, not kept.
+        if (end == ReadEnd::Stopped) {
+            int accepted = 0;
+            (void)ReadElementSets(
+                *text, [] { return true; },
+                [&](const SetLines& set) { accepted += PassesSetFilter(filter, set) ? 1 : 0; });
+            result.LeftOut = accepted - table.Count;
+        }
         // A text that broke off skips the button check; the sets accepted so far stay.
         if (end != ReadEnd::Broken) {
             for (int button = 0; button <= 7; ++button) {

@@ -78,6 +78,7 @@ struct LoadResult {
                                     // periodic update stops
     bool ButtonsChecked = false;    // the file was read to its end and the buttons were checked
     bool WriteSettings = false;     // the buttons changed: the caller writes the settings file
+    int LeftOut = 0;                // sets the filter takes that lay beyond the 500 loaded
 };
 
 // What saving the default element file did.

@@ -76,8 +76,8 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     targets.FileText = &text;
     lists.Compile(day, o.PassesPerDay == 6, targets);
 
-    if (!o.OutputPath.empty()) {
-        const settings::WriteResult written = settings::WriteFileSafely(o.OutputPath, text);
+    if (!o.OutputPath.empty() && o.OutputPath != kStandardOutput) {
+        const settings::WriteResult written = settings::WriteOutputFile(o.OutputPath, text);
         if (!written) return "cannot write " + o.OutputPath + ": " + written.Reason;
         return {};
     }

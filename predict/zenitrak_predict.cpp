@@ -2,6 +2,8 @@
 // for scripts that drive a reception station. It reads the tracker's settings file and an
 // element file and writes nothing but its output.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -30,6 +32,12 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
     return kBadUse;
+}
+
+// A failed write of standard output, with the system's reason ("No space left on device").
+int OutputFailed()
+{
+    return Fail(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
 // Keeps the loader's messages instead of showing them.
@@ -68,12 +76,48 @@ std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Op
     return slots;
 }
 
+// The names and catalogue numbers of the sets and the station's name reach terminals and other
+// programs: every command shows their control characters as "?". Done once the sets named by
+// --sat are found, so that a name is matched as it stands in the file.
+void ShowTextsPlainly(orbit::OrbitalModel& model, settings::StationSettings& station)
+{
+    orbit::SetTable& sets = model.setTable();
+    for (int slot = 1; slot <= sets.Count; ++slot) {
+        sets[slot].Name = listings::Shown(sets[slot].Name);
+        sets[slot].CatalogNumber = listings::Shown(sets[slot].CatalogNumber);
+    }
+    station.StationName = listings::Shown(station.StationName);
+}
+
 // The model's instant on a local date at the computer clock's time of day.
 void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
 {
     orbit::LocalDateTime day = model.computerClock().Now();
     if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
     model.SetInstantFromDate(day);
+}
+
+// Whether a set still has an orbit round the Earth at the instant the command asks for: the
+// start of its day or months, the state's instant, or now. The selection is put back.
+bool OrbitHoldsWhenAsked(orbit::OrbitalModel& model, const predict::Options& o, int slot)
+{
+    const int selected = model.SelectedSlot;
+    model.SelectedSlot = slot;
+    model.SelectSatellite(slot);
+    if (o.Action == predict::Command::State) {
+        orbit::ComputeInstant& instant = model.computeInstant();
+        instant.InstantDayNumber = orbit::DayNumber(o.At.Year, o.At.Month, o.At.Day);
+        instant.InstantFraction = static_cast<float>((o.At.Hour + o.At.Minute / 60.0) / 24.0);
+    } else if (o.Action == predict::Command::Monthly && o.From) {
+        orbit::LocalDateTime day = model.computerClock().Now();
+        day.Year = o.From->Year, day.Month = o.From->Month, day.Day = o.From->Day;
+        model.SetInstantFromDate(day);
+    } else {
+        SetDay(model, o);
+    }
+    const bool holds = model.OrbitHoldsNow();
+    model.SelectedSlot = selected;
+    return holds;
 }
 
 // Each command computes the set set up in the model and prints its lines; false when the set's
@@ -166,39 +210,51 @@ int Run(const predict::Options& o)
         return Fail(why);
     }
 
+    if (loaded.LeftOut > 0)
+        std::fprintf(stderr, "zenitrak-predict: %s holds more than %d sets: the last %d were left out\n",
+                     o.ElementsPath.c_str(), elements::kMaxLoadedSets, loaded.LeftOut);
+
     std::string error;
     const std::vector<int> chosen = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
+    ShowTextsPlainly(model, settings.settings());
     // A set whose elements cannot be used is told on stderr and skipped by every command.
     std::vector<int> slots;
+    // So is one whose orbit no longer holds at the instant asked for (the elements themselves
+    // are still shown by keplers).
     for (const int slot : chosen) {
-        if (model.ElementsUsable(slot)) slots.push_back(slot);
-        else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+        const std::string& name = model.setTable()[slot].Name;
+        if (!model.ElementsUsable(slot))
+            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(name).c_str());
+        else if (o.Action != predict::Command::Keplers && !OrbitHoldsWhenAsked(model, o, slot))
+            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::NoOrbitText(name).c_str());
+        else
+            slots.push_back(slot);
     }
     if (slots.empty()) return Fail("no set could be computed");
 
     if (o.Action == predict::Command::Listing) {
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
         if (!failure.empty()) return Fail(failure);
-        return std::fflush(stdout) != 0 ? Fail("cannot write the output") : 0;
+        return std::fflush(stdout) != 0 ? OutputFailed() : 0;
     }
 
     if (o.Action == predict::Command::Schedule) {
         const int status = predict::RunSchedule(model, o, slots);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return status;
     }
 
     if (o.Action == predict::Command::Monthly) {
         error = predict::RunMonthly(model, settings.settings(), o, slots);
         if (!error.empty()) return Fail(error);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return 0;
     }
     if (o.Action == predict::Command::PassList || o.Action == predict::Command::TimeList ||
         o.Action == predict::Command::Keplers) {
         const int status = predict::RunListCommand(model, settings.settings(), o, slots);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return status;
     }
 
@@ -222,7 +278,7 @@ int Run(const predict::Options& o)
         }
         std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
-    if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    if (std::fflush(stdout) != 0) return OutputFailed();
     if (computed == 0) return Fail("no set could be computed");
     return 0;
 }
@@ -235,10 +291,12 @@ int main(int argc, char** argv)
         const predict::ParsedOptions parsed = predict::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (!parsed.Error.empty()) return Fail(parsed.Error);
         if (parsed.Values.Help) {
-            std::fputs(predict::kUsage, stdout);
+            if (std::fputs(predict::kUsage, stdout) < 0 || std::fflush(stdout) != 0) return OutputFailed();
             return 0;
         }
         predict::Options options = parsed.Values;
+        const std::string targetError = predict::OutputTargetsProblem(options);
+        if (!targetError.empty()) return Fail(targetError);
         const std::string folderError = predict::UseProgramFolder(options);
         if (!folderError.empty()) return Fail(folderError);
         return Run(options);

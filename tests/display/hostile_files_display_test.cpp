@@ -124,16 +124,24 @@ TEST(HostileDisplay, TheStartRemovesTemporariesThatAKilledSaveLeft)
 {
     TempFolder folder;
     folder.Write("Default.kep", TestData(kRealFile));
-    for (const char* name : {"Default.kep.tmp-a1B2c3", "ZeniTrak.cfg.tmp-XyZ789", "Zenitrak.ini.tmp-000aaa"})
+    for (const char* name : {"Default.kep.tmp-a1B2c3", "ZeniTrak.cfg.tmp-XyZ789", "Zenitrak.ini.tmp-000aaa",
+                             "ZenitrakSize.ini.tmp-Q1w2E3", "PassCommands.cfg.tmp-aaaaaa", "PassCommands.log.tmp-bbbbbb",
+                             "7_day.txt.tmp-cccccc", "14_day.txt.tmp-dddddd", "NOAA19.TXT.tmp-eeeeee",
+                             "METEORM2.TXT.tmp-ffffff", ".TXT.tmp-gggggg"})
         folder.Write(name, std::string(4096, '\0'));
-    folder.Write("Default.kep.keep", "mine");
+    // Not the tracker's: other files' temporaries, and names a monthly list never has.
+    for (const char* name : {"Default.kep.keep", "notes.txt.tmp-hhhhhh", "NOAA-19.TXT.tmp-iiiiii",
+                             "NOAA19XYZ.TXT.tmp-jjjjjj", "NOAA19.txt.tmp-kkkkkk"})
+        folder.Write(name, "mine");
     Started t(folder.path());
     t.Start();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Default.kep", "Default.kep.keep", "ZeniTrak.cfg", "Zenitrak.ini"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Default.kep", "Default.kep.keep", "NOAA-19.TXT.tmp-iiiiii",
+                                               "NOAA19.txt.tmp-kkkkkk", "NOAA19XYZ.TXT.tmp-jjjjjj", "ZeniTrak.cfg",
+                                               "Zenitrak.ini", "notes.txt.tmp-hhhhhh"}));
 }
 
 TEST(HostileDisplay, AnElementFileThatCannotBeReadIsToldAndTheBuiltInSetStandsIn)
