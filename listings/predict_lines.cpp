@@ -73,6 +73,20 @@ std::string ValidUtf8(std::string_view text)
     return valid;
 }
 
+std::string PlainText(std::string_view text)
+{
+    return ValidUtf8(Shown(text));
+}
+
+void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station)
+{
+    for (int slot = 1; slot <= sets.Count && slot <= orbit::kLastSlot; ++slot) {
+        sets[slot].Name = PlainText(sets[slot].Name);
+        sets[slot].CatalogNumber = PlainText(sets[slot].CatalogNumber);
+    }
+    station.StationName = PlainText(station.StationName);
+}
+
 std::vector<std::string> PassLines(const std::string& name, const orbit::DayPassTable& t)
 {
     std::vector<std::string> lines;

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "orbit/element_set.h"
 #include "orbit/pass_table.h"
 #include "orbit/propagator.h"
+#include "settings/settings_files.h"
 
 namespace listings {
 
@@ -16,6 +18,13 @@ std::string Shown(std::string_view text);
 // The text as valid UTF-8: every byte that does not start a well-formed sequence (overlong
 // forms, surrogates and code points above U+10FFFF included) becomes U+FFFD.
 std::string ValidUtf8(std::string_view text);
+
+// The text as every command of the predictor shows a name: control characters as "?" (Shown),
+// then valid UTF-8 (ValidUtf8).
+std::string PlainText(std::string_view text);
+// Every loaded set's name and catalogue number, and the station's name, made PlainText, so
+// that no command can put a raw byte of theirs on a terminal or into a file.
+void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station);
 
 // "passes": one line per recorded pass of the day: name, pass number, AOS, LOS, highest
 // elevation, crossing longitude, direction.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "listings/predict_lines.h"
 #include "orbit/time_zones.h"
 #include "settings/safe_file.h"
 
@@ -124,6 +125,12 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
+// An error line shows what was typed without its control characters: one line, nothing raw.
+std::string ErrorLine(const std::string& message)
+{
+    return listings::PlainText(message);
+}
+
 const char* const kCommandNames =
     "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing or schedule";
 
@@ -168,7 +175,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     ParsedOptions result;
     Options& o = result.Values;
     const auto fail = [&result](const std::string& message) {
-        result.Error = message;
+        result.Error = ErrorLine(message);
         return result;
     };
     std::string command;

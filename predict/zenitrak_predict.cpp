@@ -27,10 +27,11 @@ namespace {
 
 constexpr int kBadUse = 2;
 
-// One line on stderr and the exit status for every failure.
+// One line on stderr and the exit status for every failure; what the line quotes (a path, a
+// name) is shown without its control characters.
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
+    std::fprintf(stderr, "zenitrak-predict: %s\n", listings::PlainText(message).c_str());
     return kBadUse;
 }
 
@@ -74,19 +75,6 @@ std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Op
         }
     }
     return slots;
-}
-
-// The names and catalogue numbers of the sets and the station's name reach terminals and other
-// programs: every command shows their control characters as "?". Done once the sets named by
-// --sat are found, so that a name is matched as it stands in the file.
-void ShowTextsPlainly(orbit::OrbitalModel& model, settings::StationSettings& station)
-{
-    orbit::SetTable& sets = model.setTable();
-    for (int slot = 1; slot <= sets.Count; ++slot) {
-        sets[slot].Name = listings::Shown(sets[slot].Name);
-        sets[slot].CatalogNumber = listings::Shown(sets[slot].CatalogNumber);
-    }
-    station.StationName = listings::Shown(station.StationName);
 }
 
 // The model's instant on a local date at the computer clock's time of day.
@@ -212,12 +200,14 @@ int Run(const predict::Options& o)
 
     if (loaded.LeftOut > 0)
         std::fprintf(stderr, "zenitrak-predict: %s holds more than %d sets: the last %d were left out\n",
-                     o.ElementsPath.c_str(), elements::kMaxLoadedSets, loaded.LeftOut);
+                     listings::PlainText(o.ElementsPath).c_str(), elements::kMaxLoadedSets, loaded.LeftOut);
 
     std::string error;
     const std::vector<int> chosen = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
-    ShowTextsPlainly(model, settings.settings());
+    // Names reach terminals and other programs: matched by --sat as they stand in the file,
+    // then shown plainly by every command.
+    listings::ShowTextsPlainly(model.setTable(), settings.settings());
     // A set whose elements cannot be used is told on stderr and skipped by every command.
     std::vector<int> slots;
     // So is one whose orbit no longer holds at the instant asked for (the elements themselves
