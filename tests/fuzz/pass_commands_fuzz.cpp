@@ -1,7 +1,8 @@
 // Any bytes as a pass-command line with a pass's name and catalogue number, and as the text of
 // PassCommands.cfg. The words a line splits into must come back the same when written again
 // quoted; placeholders never change the number of arguments, the program word is never
-// expanded, and a value is never expanded again. The settings file must read back to itself.
+// expanded, and a value is never expanded again. The settings file, once written, must read back
+// to what was written.
 //
 // Input: the command line, a NUL, the pass's name, a NUL, its catalogue number; the whole input
 // is also read as the settings file.
@@ -81,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const settings::PassCommandSettings read = settings::ParsePassCommands(std::string(input));
     const std::string written = settings::PassCommandsFileText(read.Enabled, read.AllShown, read.AosCommand, read.LosCommand);
+    // A line end inside a value is written as a blank: what is written once reads back to itself.
     const settings::PassCommandSettings back = settings::ParsePassCommands(written);
-    Require(back.Enabled == read.Enabled && back.AllShown == read.AllShown && back.AosCommand == read.AosCommand &&
-                back.LosCommand == read.LosCommand,
-            "PassCommands.cfg does not read back to itself");
+    Require(settings::PassCommandsFileText(back.Enabled, back.AllShown, back.AosCommand, back.LosCommand) == written,
+            "PassCommands.cfg does not read back to what was written");
+    Require(back.Enabled == read.Enabled && back.AllShown == read.AllShown, "the switches did not read back");
     return 0;
 }

@@ -12,7 +12,7 @@
 
 #include "fuzz_check.h"
 #include "listings/predict_lines.h"
-#include "orbit/calendar.h"
+#include "orbit/time_zones.h"
 #include "predict/predict_options.h"
 
 namespace {
