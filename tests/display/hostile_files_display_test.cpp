@@ -206,5 +206,34 @@ TEST(HostileDisplay, ASetThatDoesNotSetUpIsDrawnNowhere)
     }
 }
 
+// A set whose drag term leaves no orbit at the shown instant sets up but is drawn nowhere there,
+// and its panel values stay blank; its button names no fault, as its elements are whole.
+TEST(HostileDisplay, ASetWithNoOrbitAtTheShownInstantIsDrawnNowhere)
+{
+    TempFolder folder;
+    const std::string name = "NOAA 99 FALLING";
+    folder.Write("Default.kep", TestData(kRealFile) + name +
+                                    "\n1 99991U 90037B   25361.50000000 99999.9990  00000+0  50000-4 0  9990\n"
+                                    "2 99991  98.0000 100.0000 0002500  90.0000 270.0000 14.20000000 10000\n");
+    settings::StationSettings s;
+    s.ButtonSet = {1, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(s));
+    Started t(folder.path());
+    t.Start();
+    ASSERT_EQ(t.tracker.model.setTable()[11].Name, name);
+    ASSERT_TRUE(t.tracker.model.ElementsUsable(11));
+    t.controller.QuickSat_Click(1);
+    t.controller.RedrawDisplay();
+    std::vector<std::string> drawn = t.DrawnNames();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), name), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "NOAA 15"), 2);
+
+    t.controller.QuickSat_DblClick(1);
+    t.controller.RedrawDisplay();
+    EXPECT_EQ(t.DrawnNames(), std::vector<std::string>{});
+    EXPECT_EQ(t.controller.LastRedraw().Labelx[0], name);
+    for (const std::size_t i : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(t.controller.LastRedraw().Labelx[i], "") << i;
+}
+
 }  // namespace
 }  // namespace display
