@@ -80,9 +80,12 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
     const std::string target = toStandardOutput
                                    ? (std::filesystem::temp_directory_path(ec) / "zenitrak-predict.pdf").string()
                                    : o.PdfPath;
-    const std::string problem = toStandardOutput ? std::string() : settings::OutputTargetProblem(target);
-    if (!problem.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + problem;
-    settings::RemoveStaleTemporaries(target);
+    if (!toStandardOutput) {
+        const std::string problem = settings::OutputTargetProblem(target);
+        if (!problem.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + problem;
+        // Not in the shared temporary folder, where another run may be printing.
+        settings::RemoveStaleTemporaries(target);
+    }
     std::string reason;
     const std::string partial = settings::CreateTemporaryBeside(target, reason);
     if (partial.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + reason;
