@@ -74,6 +74,7 @@ StartOutput DisplayController::Form_Load()
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    TellLeftOut(loaded);
     if (loaded.WriteSettings) tracker_.WriteSettings();
     state_.TimerOn = !loaded.TimerOff;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
@@ -355,6 +356,7 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
     sets.Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    TellLeftOut(loaded);
     if (loaded.WriteSettings) tracker_.WriteSettings();
     if (loaded.TimerOff) state_.TimerOn = false;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
@@ -365,6 +367,13 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     model_.SelectSatellite(1);
     ShowLoadedButtons();
     state_.MapUpToDate = 0;
+}
+
+void DisplayController::TellLeftOut(const elements::LoadResult& loaded)
+{
+    if (loaded.LeftOut <= 0) return;
+    const elements::NoElementsMessage message = elements::MakeLeftOutMessage(library_.ElementFilePath, loaded.LeftOut);
+    tracker_.notifier.Information(message.Title, message.Text);
 }
 
 void DisplayController::ShowLoadedButtons()

@@ -129,6 +129,13 @@ NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::
     return {text, text};
 }
 
+NoElementsMessage MakeLeftOutMessage(const std::string& path, int leftOut)
+{
+    const std::string text = settings::FileNameOf(path) + " holds more than " + std::to_string(kMaxLoadedSets) +
+                             " sets: the last " + std::to_string(leftOut) + " were left out";
+    return {text, text};
+}
+
 NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source)
 {
     const std::string kept = " The default element file is kept as it was.";

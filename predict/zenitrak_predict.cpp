@@ -199,8 +199,8 @@ int Run(const predict::Options& o)
     }
 
     if (loaded.LeftOut > 0)
-        std::fprintf(stderr, "zenitrak-predict: %s holds more than %d sets: the last %d were left out\n",
-                     listings::PlainText(o.ElementsPath).c_str(), elements::kMaxLoadedSets, loaded.LeftOut);
+        std::fprintf(stderr, "zenitrak-predict: %s\n",
+                     listings::PlainText(elements::MakeLeftOutMessage(o.ElementsPath, loaded.LeftOut).Text).c_str());
 
     std::string error;
     const std::vector<int> chosen = ChosenSlots(model, o, error);

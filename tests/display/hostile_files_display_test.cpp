@@ -206,6 +206,23 @@ TEST(HostileDisplay, ASetThatDoesNotSetUpIsDrawnNowhere)
     }
 }
 
+// A file of more than 500 sets says how many were left out; the first 500 are loaded.
+TEST(HostileDisplay, AFileOfMoreThan500SetsSaysHowManyWereLeftOut)
+{
+    TempFolder folder;
+    const std::string real = TestData(kRealFile);
+    // The two element lines of the file's first set, under new names.
+    const std::size_t line2 = real.find('\n') + 1;
+    const std::size_t line4 = real.find('\n', real.find('\n', line2) + 1) + 1;
+    std::string many;
+    for (int n = 1; n <= 503; ++n) many += "NOAA " + std::to_string(n) + "\n" + real.substr(line2, line4 - line2);
+    folder.Write("Default.kep", many);
+    Started t(folder.path());
+    t.Start();
+    EXPECT_EQ(t.tracker.model.setTable().Count, 500);
+    EXPECT_EQ(t.Texts(), std::vector<std::string>{"Default.kep holds more than 500 sets: the last 3 were left out"});
+}
+
 // A set whose drag term leaves no orbit at the shown instant sets up but is drawn nowhere there,
 // and its panel values stay blank; its button names no fault, as its elements are whole.
 TEST(HostileDisplay, ASetWithNoOrbitAtTheShownInstantIsDrawnNowhere)
