@@ -135,7 +135,7 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
     const std::string text = listings::ListingText(model, sets, model.computerClock().Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);
     if (o.OutputPath.empty() || o.OutputPath == kStandardOutput) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return std::string("cannot write the output: ") + std::strerror(errno);
         return {};
     }
     const settings::WriteResult written = settings::WriteOutputFile(o.OutputPath, text);
