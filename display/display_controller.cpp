@@ -76,6 +76,7 @@ StartOutput DisplayController::Form_Load()
 
     model_.setTable().Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    TellLeftOut(loaded);
     if (loaded.WriteSettings) tracker_.WriteSettings();
     state_.TimerOn = !loaded.TimerOff;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
@@ -151,8 +152,9 @@ void DisplayController::RedrawDisplay()
     out.Labelx[5] = listings::BlankSigned(s.ShownElevation) + "\u00B0";
     out.Labelx[6] = listings::BlankSigned(s.ShownAzimuth) + "\u00B0";
     out.Labelx[7] = listings::BlankSigned(s.ShownRange) + " km";
-    // The last set-up was the selected satellite's: without it there are no values to show.
-    if (!model_.SetUpSucceeded())
+    // The last set-up was the selected satellite's, at the shown instant: without it, or
+    // without an orbit then, there are no values to show.
+    if (!model_.OrbitHoldsNow())
         for (const std::size_t i : {1, 3, 4, 5, 6, 7}) out.Labelx[i].clear();
     redraw_ = std::move(out);
     ++redrawCount_;
@@ -354,6 +356,7 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
     sets.Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
+    TellLeftOut(loaded);
     if (loaded.WriteSettings) tracker_.WriteSettings();
     if (loaded.TimerOff) state_.TimerOn = false;
     // The loader may have used slot 0 as scratch; the Sun goes back there.
@@ -364,6 +367,13 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
     model_.SetUpSatellite(1);
     ShowLoadedButtons();
     state_.MarkMapForRedraw();
+}
+
+void DisplayController::TellLeftOut(const elements::LoadResult& loaded)
+{
+    if (loaded.LeftOut <= 0) return;
+    const elements::NoElementsMessage message = elements::MakeLeftOutMessage(library_.ElementFilePath, loaded.LeftOut);
+    tracker_.notifier.Information(message.Title, message.Text);
 }
 
 void DisplayController::ShowLoadedButtons()

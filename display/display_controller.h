@@ -139,6 +139,8 @@ private:
     void ApplyTrackIndex();
     // After a load: the captions and faces from the new set names.
     void ShowLoadedButtons();
+    // Tells how many sets a load left out beyond the 500 it keeps.
+    void TellLeftOut(const elements::LoadResult& loaded);
 
     Tracker& tracker_;
     const orbit::Clock& clock_;

@@ -51,9 +51,10 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     for (int i = 0; i < kSatelliteButtons; ++i) {
         const int slot = buttons_.Slot(i);
         if (buttons_.Shown(i) == 1) {
-            // A set whose elements cannot be used is drawn nowhere.
+            // A set whose elements cannot be used, or give no orbit at the shown instant, is
+            // drawn nowhere.
             const orbit::Position p = ComputeShownState(slot, orbit::Propagation::WhenUsable);
-            if (p.SetUp && p.Usable) DrawObject(scene, style, false);
+            if (p.SetUp && p.Usable && model.OrbitHoldsNow()) DrawObject(scene, style, false);
             buttons_.SetFace(i, {true, slot == model.SelectedSlot() ? colours::kRed : colours::kBlack});
         } else if (buttons_.Shown(i) == 0) {
             buttons_.SetFace(i, {false, slot == 0 ? kEmptyButtonGrey : colours::kBlack});
@@ -62,7 +63,7 @@ void MapSceneBuilder::AddObjects(MapScene& scene)
     // The selected satellite last, over the others, whether or not a button shows it.
     const orbit::Position selected = ComputeShownState(model.SelectedSlot(), orbit::Propagation::WhenUsable);
     if (!selected.Usable) return;
-    DrawObject(scene, style, true);
+    if (model.OrbitHoldsNow()) DrawObject(scene, style, true);
 }
 
 void MapSceneBuilder::DrawObject(MapScene& scene, MarkerStyle style, bool selected)

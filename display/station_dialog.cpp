@@ -132,6 +132,14 @@ bool StationDialogController::Exit_Click(int index, const StationFieldTexts& fie
 bool StationDialogController::Save(const StationFieldTexts& fields)
 {
     // Refused before anything changes: nothing is written and the dialog stays open.
+    const std::string latitude = settings::FirstCommaToPoint(fields.Latitude);
+    const std::string longitude = settings::FirstCommaToPoint(fields.Longitude);
+    for (const auto& [text, field] : {std::pair{&latitude, settings::CoordinateFieldName::Latitude},
+                                      std::pair{&longitude, settings::CoordinateFieldName::Longitude}}) {
+        if (settings::StartsWithNumber(*text)) continue;
+        tracker_.notifier.Stop(settings::kRangeErrorTitle, settings::CoordinateRefusalText(field));
+        return false;
+    }
     const std::optional<std::int16_t> altitude = settings::WholeNumberField(fields.Altitude);
     if (!altitude) {
         tracker_.notifier.Stop(settings::kRangeErrorTitle,
@@ -146,8 +154,8 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
     }
 
     settings::StationSettings& s = tracker_.settingsFile.settings();
-    s.LatitudeText = settings::FirstCommaToPoint(fields.Latitude);
-    s.LongitudeText = settings::FirstCommaToPoint(fields.Longitude);
+    s.LatitudeText = latitude;
+    s.LongitudeText = longitude;
     s.StationName = fields.Location;
     s.AltitudeMetres = *altitude;
     s.MinimumElevation = *minimumElevation;

@@ -8,11 +8,15 @@
 #include "display/display_state.h"
 #include "display/satellite_buttons.h"
 #include "elements/element_file.h"
+#include "listings/day_listing.h"
+#include "listings/monthly_lines.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
 #include "settings/notifier.h"
+#include "settings/pass_command_file.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
+#include "settings/window_size.h"
 #include "settings/write_report.h"
 
 namespace display {
@@ -41,6 +45,11 @@ struct Tracker {
     {
         for (const std::string& path : {settingsFile.path(), WindowStatePath(), library.DefaultElementFilePath()})
             settings::RemoveStaleTemporaries(path);
+        for (const std::string& name : {std::string(settings::kWindowSizeFileName), std::string(settings::kPassCommandsFile),
+                                        std::string(settings::kPassCommandsLog), listings::ListingFileName(7),
+                                        listings::ListingFileName(14)})
+            settings::RemoveStaleTemporaries(settings::JoinPath(startupFolder, name));
+        settings::RemoveStaleTemporariesIn(startupFolder, [](const std::string& name) { return listings::IsMonthlyFileName(name); });
     }
 
     const orbit::Clock& clock;

@@ -130,6 +130,13 @@ NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::
     return {text, text};
 }
 
+NoElementsMessage MakeLeftOutMessage(const std::string& path, int leftOut)
+{
+    const std::string text = settings::FileNameOf(path) + " holds more than " + std::to_string(kMaxLoadedSets) +
+                             " sets: the last " + std::to_string(leftOut) + " were left out";
+    return {text, text};
+}
+
 NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source)
 {
     const std::string kept = " The default element file is kept as it was.";
@@ -196,6 +203,14 @@ LoadResult ElementLibrary::LoadElementFile()
                 model_.StoreElementSet(table.Count, set.Name, set.Line1, set.Line2);
             });
 
+        // The sets the filter would have taken beyond the limit are counted, not kept.
+        if (end == ReadEnd::Stopped) {
+            int accepted = 0;
+            (void)ReadElementSets(
+                *text, [] { return true; },
+                [&](const SetLines& set) { accepted += PassesSetFilter(filter, set) ? 1 : 0; });
+            result.LeftOut = accepted - table.Count;
+        }
         // A text that broke off skips the button check; the sets accepted so far stay.
         if (end != ReadEnd::Broken) {
             for (int button = 0; button <= 7; ++button) {

@@ -66,6 +66,9 @@ struct SaveResult;
 NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source);
 // The message shown when an element file exists but cannot be read.
 NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::string& reason);
+// The message shown when a load left sets out: "<file> holds more than 500 sets: the last N
+// were left out", as title and text.
+NoElementsMessage MakeLeftOutMessage(const std::string& path, int leftOut);
 
 // The built-in set that keeps the tracker running when no file gives one.
 extern const SetLines kBuiltInSet;
@@ -78,6 +81,7 @@ struct LoadResult {
                                     // periodic update stops
     bool ButtonsChecked = false;    // the file was read to its end and the buttons were checked
     bool WriteSettings = false;     // the buttons changed: the caller writes the settings file
+    int LeftOut = 0;                // sets the filter takes that lay beyond the 500 loaded
 };
 
 // What saving the default element file did.

@@ -93,6 +93,14 @@ std::string MonthlyFileName(const std::string& name)
     return listings::KeepAlphanumerics(name).substr(0, 8) + ".TXT";
 }
 
+bool IsMonthlyFileName(const std::string& fileName)
+{
+    constexpr std::string_view kEnd = ".TXT";
+    if (fileName.size() < kEnd.size() || fileName.size() > kEnd.size() + 8) return false;
+    const std::string stem = fileName.substr(0, fileName.size() - kEnd.size());
+    return fileName.compare(stem.size(), kEnd.size(), kEnd) == 0 && listings::KeepAlphanumerics(stem) == stem;
+}
+
 std::string MonthlyFileText(const std::vector<std::string>& lines)
 {
     std::string text;

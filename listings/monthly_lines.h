@@ -57,6 +57,8 @@ std::string MonthlyRow(const std::string& dateText, const MonthlyEntries& entrie
 // The file's name: the first eight letters and digits of the set's name and ".TXT"
 // ("NOAA 17" gives "NOAA17.TXT"; an empty name gives ".TXT").
 std::string MonthlyFileName(const std::string& name);
+// Whether a file name is one MonthlyFileName gives: at most eight letters or digits and ".TXT".
+bool IsMonthlyFileName(const std::string& fileName);
 // Lines joined with CR LF after each, as the list file holds them.
 std::string MonthlyFileText(const std::vector<std::string>& lines);
 

@@ -37,6 +37,57 @@ std::string Shown(std::string_view text)
     return shown;
 }
 
+std::string ValidUtf8(std::string_view text)
+{
+    std::string valid;
+    valid.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+        const unsigned char lead = byte(i);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;   // the allowed range of the second byte
+        if (lead < 0x80) length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        }
+        bool wellFormed = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; wellFormed && k < length; ++k) {
+            const unsigned char next = byte(i + k);
+            wellFormed = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+        }
+        if (wellFormed) {
+            valid.append(text.substr(i, length));
+            i += length;
+        } else {
+            valid += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return valid;
+}
+
+std::string PlainText(std::string_view text)
+{
+    return ValidUtf8(Shown(text));
+}
+
+void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station)
+{
+    for (int slot = 1; slot <= sets.Count && slot <= orbit::kLastSlot; ++slot) {
+        sets[slot].Name = PlainText(sets[slot].Name);
+        sets[slot].CatalogNumber = PlainText(sets[slot].CatalogNumber);
+    }
+    station.StationName = PlainText(station.StationName);
+}
+
 std::vector<std::string> PassLines(const std::string& name, const orbit::DayPassTable& t)
 {
     std::vector<std::string> lines;
@@ -74,6 +125,11 @@ std::string NextLine(const std::string& name, const std::string& nextPass)
 std::string UnusableElementsText(const std::string& name)
 {
     return "The elements of " + Shown(name) + " cannot be used";
+}
+
+std::string NoOrbitText(const std::string& name)
+{
+    return "The orbit of " + Shown(name) + " lies inside the Earth or beyond escape at that time";
 }
 
 }  // namespace listings

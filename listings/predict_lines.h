@@ -6,13 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "orbit/element_set.h"
 #include "orbit/pass_table.h"
 #include "orbit/propagator.h"
+#include "settings/settings_files.h"
 
 namespace listings {
 
 // The text with every control character (below 32, and 127) and NUL shown as "?".
 std::string Shown(std::string_view text);
+// The text as valid UTF-8: every byte that does not start a well-formed sequence (overlong
+// forms, surrogates and code points above U+10FFFF included) becomes U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+// The text as every command of the predictor shows a name: control characters as "?" (Shown),
+// then valid UTF-8 (ValidUtf8).
+std::string PlainText(std::string_view text);
+// Every loaded set's name and catalogue number, and the station's name, made PlainText, so
+// that no command can put a raw byte of theirs on a terminal or into a file.
+void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station);
 
 // "passes": one line per recorded pass of the day: name, pass number, AOS, LOS, highest
 // elevation, crossing longitude, direction.
@@ -29,5 +41,8 @@ std::string NextLine(const std::string& name, const std::string& nextPass);
 
 // "The elements of <name> cannot be used": a set whose set-up fails.
 std::string UnusableElementsText(const std::string& name);
+// "The orbit of <name> lies inside the Earth or beyond escape at that time": a set whose drag
+// term leaves no orbit at the instant asked for.
+std::string NoOrbitText(const std::string& name);
 
 }  // namespace listings

@@ -63,7 +63,7 @@ bool OnScanStep(UtMinute minute, int step)
 std::string JsonText(const std::string& text)
 {
     std::string out = "\"";
-    for (const char ch : Shown(text)) {
+    for (const char ch : ValidUtf8(Shown(text))) {
         if (ch == '"' || ch == '\\') out += '\\';
         out += ch;
     }
@@ -177,8 +177,9 @@ std::string ScheduleJsonLine(const ScheduledPass& p)
            "\",\"direction\":" + JsonText(p.Direction) + "}";
 }
 
-std::string IcsEscaped(const std::string& text)
+std::string IcsEscaped(const std::string& raw)
 {
+    const std::string text = ValidUtf8(raw);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];

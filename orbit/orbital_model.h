@@ -82,6 +82,9 @@ public:
     bool SetUpSucceeded() const { return setUpSucceeded_; }
     // Whether the set in a slot would set up, without changing the current satellite.
     bool ElementsUsable(int slot) const;
+    // Whether the set set up last still has an orbit round the Earth at the compute instant
+    // (OrbitHoldsAt); false after a failed set-up.
+    bool OrbitHoldsNow() const { return setUpSucceeded_ && OrbitHoldsAt(currentSatellite_, instant_, constants_); }
 
     // Propagation and look angles.
     void Propagate();

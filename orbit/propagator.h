@@ -83,6 +83,18 @@ inline int DegreesDown(double radians)
     return whole > degrees ? whole - 1 : whole;
 }
 
+// Whether the drag term still leaves an orbit round the Earth at the instant: the ellipse's
+// axis and its mean motion positive, its lowest point above the surface. Past that the
+// propagated state is no position of the satellite (inside the Earth, or beyond escape).
+inline bool OrbitHoldsAt(const CurrentSatellite& sat, const ComputeInstant& instant, const ModelConstants& k)
+{
+    const double T = (instant.InstantDayNumber - sat.EpochDayNumber) +
+                     (static_cast<double>(instant.InstantFraction) - sat.EpochFraction);
+    const double dt = sat.DragCoefficient * T / 2.0;
+    const double a = sat.SemiMajorAxis * (1.0 + 4.0 * dt);
+    return 1.0 - 3.0 * dt > 0.0 && a * (1.0 - sat.SatEccentricity) > k.EarthRadius;
+}
+
 // Orbital part of the state at the instant. Allocates nothing.
 inline void PropagateState(const CurrentSatellite& sat, const ComputeInstant& instant, const ModelConstants& k,
                            SatelliteState& state)

@@ -1,16 +1,20 @@
 #include "predict/predict_listing.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
 
 #ifdef ZENITRAK_PDF
-#include <QFile>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -26,7 +30,37 @@ namespace {
 constexpr std::size_t kButtons = settings::kSatelliteButtons;
 
 #ifdef ZENITRAK_PDF
-// The printed listing into a new file beside the PDF, renamed over it once the printer is done.
+// Why a printer failed: a full disk is told as such, since the PDF engine only says that a page
+// could not be started.
+std::string PrinterFailure(const printing::QtPrintSink& sink, const std::string& folderFile)
+{
+    struct statvfs disk {};
+    const std::filesystem::path folder = std::filesystem::path(folderFile).parent_path();
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0) {
+        const unsigned long long blocks = ::geteuid() == 0 ? disk.f_bfree : disk.f_bavail;
+        if (blocks * disk.f_frsize < 64 * 1024) return std::strerror(ENOSPC);
+    }
+    return sink.failure().toStdString();
+}
+
+// Standard output takes the finished file's bytes.
+std::string CopyToStandardOutput(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> buffer(64 * 1024);
+    while (file) {
+        file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto n = static_cast<std::size_t>(file.gcount());
+        if (n > 0 && std::fwrite(buffer.data(), 1, n, stdout) != n)
+            return std::string("cannot write the output: ") + std::strerror(errno);
+    }
+    if (!file.eof()) return "cannot read back the PDF file " + path;
+    return std::fflush(stdout) != 0 ? std::string("cannot write the output: ") + std::strerror(errno) : std::string();
+}
+
+// The printed listing into a temporary beside the PDF, flushed to the disk and renamed over it
+// once the printer is done. "-" prints into a temporary of the system's temporary folder and
+// copies it to standard output.
 std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
                      const std::vector<int>& sets)
 {
@@ -41,26 +75,44 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    const QString target = QString::fromStdString(o.PdfPath);
-    const QString partial = target + QStringLiteral(".part-%1").arg(::getpid());
+    const bool toStandardOutput = o.PdfPath == kStandardOutput;
+    std::error_code ec;
+    const std::string target = toStandardOutput
+                                   ? (std::filesystem::temp_directory_path(ec) / "zenitrak-predict.pdf").string()
+                                   : o.PdfPath;
+    if (!toStandardOutput) {
+        const std::string problem = settings::OutputTargetProblem(target);
+        if (!problem.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + problem;
+        // Not in the shared temporary folder, where another run may be printing.
+        settings::RemoveStaleTemporaries(target);
+    }
+    std::string reason;
+    const std::string partial = settings::CreateTemporaryBeside(target, reason);
+    if (partial.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + reason;
+
+    std::string failure;
     {
-        QFile probe(partial);
-        if (!probe.open(QIODevice::WriteOnly))
-            return "cannot write the PDF file " + o.PdfPath + ": " + probe.errorString().toStdString();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromLocal8Bit(partial.c_str()));
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
+        printing::QtPrintSink sink(printer);
+        listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
+                               listings::StationTextsOf(station), station.MinimumElevation);
+        if (sink.failed()) failure = PrinterFailure(sink, target);
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
-    printing::QtPrintSink sink(printer);
-    listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
-                           listings::StationTextsOf(station), station.MinimumElevation);
-    if (sink.failed() || std::rename(partial.toLocal8Bit().constData(), o.PdfPath.c_str()) != 0) {
-        QFile::remove(partial);
-        return "cannot write the PDF file " + o.PdfPath + ": " +
-               (sink.failed() ? sink.failure().toStdString() : std::string("it could not be renamed into place"));
+    if (!failure.empty()) {
+        std::remove(partial.c_str());
+        return "cannot write the PDF file " + o.PdfPath + ": " + failure;
     }
+    if (toStandardOutput) {
+        failure = CopyToStandardOutput(partial);
+        std::remove(partial.c_str());
+        return failure;
+    }
+    const settings::WriteResult committed = settings::CommitTemporary(partial, target);
+    if (!committed) return "cannot write the PDF file " + o.PdfPath + ": " + committed.Reason;
     return {};
 }
 #endif
@@ -82,11 +134,11 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
     }
     const std::string text = listings::ListingText(model, sets, model.computerClock().Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);
-    if (o.OutputPath.empty()) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
+    if (o.OutputPath.empty() || o.OutputPath == kStandardOutput) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return std::string("cannot write the output: ") + std::strerror(errno);
         return {};
     }
-    const settings::WriteResult written = settings::WriteFileSafely(o.OutputPath, text);
+    const settings::WriteResult written = settings::WriteOutputFile(o.OutputPath, text);
     if (!written) return "cannot write the listing to " + o.OutputPath + ": " + written.Reason;
     return {};
 }

@@ -1,6 +1,8 @@
 #include "predict/predict_monthly.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "listings/monthly_lines.h"
 #include "monthly/monthly_lists.h"
@@ -75,12 +77,12 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     targets.FileText = &text;
     lists.Compile(day, o.PassesPerDay == 6, targets);
 
-    if (!o.OutputPath.empty()) {
-        const settings::WriteResult written = settings::WriteFileSafely(o.OutputPath, text);
+    if (!o.OutputPath.empty() && o.OutputPath != kStandardOutput) {
+        const settings::WriteResult written = settings::WriteOutputFile(o.OutputPath, text);
         if (!written) return "cannot write " + o.OutputPath + ": " + written.Reason;
         return {};
     }
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return std::string("cannot write the output: ") + std::strerror(errno);
     return {};
 }
 

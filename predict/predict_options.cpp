@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "listings/predict_lines.h"
 #include "orbit/time_zones.h"
+#include "settings/safe_file.h"
 
 namespace predict {
 
@@ -96,6 +98,8 @@ const char* const kUsage =
     "                    the date the passes and the ephemeris default to\n"
     "  --help            this text\n"
     "\n"
+    "A FILE of --output or --pdf is a regular file or a name not yet taken (a link, a named pipe\n"
+    "or a device is refused and left as it is); \"-\" is standard output.\n"
     "Dates lie in the years 1901 to 2099. Exit status 0 on success, 2 on any error.\n";
 
 namespace {
@@ -139,6 +143,12 @@ std::optional<orbit::LocalDateTime> ReadDateTime(const std::string& text, bool w
 std::string Quoted(const std::string& text)
 {
     return "\"" + text + "\"";
+}
+
+// An error line shows what was typed without its control characters: one line, nothing raw.
+std::string ErrorLine(const std::string& message)
+{
+    return listings::PlainText(message);
 }
 
 const char* const kCommandNames =
@@ -185,7 +195,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     ParsedOptions result;
     Options& o = result.Values;
     const auto fail = [&result](const std::string& message) {
-        result.Error = message;
+        result.Error = ErrorLine(message);
         return result;
     };
     std::string command;
@@ -308,7 +318,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (given.count("--output") && o.Action != Command::Listing && o.Action != Command::Monthly)
         return fail("option --output does not belong to the command " + command);
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");
+    if (o.PdfPath == kStandardOutput && o.OutputPath == kStandardOutput)
+        return fail("--pdf - and --output - cannot both write to standard output");
     return result;
+}
+
+std::string OutputTargetsProblem(const Options& o)
+{
+    for (const std::string& path : {o.OutputPath, o.PdfPath}) {
+        if (path.empty() || path == kStandardOutput) continue;
+        const std::string problem = settings::OutputTargetProblem(path);
+        if (!problem.empty()) return "cannot write " + path + ": " + problem + " (a regular file or a new name is written)";
+    }
+    return {};
 }
 
 }  // namespace predict

@@ -37,9 +37,9 @@ struct Options {
     bool NSCodes = false;
     bool ShowElevation = false;
     int DateFormat = 2;
-    std::string OutputPath;                    // monthly and listing: the file; empty = standard output
+    std::string OutputPath;                    // monthly and listing: the file; empty or "-" = standard output
     int Days = 0;                              // listing: 7 or 14
-    std::string PdfPath;                       // listing: the printed form as a PDF file
+    std::string PdfPath;                       // listing: the printed form as a PDF file; "-" = standard output
     // schedule: --days 1..14 (Days, 1 when not given), the format and the lowest maximum elevation.
     std::string Format = "tsv";                // tsv, json or ics
     int MinElevation = 0;                      // whole degrees 0..90
@@ -59,6 +59,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 std::optional<orbit::LocalDateTime> ParseDate(const std::string& text);       // YYYY-MM-DD
 std::optional<orbit::LocalDateTime> ParseMinuteTime(const std::string& text); // YYYY-MM-DD hh:mm
 std::optional<orbit::LocalDateTime> ParseSecondTime(const std::string& text); // YYYY-MM-DD hh:mm:ss
+
+// "-", the name that stands for standard output.
+inline constexpr const char* kStandardOutput = "-";
+
+// Empty when every file the options name for output may be written (a regular file or a new
+// name); otherwise the line that refuses the first that may not.
+std::string OutputTargetsProblem(const Options& options);
 
 // Fills in the settings and element files of the folder chosen by --user-folder or --folder;
 // an error line when that folder does not exist. Nothing is written.

@@ -1,7 +1,9 @@
 #include "predict/predict_schedule.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "listings/predict_lines.h"
@@ -47,7 +49,7 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
             text += (o.Format == "json" ? listings::ScheduleJsonLine(pass) : listings::ScheduleTsvLine(pass)) + "\n";
     }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-        std::fputs("zenitrak-predict: cannot write the output\n", stderr);
+        std::fprintf(stderr, "zenitrak-predict: cannot write the output: %s\n", std::strerror(errno));
         return 2;
     }
     return 0;

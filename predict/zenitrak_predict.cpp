@@ -2,6 +2,8 @@
 // for scripts that drive a reception station. It reads the tracker's settings file and an
 // element file and writes nothing but its output.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -28,11 +30,18 @@ namespace {
 
 constexpr int kBadUse = 2;
 
-// One line on stderr and the exit status for every failure.
+// One line on stderr and the exit status for every failure; what the line quotes (a path, a
+// name) is shown without its control characters.
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
+    std::fprintf(stderr, "zenitrak-predict: %s\n", listings::PlainText(message).c_str());
     return kBadUse;
+}
+
+// A failed write of standard output, with the system's reason ("No space left on device").
+int OutputFailed()
+{
+    return Fail(std::string("cannot write the output: ") + std::strerror(errno));
 }
 
 // Keeps the loader's messages instead of showing them.
@@ -77,6 +86,25 @@ void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
     orbit::LocalDateTime day = model.computerClock().Now();
     if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
     model.SetInstantFromDate(day);
+}
+
+// Whether a set still has an orbit round the Earth at the instant the command asks for: the
+// start of its day or months, the state's instant, or now. The selection stays as it is.
+bool OrbitHoldsWhenAsked(orbit::OrbitalModel& model, const predict::Options& o, int slot)
+{
+    model.SetUpSatellite(slot);
+    if (o.Action == predict::Command::State) {
+        orbit::ComputeInstant& instant = model.computeInstant();
+        instant.InstantDayNumber = orbit::DayNumber(o.At.Year, o.At.Month, o.At.Day);
+        instant.InstantFraction = static_cast<float>((o.At.Hour + o.At.Minute / 60.0) / 24.0);
+    } else if (o.Action == predict::Command::Monthly && o.From) {
+        orbit::LocalDateTime day = model.computerClock().Now();
+        day.Year = o.From->Year, day.Month = o.From->Month, day.Day = o.From->Day;
+        model.SetInstantFromDate(day);
+    } else {
+        SetDay(model, o);
+    }
+    return model.OrbitHoldsNow();
 }
 
 // Each command computes the set set up in the model and prints its lines; false when the set's
@@ -169,14 +197,28 @@ int Run(const predict::Options& o)
         return Fail(why);
     }
 
+    if (loaded.LeftOut > 0)
+        std::fprintf(stderr, "zenitrak-predict: %s\n",
+                     listings::PlainText(elements::MakeLeftOutMessage(o.ElementsPath, loaded.LeftOut).Text).c_str());
+
     std::string error;
     const std::vector<int> chosen = ChosenSlots(model, o, error);
     if (!error.empty()) return Fail(error);
+    // Names reach terminals and other programs: matched by --sat as they stand in the file,
+    // then shown plainly by every command.
+    listings::ShowTextsPlainly(model.setTable(), settings.settings());
     // A set whose elements cannot be used is told on stderr and skipped by every command.
     std::vector<int> slots;
+    // So is one whose orbit no longer holds at the instant asked for (the elements themselves
+    // are still shown by keplers).
     for (const int slot : chosen) {
-        if (model.ElementsUsable(slot)) slots.push_back(slot);
-        else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+        const std::string& name = model.setTable()[slot].Name;
+        if (!model.ElementsUsable(slot))
+            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(name).c_str());
+        else if (o.Action != predict::Command::Keplers && !OrbitHoldsWhenAsked(model, o, slot))
+            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::NoOrbitText(name).c_str());
+        else
+            slots.push_back(slot);
     }
     if (slots.empty()) return Fail("no set could be computed");
     predict::WarnOfOldSets(model, o, slots);
@@ -184,25 +226,25 @@ int Run(const predict::Options& o)
     if (o.Action == predict::Command::Listing) {
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
         if (!failure.empty()) return Fail(failure);
-        return std::fflush(stdout) != 0 ? Fail("cannot write the output") : 0;
+        return std::fflush(stdout) != 0 ? OutputFailed() : 0;
     }
 
     if (o.Action == predict::Command::Schedule) {
         const int status = predict::RunSchedule(model, o, slots);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return status;
     }
 
     if (o.Action == predict::Command::Monthly) {
         error = predict::RunMonthly(model, settings.settings(), o, slots);
         if (!error.empty()) return Fail(error);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return 0;
     }
     if (o.Action == predict::Command::PassList || o.Action == predict::Command::TimeList ||
         o.Action == predict::Command::Keplers) {
         const int status = predict::RunListCommand(model, settings.settings(), o, slots);
-        if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+        if (std::fflush(stdout) != 0) return OutputFailed();
         return status;
     }
 
@@ -226,7 +268,7 @@ int Run(const predict::Options& o)
         }
         std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
-    if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    if (std::fflush(stdout) != 0) return OutputFailed();
     if (computed == 0) return Fail("no set could be computed");
     return 0;
 }
@@ -241,10 +283,12 @@ int main(int argc, char** argv)
         const predict::ParsedOptions parsed = predict::ParseOptions(args);
         if (!parsed.Error.empty()) return Fail(parsed.Error);
         if (parsed.Values.Help) {
-            std::fputs(predict::kUsage, stdout);
+            if (std::fputs(predict::kUsage, stdout) < 0 || std::fflush(stdout) != 0) return OutputFailed();
             return 0;
         }
         predict::Options options = parsed.Values;
+        const std::string targetError = predict::OutputTargetsProblem(options);
+        if (!targetError.empty()) return Fail(targetError);
         const std::string folderError = predict::UseProgramFolder(options);
         if (!folderError.empty()) return Fail(folderError);
         return Run(options);

@@ -127,7 +127,11 @@ ProgramFolder OpenProgramFolder(const FolderChoice& choice, const std::string& w
             if (!folder.Error.empty()) return folder;
         }
     }
-    if (!IsFolder(folder.Path)) folder.Error = "the folder " + folder.Path + " does not exist";
+    if (!IsFolder(folder.Path)) {
+        std::error_code ec;
+        folder.Error = fs::exists(folder.Path, ec) ? folder.Path + " is not a folder"
+                                                   : "the folder " + folder.Path + " does not exist";
+    }
     return folder;
 }
 

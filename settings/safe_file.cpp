@@ -145,26 +145,57 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     return std::move(read.Contents);
 }
 
+namespace {
+
+// Why no temporary could be made beside `path`: the system's reason, except that a folder that
+// exists but takes no new files (such as /proc) is not said to be missing.
+std::string CreateFailure(const std::string& path, int error)
+{
+    std::error_code ec;
+    if (error == ENOENT && std::filesystem::is_directory(FolderOf(path), ec))
+        return "its folder " + FolderOf(path) + " does not take new files";
+    return SystemReason(error);
+}
+
+// A new temporary beside `path` opened for writing, created with the mode wanted so that the
+// umask is applied by the system and never read; -1 with `error` set when none can be made.
+int OpenTemporary(const std::string& path, std::string& temporary, int& error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryName(path);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = errno;
+            return -1;
+        }
+    }
+    error = EEXIST;
+    return -1;
+}
+
+// A regular file's permissions are kept by its replacement.
+int KeepMode(int fd, const std::string& path)
+{
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return 0;
+    return ::fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
+}
+
+}  // namespace
+
 WriteResult WriteFileSafely(const std::string& path, std::string_view contents)
 {
     const auto failed = [](int error) { return WriteResult{false, SystemReason(error)}; };
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return failed(EISDIR);
-    const bool keepMode = exists && S_ISREG(old.st_mode);
+    if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return failed(EISDIR);
 
-    // Created with the mode wanted, so that the umask is applied by the system and never read.
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = TemporaryName(path);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return failed(errno);
-    }
-    if (fd < 0) return failed(EEXIST);
-
     int error = 0;
-    if (keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    const int fd = OpenTemporary(path, temporary, error);
+    if (fd < 0) return WriteResult{false, CreateFailure(path, error)};
+
+    error = KeepMode(fd, path);
     if (error == 0) error = WriteAll(fd, contents);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -172,6 +203,62 @@ WriteResult WriteFileSafely(const std::string& path, std::string_view contents)
     if (error != 0) {
         ::unlink(temporary.c_str());
         return failed(error);
+    }
+    SyncFolder(path);
+    return WriteResult{true, {}};
+}
+
+std::string OutputTargetProblem(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    if (S_ISREG(info.st_mode)) return {};
+    if (S_ISLNK(info.st_mode)) return "it is a symbolic link";
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (S_ISFIFO(info.st_mode)) return "it is a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device";
+    if (S_ISSOCK(info.st_mode)) return "it is a socket";
+    return "it is not a regular file";
+}
+
+WriteResult WriteOutputFile(const std::string& path, std::string_view contents)
+{
+    const std::string problem = OutputTargetProblem(path);
+    if (!problem.empty()) return WriteResult{false, problem};
+    RemoveStaleTemporaries(path);
+    return WriteFileSafely(path, contents);
+}
+
+std::string CreateTemporaryBeside(const std::string& path, std::string& reason)
+{
+    std::string temporary;
+    int error = 0;
+    const int fd = OpenTemporary(path, temporary, error);
+    if (fd < 0) {
+        reason = CreateFailure(path, error);
+        return {};
+    }
+    error = KeepMode(fd, path);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        reason = SystemReason(error);
+        return {};
+    }
+    return temporary;
+}
+
+WriteResult CommitTemporary(const std::string& temporary, const std::string& path)
+{
+    int error = 0;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return WriteResult{false, SystemReason(error)};
     }
     SyncFolder(path);
     return WriteResult{true, {}};
@@ -187,6 +274,23 @@ void RemoveStaleTemporaries(const std::string& path)
     for (const auto& entry : entries) {
         if (!IsTemporaryOf(entry.path().filename().string(), fileName)) continue;
         // Only a plain file of that name is one of ours; a link or a folder is left alone.
+        std::error_code statusError;
+        if (entry.symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
+        std::filesystem::remove(entry.path(), statusError);
+    }
+}
+
+void RemoveStaleTemporariesIn(const std::string& folder, bool (*isProgramFile)(const std::string& fileName))
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+    if (ec) return;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0) continue;
+        const std::string fileName = name.substr(0, mark);
+        if (!isProgramFile(fileName) || !IsTemporaryOf(name, fileName)) continue;
         std::error_code statusError;
         if (entry.symlink_status(statusError).type() != std::filesystem::file_type::regular) continue;
         std::filesystem::remove(entry.path(), statusError);

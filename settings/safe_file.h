@@ -44,6 +44,25 @@ struct [[nodiscard]] WriteResult {
 
 // Removes the temporary files that writes of `path` killed half-way left beside it.
 void RemoveStaleTemporaries(const std::string& path);
+// The same for every file of `folder` whose name `isProgramFile` accepts (files named by a
+// pattern, such as the monthly lists).
+void RemoveStaleTemporariesIn(const std::string& folder, bool (*isProgramFile)(const std::string& fileName));
+
+// Empty when a file the user named for output may be written: a regular file, or a name where
+// nothing stands yet. Otherwise why not ("it is a symbolic link", "it is a named pipe", ...):
+// such a target is never replaced.
+std::string OutputTargetProblem(const std::string& path);
+// WriteFileSafely for a file the user named: refuses what OutputTargetProblem refuses, and
+// first removes the stale temporaries of earlier writes of it.
+[[nodiscard]] WriteResult WriteOutputFile(const std::string& path, std::string_view contents);
+
+// For a writer that cannot hand over its contents in one piece (a printer): a new empty file
+// beside `path`, named as WriteFileSafely names its temporaries. Empty, with `reason`, when
+// it cannot be made.
+std::string CreateTemporaryBeside(const std::string& path, std::string& reason);
+// Flushes a finished temporary to the disk and renames it over `path`; the temporary is
+// removed when that fails.
+[[nodiscard]] WriteResult CommitTemporary(const std::string& temporary, const std::string& path);
 
 // The start-up folder joined with a file name by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& fileName);

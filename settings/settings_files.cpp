@@ -1,5 +1,7 @@
 #include "settings/settings_files.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <filesystem>
 
 #include "settings/safe_file.h"
+#include "settings/station_checks.h"
 #include "settings/write_report.h"
 #include "orbit/element_set.h"
 #include "orbit/numeric.h"
@@ -166,14 +169,24 @@ std::string FormatWindowState(const WindowState& w)
 
 namespace {
 
-// Empty when the station's coordinate text gives a place on the Earth; otherwise what is wrong.
+// Empty when the station's coordinate text starts with a number that gives a place on the
+// Earth; otherwise what is wrong.
 std::string CoordinateProblem(const char* what, const std::string& text, double limit)
 {
+    if (!StartsWithNumber(text)) return std::string("the station ") + what + " \"" + text + "\" is not a number";
     const double value = orbit::LeadingNumber(text);
     if (std::isfinite(value) && value >= -limit && value <= limit) return {};
     char range[32];
     std::snprintf(range, sizeof range, "%g and %g", -limit, limit);
     return std::string("the station ") + what + " \"" + text + "\" is not between " + range;
+}
+
+// Empty when a setting lies in low..high; otherwise what is wrong.
+std::string RangeProblem(const char* what, std::int16_t value, int low, int high)
+{
+    if (value >= low && value <= high) return {};
+    return std::string("the ") + what + " " + std::to_string(value) + " is not between " + std::to_string(low) +
+           " and " + std::to_string(high);
 }
 
 }  // namespace
@@ -193,7 +206,10 @@ std::optional<StationSettings> ParseStationSettings(std::string_view text, std::
         return std::nullopt;
     }
     for (const std::string& problem : {CoordinateProblem("latitude", s.LatitudeText, 90.0),
-                                       CoordinateProblem("longitude", s.LongitudeText, 180.0)}) {
+                                       CoordinateProblem("longitude", s.LongitudeText, 180.0),
+                                       RangeProblem("time mode", s.LocalTimeMode, 0, 1),
+                                       RangeProblem("daylight-saving flag", s.DaylightSavingOption, 0, 1),
+                                       RangeProblem("zone shift", s.ZoneShift, -1, 1)}) {
         if (problem.empty()) continue;
         if (why) *why = problem;
         return std::nullopt;
@@ -244,22 +260,38 @@ orbit::StationValues StationValuesFrom(const StationSettings& s)
 
 namespace {
 
-// Keeps an existing file that could not be read under its damaged-copy name, before the
-// defaults are written over it. False when it could not be kept: the defaults then stay in
-// memory only, so that nothing is lost. A folder in the way is not moved; the write of the
-// defaults then fails and is told.
-bool KeepDamaged(const std::string& path, const std::string& reason, WriteReport* report)
+// What became of an existing file that could not be read.
+struct Keeping {
+    bool Replace = true;    // its replacement may be written
+    bool Kept = false;      // it stands under its damaged-copy name
+    std::string Failure;    // why it could not be kept (then it is not replaced)
+};
+
+// Keeps an existing file that could not be read under its damaged-copy name (replacing an
+// older copy) before the defaults are written over it: as a second name of the file, so that
+// the file's name never stands empty while the defaults are written; renamed where the file
+// system has no second names. When it cannot be kept the defaults stay in memory only, so
+// that nothing is lost. A folder in the way is not moved; the write of the defaults then fails
+// and is told. Nothing is told here: the caller tells once the new file stands.
+Keeping KeepDamaged(const std::string& path)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return true;
+    if (std::filesystem::is_directory(path, ec)) return {};
     const std::string copy = DamagedCopyPath(path);
-    if (std::rename(path.c_str(), copy.c_str()) != 0) {
-        const int error = errno;
-        if (report) report->NotKept(path, std::strerror(error));
-        return false;
-    }
-    if (report) report->KeptDamaged(path, copy, reason);
-    return true;
+    ::unlink(copy.c_str());
+    if (::link(path.c_str(), copy.c_str()) == 0) return {true, true, {}};
+    if (std::rename(path.c_str(), copy.c_str()) == 0) return {true, true, {}};
+    return {false, false, std::strerror(errno)};
+}
+
+// Tells what KeepDamaged did, then the outcome of the write of the defaults.
+void TellKeeping(WriteReport* report, const std::string& path, const std::string& reason, const Keeping& kept,
+                 const WriteResult* written)
+{
+    if (!report) return;
+    if (kept.Kept) report->KeptDamaged(path, DamagedCopyPath(path), reason);
+    if (!kept.Replace) report->NotKept(path, kept.Failure);
+    if (written) report->Written(path, *written);
 }
 
 }  // namespace
@@ -288,10 +320,15 @@ orbit::StationValues SettingsFile::ReadStationSettings()
     std::optional<StationSettings> settings = read();
     const FileRead::Status status = lastStatus_;
     const std::string reason = lastReason_;
-    if (!settings && writable_ && (status == FileRead::Status::Missing || KeepDamaged(path_, reason, report_))) {
-        const WriteResult written = WriteFileSafely(path_, FormatStationSettings(StationSettings{}));
-        if (report_) report_->Written(path_, written);
-        if (written) settings = read();
+    if (!settings && writable_) {
+        const Keeping kept = status == FileRead::Status::Missing ? Keeping{} : KeepDamaged(path_);
+        if (kept.Replace) {
+            const WriteResult written = WriteFileSafely(path_, FormatStationSettings(StationSettings{}));
+            if (written) settings = read();
+            TellKeeping(report_, path_, reason, kept, &written);
+        } else {
+            TellKeeping(report_, path_, reason, kept, nullptr);
+        }
     }
     // What the first read found is what the caller is told.
     lastStatus_ = status;
@@ -312,9 +349,13 @@ WindowStateRead ReadWindowStateFile(const std::string& path, WriteReport* report
     WindowStateRead result = file.State == FileRead::Status::Read ? ParseWindowState(file.Contents) : WindowStateRead{};
     if (result.Complete) return result;
     const std::string reason = file.State == FileRead::Status::Read ? "its values are incomplete" : file.Reason;
-    if (file.State != FileRead::Status::Missing && !KeepDamaged(path, reason, report)) return result;
+    const Keeping kept = file.State == FileRead::Status::Missing ? Keeping{} : KeepDamaged(path);
+    if (!kept.Replace) {
+        TellKeeping(report, path, reason, kept, nullptr);
+        return result;
+    }
     const WriteResult written = WriteFileSafely(path, FormatWindowState(WindowState{}));
-    if (report) report->Written(path, written);
+    TellKeeping(report, path, reason, kept, &written);
     return result;
 }
 

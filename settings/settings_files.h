@@ -56,9 +56,10 @@ std::string FormatStationSettings(const StationSettings& settings);
 std::string FormatWindowState(const WindowState& state);
 
 // Reads a settings text; nothing when a field cannot be read (too few values, a value that
-// is not a number or does not fit 16 bits) or the station cannot be on the Earth (a latitude
-// outside -90..90, a longitude outside -180..180, or one that is not a finite number). `why`,
-// when given, then tells what was wrong.
+// is not a number or does not fit 16 bits), the station cannot be on the Earth (a latitude or
+// longitude that does not start with a number (StartsWithNumber), a latitude outside -90..90, a longitude
+// outside -180..180), or the time mode, the daylight-saving flag (0 or 1 each) or the zone
+// shift (-1..1) is out of range. `why`, when given, then tells what was wrong.
 std::optional<StationSettings> ParseStationSettings(std::string_view text, std::string* why = nullptr);
 
 // What a window state text gave. On a failure the fields read before it stand in `State`, the

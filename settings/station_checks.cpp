@@ -98,6 +98,22 @@ std::optional<std::int16_t> WholeNumberField(std::string_view text)
     return static_cast<std::int16_t>(whole);
 }
 
+bool StartsWithNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+std::string CoordinateRefusalText(CoordinateFieldName field)
+{
+    const char* line = field == CoordinateFieldName::Latitude ? "Latitude must be a number of degrees"
+                                                              : "Longitude must be a number of degrees";
+    return std::string(line) + "\n\nPlease re-enter correctly";
+}
+
 std::string WholeNumberRefusalText(WholeNumberFieldName field)
 {
     const char* line = field == WholeNumberFieldName::Altitude

@@ -53,6 +53,13 @@ std::string FirstCommaToPoint(std::string text);
 // into -32768..32767. Nothing for empty text, letters or a number out of that range.
 std::optional<std::int16_t> WholeNumberField(std::string_view text);
 
+// Whether a latitude or longitude text starts with a number: blanks, a sign, then digits with
+// at most one point, at least one digit ("52.4N" does, "", "nan", "inf" and "N52" do not).
+bool StartsWithNumber(std::string_view text);
+// "&Save": the refusal of a latitude or longitude that does not start with a number.
+enum class CoordinateFieldName { Latitude, Longitude };
+std::string CoordinateRefusalText(CoordinateFieldName field);
+
 // The fields a save needs as whole numbers, and the refusal that names a field that holds none.
 enum class WholeNumberFieldName { Altitude, MinimumElevation };
 std::string WholeNumberRefusalText(WholeNumberFieldName field);

@@ -124,16 +124,24 @@ TEST(HostileDisplay, TheStartRemovesTemporariesThatAKilledSaveLeft)
 {
     TempFolder folder;
     folder.Write("Default.kep", TestData(kRealFile));
-    for (const char* name : {"Default.kep.tmp-a1B2c3", "ZeniTrak.cfg.tmp-XyZ789", "Zenitrak.ini.tmp-000aaa"})
+    for (const char* name : {"Default.kep.tmp-a1B2c3", "ZeniTrak.cfg.tmp-XyZ789", "Zenitrak.ini.tmp-000aaa",
+                             "ZenitrakSize.ini.tmp-Q1w2E3", "PassCommands.cfg.tmp-aaaaaa", "PassCommands.log.tmp-bbbbbb",
+                             "7_day.txt.tmp-cccccc", "14_day.txt.tmp-dddddd", "NOAA19.TXT.tmp-eeeeee",
+                             "METEORM2.TXT.tmp-ffffff", ".TXT.tmp-gggggg"})
         folder.Write(name, std::string(4096, '\0'));
-    folder.Write("Default.kep.keep", "mine");
+    // Not the tracker's: other files' temporaries, and names a monthly list never has.
+    for (const char* name : {"Default.kep.keep", "notes.txt.tmp-hhhhhh", "NOAA-19.TXT.tmp-iiiiii",
+                             "NOAA19XYZ.TXT.tmp-jjjjjj", "NOAA19.txt.tmp-kkkkkk"})
+        folder.Write(name, "mine");
     Started t(folder.path());
     t.Start();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Default.kep", "Default.kep.keep", "ZeniTrak.cfg", "Zenitrak.ini"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Default.kep", "Default.kep.keep", "NOAA-19.TXT.tmp-iiiiii",
+                                               "NOAA19.txt.tmp-kkkkkk", "NOAA19XYZ.TXT.tmp-jjjjjj", "ZeniTrak.cfg",
+                                               "Zenitrak.ini", "notes.txt.tmp-hhhhhh"}));
 }
 
 TEST(HostileDisplay, AnElementFileThatCannotBeReadIsToldAndTheBuiltInSetStandsIn)
@@ -196,6 +204,52 @@ TEST(HostileDisplay, ASetThatDoesNotSetUpIsDrawnNowhere)
         EXPECT_EQ(t.controller.LastRedraw().Labelx[0], c.name);
         EXPECT_EQ(t.controller.LastRedraw().Labelx[7], "");
     }
+}
+
+// A file of more than 500 sets says how many were left out; the first 500 are loaded.
+TEST(HostileDisplay, AFileOfMoreThan500SetsSaysHowManyWereLeftOut)
+{
+    TempFolder folder;
+    const std::string real = TestData(kRealFile);
+    // The two element lines of the file's first set, under new names.
+    const std::size_t line2 = real.find('\n') + 1;
+    const std::size_t line4 = real.find('\n', real.find('\n', line2) + 1) + 1;
+    std::string many;
+    for (int n = 1; n <= 503; ++n) many += "NOAA " + std::to_string(n) + "\n" + real.substr(line2, line4 - line2);
+    folder.Write("Default.kep", many);
+    Started t(folder.path());
+    t.Start();
+    EXPECT_EQ(t.tracker.model.setTable().Count, 500);
+    EXPECT_EQ(t.Texts(), std::vector<std::string>{"Default.kep holds more than 500 sets: the last 3 were left out"});
+}
+
+// A set whose drag term leaves no orbit at the shown instant sets up but is drawn nowhere there,
+// and its panel values stay blank; its button names no fault, as its elements are whole.
+TEST(HostileDisplay, ASetWithNoOrbitAtTheShownInstantIsDrawnNowhere)
+{
+    TempFolder folder;
+    const std::string name = "NOAA 99 FALLING";
+    folder.Write("Default.kep", TestData(kRealFile) + name +
+                                    "\n1 99991U 90037B   25361.50000000 99999.9990  00000+0  50000-4 0  9990\n"
+                                    "2 99991  98.0000 100.0000 0002500  90.0000 270.0000 14.20000000 10000\n");
+    settings::StationSettings s;
+    s.ButtonSet = {1, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(s));
+    Started t(folder.path());
+    t.Start();
+    ASSERT_EQ(t.tracker.model.setTable()[11].Name, name);
+    ASSERT_TRUE(t.tracker.model.ElementsUsable(11));
+    t.controller.QuickSat_Click(1);
+    t.controller.RedrawDisplay();
+    std::vector<std::string> drawn = t.DrawnNames();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), name), 0);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "NOAA 15"), 2);
+
+    t.controller.QuickSat_DblClick(1);
+    t.controller.RedrawDisplay();
+    EXPECT_EQ(t.DrawnNames(), std::vector<std::string>{});
+    EXPECT_EQ(t.controller.LastRedraw().Labelx[0], name);
+    for (const std::size_t i : {1, 3, 4, 5, 6, 7}) EXPECT_EQ(t.controller.LastRedraw().Labelx[i], "") << i;
 }
 
 }  // namespace

@@ -55,6 +55,46 @@ TEST(StationDialog, FailedWriteIsToldAndTheStationStillSetUp)
     EXPECT_EQ(h.tracker.model.zoneSettings().ZoneIndex, 12);
 }
 
+// "&Save" refuses a latitude or longitude that does not start with a number, naming the field:
+// nothing is written, the station stays where it was and the dialog stays open.
+TEST(StationDialog, SaveRefusesALatitudeOrLongitudeThatIsNoNumber)
+{
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        const char* refusal;   // empty: saved
+    } cases[] = {
+        {"", "10", "Latitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"  ", "10", "Latitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"abc", "10", "Latitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"nan", "10", "Latitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"40", "", "Longitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"40", "inf", "Longitude must be a number of degrees\n\nPlease re-enter correctly"},
+        {"-,5", "+10", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.latitude) + " / " + c.longitude);
+        Harness h;
+        StationDialogContents contents = h.dialog.Form_Load();
+        const std::string before = h.folder.Read("ZeniTrak.cfg");
+        contents.Fields.Latitude = c.latitude;
+        contents.Fields.Longitude = c.longitude;
+        const bool saved = *c.refusal == '\0';
+        EXPECT_EQ(h.dialog.Exit_Click(0, contents.Fields), saved);
+        if (saved) {
+            EXPECT_TRUE(h.notifier.messages.empty());
+            EXPECT_EQ(h.tracker.settings().LatitudeText, "-.5");
+            continue;
+        }
+        ASSERT_EQ(h.notifier.messages.size(), 1u);
+        EXPECT_EQ(h.notifier.messages[0].Title, "RANGE ERROR");
+        EXPECT_EQ(h.notifier.messages[0].Text, c.refusal);
+        EXPECT_EQ(h.folder.Read("ZeniTrak.cfg"), before);
+        EXPECT_EQ(h.tracker.settings().LatitudeText, "52.4");
+        EXPECT_NEAR(h.tracker.model.station().StationLatitude * kDegrees, 52.4, 1e-9);
+    }
+}
+
 // Every edit and option reaches the settings at once; "&Cancel" puts them all back, the
 // daylight saving in effect and the map picture too, and writes nothing.
 TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)

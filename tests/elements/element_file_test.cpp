@@ -353,6 +353,10 @@ TEST_F(ElementFileTest, LoadsAtMost500Sets)
     EXPECT_EQ(model.setTable()[500].Name, "NOAA 500");
     EXPECT_EQ(model.setTable()[500].CatalogNumber, "54234");   // the tenth real set's lines
     EXPECT_TRUE(result.ButtonsChecked);
+    EXPECT_EQ(result.LeftOut, 100);
+    EXPECT_EQ(elements::MakeLeftOutMessage("/x/600.txt", result.LeftOut).Text,
+              "600.txt holds more than 500 sets: the last 100 were left out");
+    EXPECT_EQ(Load("500.txt", ManySets(500, "\n")).LeftOut, 0);
 }
 
 TEST_F(ElementFileTest, TheCountStartsAgainFromZeroOnceTheFileIsOpen)

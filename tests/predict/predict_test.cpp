@@ -123,13 +123,15 @@ TEST_F(PredictTest, StateAgreesWithTheEphemerisStepOfTheSameMinute)
 
 TEST_F(PredictTest, TheClockOfNowDecidesTheEpochCentury)
 {
-    // With the clock in 2024 the epoch year 25 lies in the century before: a 1925 epoch, which
-    // is told as a set a century old.
+    // With the clock in 2024 the epoch year 25 lies in the century before: a 1925 epoch, a
+    // century before the instant, where the drag term has long left no orbit.
     const std::vector<std::string> args{"--sat", "ISS (ZARYA)", "state", "--at", "2025-12-28 12:00"};
-    const Result old = Predict(args, "2024-12-28 12:00:00");
-    EXPECT_EQ(old.Status, 0);
-    EXPECT_NE(old.Out, Predict(args).Out);
-    EXPECT_EQ(old.Err, "zenitrak-predict: warning: the elements of ISS (ZARYA) are 36526 days from the date predicted for\n");
+    EXPECT_EQ(Output(args, "2025-12-28 12:00:00").size(), 1u);
+    const Result r = Predict(args, "2024-12-28 12:00:00");
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(Lines(r.Err), (std::vector<std::string>{
+                                "zenitrak-predict: The orbit of ISS (ZARYA) lies inside the Earth or beyond escape at that time",
+                                "zenitrak-predict: no set could be computed"}));
 }
 
 TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)

@@ -226,11 +226,59 @@ TEST(StationRange, AStationOffTheEarthIsAReadFailure)
         {"1e999", "0", "the station latitude \"1e999\" is not between -90 and 90"},
         {"0", "180.5", "the station longitude \"180.5\" is not between -180 and 180"},
         {"0", "-360", "the station longitude \"-360\" is not between -180 and 180"},
+        {"", "-2.", "the station latitude \"\" is not a number"},
+        {"nan", "-2.", "the station latitude \"nan\" is not a number"},
+        {"inf", "-2.", "the station latitude \"inf\" is not a number"},
+        {"-infinity", "-2.", "the station latitude \"-infinity\" is not a number"},
+        {"abc", "-2.", "the station latitude \"abc\" is not a number"},
+        {"N52.4", "-2.", "the station latitude \"N52.4\" is not a number"},
+        {"52.4", "", "the station longitude \"\" is not a number"},
+        {"52.4", "NaN", "the station longitude \"NaN\" is not a number"},
+        {"52.4", "west", "the station longitude \"west\" is not a number"},
+        {"-.5", "+.5", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.latitude + std::string(" ") + c.longitude);
         std::string why;
         const bool read = ParseStationSettings(SettingsWithStation(c.latitude, c.longitude), &why).has_value();
+        EXPECT_EQ(read, *c.problem == '\0');
+        if (!read) {
+            EXPECT_EQ(why, c.problem);
+        }
+    }
+}
+
+// The settings text with one time setting changed.
+std::string SettingsWith(std::int16_t StationSettings::*field, std::int16_t value)
+{
+    StationSettings s;
+    s.*field = value;
+    return FormatStationSettings(s);
+}
+
+TEST(StationRange, TimeSettingsOutOfRangeAreAReadFailure)
+{
+    const struct {
+        std::int16_t StationSettings::*field;
+        std::int16_t value;
+        const char* problem;   // empty: the text reads
+    } cases[] = {
+        {&StationSettings::ZoneShift, -1, ""},
+        {&StationSettings::ZoneShift, 1, ""},
+        {&StationSettings::ZoneShift, 2, "the zone shift 2 is not between -1 and 1"},
+        {&StationSettings::ZoneShift, 32767, "the zone shift 32767 is not between -1 and 1"},
+        {&StationSettings::ZoneShift, -32768, "the zone shift -32768 is not between -1 and 1"},
+        {&StationSettings::DaylightSavingOption, 1, ""},
+        {&StationSettings::DaylightSavingOption, 2, "the daylight-saving flag 2 is not between 0 and 1"},
+        {&StationSettings::DaylightSavingOption, -1, "the daylight-saving flag -1 is not between 0 and 1"},
+        {&StationSettings::LocalTimeMode, 1, ""},
+        {&StationSettings::LocalTimeMode, 32767, "the time mode 32767 is not between 0 and 1"},
+        {&StationSettings::LocalTimeMode, -1, "the time mode -1 is not between 0 and 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::string why;
+        const bool read = ParseStationSettings(SettingsWith(c.field, c.value), &why).has_value();
         EXPECT_EQ(read, *c.problem == '\0');
         if (!read) {
             EXPECT_EQ(why, c.problem);
@@ -249,6 +297,9 @@ TEST(DamagedFiles, AnUnreadableSettingsFileIsKeptAsideAndTold)
         {"impossible latitude", SettingsWithStation("999", "-2."),
          "the station latitude \"999\" is not between -90 and 90"},
         {"empty", "", "a value is missing or is not a 16-bit number"},
+        {"empty latitude", SettingsWithStation("", "-2."), "the station latitude \"\" is not a number"},
+        {"zone shift far east", SettingsWith(&StationSettings::ZoneShift, 32767),
+         "the zone shift 32767 is not between -1 and 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,6 +307,11 @@ TEST(DamagedFiles, AnUnreadableSettingsFileIsKeptAsideAndTold)
         folder.Write("ZeniTrak.cfg.damaged", "an older copy");
         folder.Write("ZeniTrak.cfg", c.text);
         RecordingNotifier notifier;
+        // The new file stands before anything is told: a stop while the message is open loses nothing.
+        notifier.whenTold = [&folder] {
+            EXPECT_EQ(folder.Read("ZeniTrak.cfg"), kDefaultSettingsText);
+            EXPECT_TRUE(folder.Exists("ZeniTrak.cfg.damaged"));
+        };
         WriteReport report(notifier);
         SettingsFile file(folder.File("ZeniTrak.cfg"), true, &report);
         const orbit::StationValues v = file.ReadStationSettings();
@@ -279,6 +335,7 @@ TEST(DamagedFiles, AnUnreadableWindowStateFileIsKeptAsideAndAMissingOneIsNot)
         const std::string broken = " 1500  900\r\n 1  1\r\n";
         folder.Write("Zenitrak.ini", broken);
         RecordingNotifier notifier;
+        notifier.whenTold = [&folder] { EXPECT_EQ(folder.Read("Zenitrak.ini"), kDefaultWindowText); };
         WriteReport report(notifier);
         const WindowStateRead read = ReadWindowStateFile(folder.File("Zenitrak.ini"), &report);
         EXPECT_TRUE(read.PositionRead);

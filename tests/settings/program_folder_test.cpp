@@ -134,7 +134,7 @@ TEST_F(OpenProgramFolderTest, ThePredictorNeitherMakesNorFillsAFolder)
     const ProgramFolder named = OpenProgramFolder({FolderKind::Named, home_.File("x")}, "/", UserFolder(), "", false);
     EXPECT_EQ(named.Error, "the folder " + home_.File("x") + " does not exist");
     const ProgramFolder file = OpenProgramFolder({FolderKind::Named, share_.File("fin.wav")}, "/", "", "", true);
-    EXPECT_EQ(file.Error, "the folder " + share_.File("fin.wav") + " does not exist");
+    EXPECT_EQ(file.Error, share_.File("fin.wav") + " is not a folder");
 
     const ProgramFolder existing = OpenProgramFolder({FolderKind::Named, home_.path()}, "/", UserFolder(), share_.path(), true);
     EXPECT_EQ(existing.Error, "");

@@ -243,12 +243,12 @@ TEST(SettingsRead, FieldsAreFoundByTheReadingRules)
          })},
         {"eleven button values: the map centre is read as the twelfth button",
          "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n 1  2  3  4  5  6  7  8  9  10  11\r\n"
-         " 1\r\n 1\r\n-1\r\n 5\r\n 0\r\n 7\r\n",
+         " 1\r\n 1\r\n-1\r\n 1\r\n 0\r\n 7\r\n",
          Settings([](StationSettings& s) {
              s.ButtonSet = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 0};
              s.MapCentre = 1;
              s.SetFilter = -1;
-             s.ZoneShift = 5;
+             s.ZoneShift = 1;
              s.MinimumElevation = 0;
              s.ReliefMap = 7;
          })},

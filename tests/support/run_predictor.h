@@ -28,8 +28,10 @@ inline std::vector<std::string> Split(const std::string& text, char separator)
     return parts;
 }
 
-// Runs the predictor with its working folder set to `folder`, capturing both outputs.
-inline Result RunPredictor(const std::string& folder, const std::vector<std::string>& args)
+// Runs the predictor with its working folder set to `folder`, capturing both outputs; with
+// `standardOutput`, its standard output goes to that existing file (a device) instead.
+inline Result RunPredictor(const std::string& folder, const std::vector<std::string>& args,
+                           const std::string& standardOutput = {})
 {
     TempFolder capture;
     const std::string out = capture.File("stdout"), err = capture.File("stderr");
@@ -41,7 +43,8 @@ inline Result RunPredictor(const std::string& folder, const std::vector<std::str
 
     const pid_t pid = fork();
     if (pid == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int o = standardOutput.empty() ? open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)
+                                             : open(standardOutput.c_str(), O_WRONLY);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (o < 0 || e < 0 || chdir(folder.c_str()) != 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0) _exit(126);
         execv(argv[0], argv.data());

@@ -319,6 +319,26 @@ private slots:
         QCOMPARE(caption->text(), QStringLiteral("Time"));
     }
 
+    // A latitude emptied by its range check (95 typed) is refused by the save, naming the field:
+    // nothing is written and the station does not move to the equator.
+    void saveRefusesAnEmptiedLatitude()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        const std::string before = t.folder.Read(settings::kSettingsFileName);
+        widgets::StationDialog* dialog = OpenDialog(t);
+        QVERIFY(dialog);
+        QLineEdit* d1 = Child<QLineEdit>(*dialog, "d1");
+        d1->selectAll();
+        QTest::keyClicks(d1, QStringLiteral("95"));
+        QCOMPARE(d1->text(), QString());
+        QTest::mouseClick(Child<QPushButton>(*dialog, "Exit_0"), Qt::LeftButton);
+        QCOMPARE(Stops(t).back(),
+                 QStringLiteral("RANGE ERROR | Latitude must be a number of degrees\n\nPlease re-enter correctly"));
+        QVERIFY(!Closed(t) && dialog->isVisible());
+        QCOMPARE(t.folder.Read(settings::kSettingsFileName), before);
+    }
+
     // The version box and the keyboard list, word for word.
     void versionAndKeyboardBoxes()
     {

@@ -1,0 +1,275 @@
+// zenitrak-predict fed hostile targets, names and sets: nothing it may not write is replaced,
+// nothing raw reaches a terminal, and every refusal is one clear line with status 2.
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "settings/settings_files.h"
+#include "support/run_predictor.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using test_support::Result;
+using test_support::RunPredictor;
+using test_support::Split;
+using test_support::TempFolder;
+using test_support::TestData;
+
+// A sun-synchronous set with the given name and first-derivative field (columns 34-43).
+std::string Set(const std::string& name, const std::string& firstDerivative = " .00001000")
+{
+    return name + "\n1 99991U 90037B   25361.50000000 " + firstDerivative + "  00000+0  50000-4 0  9990\n" +
+           "2 99991  98.0000 100.0000 0002500  90.0000 270.0000 14.20000000 10000\n";
+}
+
+// Whether the text is UTF-8 as the C library's converter takes it, which refuses ill-formed
+// sequences, overlong forms and surrogates.
+bool StrictUtf8(const std::string& text)
+{
+    const iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1)) return false;
+    std::string in = text;
+    std::vector<char> out(in.size() * 4 + 4);
+    char* inPointer = in.data();
+    char* outPointer = out.data();
+    std::size_t inLeft = in.size(), outLeft = out.size();
+    const std::size_t converted = iconv(convert, &inPointer, &inLeft, &outPointer, &outLeft);
+    iconv_close(convert);
+    return converted != static_cast<std::size_t>(-1) && inLeft == 0;
+}
+
+// The first byte a terminal could take as a command: below 32 other than tab, CR and LF, or DEL.
+std::string::size_type FirstControl(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if ((code < 32 && code != '\t' && code != '\r' && code != '\n') || code == 127) return i;
+    }
+    return std::string::npos;
+}
+
+class PredictHostileTest : public ::testing::Test {
+protected:
+    PredictHostileTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
+
+    Result Predict(const std::vector<std::string>& args) const
+    {
+        std::vector<std::string> all{"--now", "2025-12-28 12:00:00"};
+        if (std::find(args.begin(), args.end(), "--elements") == args.end())
+            all.insert(all.end(), {"--elements", "elements.txt"});
+        all.insert(all.end(), args.begin(), args.end());
+        return RunPredictor(folder_.path(), all);
+    }
+
+    std::vector<std::string> FolderContents() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder_;
+};
+
+// ---- Output targets ----
+
+// What stands at a path, without following a link: its type and, for a link, where it points.
+std::string Standing(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return "nothing";
+    if (S_ISLNK(info.st_mode)) return "link to " + std::filesystem::read_symlink(path).string();
+    if (S_ISFIFO(info.st_mode)) return "named pipe";
+    if (S_ISCHR(info.st_mode)) return "device";
+    if (S_ISDIR(info.st_mode)) return "folder";
+    return S_ISREG(info.st_mode) ? "file" : "other";
+}
+
+TEST_F(PredictHostileTest, OutputTargetsThatAreNoRegularFileAreRefusedAndLeftAsTheyWere)
+{
+    const std::string fifo = folder_.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder_.Write("real.txt", "kept");
+    std::filesystem::create_symlink("/proc/self/fd/1", folder_.File("to-stdout"));
+    std::filesystem::create_symlink("real.txt", folder_.File("to-file"));
+    std::filesystem::create_directory(folder_.File("sub"));
+    const struct {
+        std::string target;
+        const char* reason;
+    } targets[] = {
+        {fifo, "it is a named pipe"},
+        {folder_.File("to-stdout"), "it is a symbolic link"},
+        {folder_.File("to-file"), "it is a symbolic link"},
+        {"/dev/null", "it is a device"},
+        {folder_.File("sub"), "it is a folder"},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"listing", "--days", "7", "--output"},
+        {"listing", "--days", "7", "--pdf"},
+        {"--sat", "NOAA 19", "monthly", "--output"},
+    };
+    for (const auto& t : targets) {
+        const std::string before = Standing(t.target);
+        for (std::vector<std::string> args : commands) {
+            SCOPED_TRACE(t.target + " with " + args[args.size() - 1]);
+            args.push_back(t.target);
+            const Result r = Predict(args);
+            EXPECT_EQ(r.Status, 2);
+            EXPECT_EQ(r.Out, "");
+            ASSERT_EQ(Split(r.Err, '\n').size(), 1u) << r.Err;
+            EXPECT_NE(r.Err.find(t.reason), std::string::npos) << r.Err;
+            EXPECT_EQ(Standing(t.target), before);
+        }
+    }
+    EXPECT_EQ(folder_.Read("real.txt"), "kept");
+}
+
+TEST_F(PredictHostileTest, ADashIsStandardOutput)
+{
+    const Result plain = Predict({"listing", "--days", "7"});
+    ASSERT_EQ(plain.Status, 0) << plain.Err;
+    const Result dash = Predict({"listing", "--days", "7", "--output", "-"});
+    EXPECT_EQ(dash.Status, 0) << dash.Err;
+    EXPECT_EQ(dash.Out, plain.Out);
+
+    const Result pdf = Predict({"listing", "--days", "7", "--pdf", "-"});
+    EXPECT_EQ(pdf.Status, 0) << pdf.Err;
+    EXPECT_EQ(pdf.Out.rfind("%PDF-", 0), 0u);
+    const Result pdfAndText = Predict({"listing", "--days", "7", "--pdf", "week.pdf", "--output", "-"});
+    EXPECT_EQ(pdfAndText.Status, 0) << pdfAndText.Err;
+    EXPECT_EQ(pdfAndText.Out, plain.Out);
+
+    const Result monthly = Predict({"--sat", "NOAA 19", "monthly", "--output", "-"});
+    EXPECT_EQ(monthly.Status, 0) << monthly.Err;
+    EXPECT_EQ(monthly.Out, Predict({"--sat", "NOAA 19", "monthly"}).Out);
+
+    const Result both = Predict({"listing", "--days", "7", "--pdf", "-", "--output", "-"});
+    EXPECT_EQ(both.Status, 2);
+    EXPECT_EQ(both.Out, "");
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"elements.txt", "week.pdf"}));
+}
+
+TEST_F(PredictHostileTest, EachWriteRemovesTheStaleTemporariesOfItsFileOnly)
+{
+    for (const char* name : {"week.txt.tmp-AAAAAA", "week.pdf.tmp-BBBBBB", "NOAA19.TXT.tmp-CCCCCC",
+                             "other.txt.tmp-DDDDDD", "week.txt.tmp-toolong1"})
+        folder_.Write(name, "half-written");
+    const Result listing = Predict({"listing", "--days", "7", "--output", "week.txt", "--pdf", "week.pdf"});
+    ASSERT_EQ(listing.Status, 0) << listing.Err;
+    const Result monthly = Predict({"--sat", "NOAA 19", "monthly", "--output", "NOAA19.TXT"});
+    ASSERT_EQ(monthly.Status, 0) << monthly.Err;
+    EXPECT_EQ(FolderContents(), (std::vector<std::string>{"NOAA19.TXT", "elements.txt", "other.txt.tmp-DDDDDD",
+                                                          "week.pdf", "week.txt", "week.txt.tmp-toolong1"}));
+    EXPECT_EQ(folder_.Read("week.pdf").rfind("%PDF-", 0), 0u);
+}
+
+// ---- Clear words ----
+
+TEST_F(PredictHostileTest, FailuresSayWhatIsWrong)
+{
+    std::string manySets;
+    for (int n = 1; n <= 510; ++n) manySets += Set("SAT " + std::to_string(n));
+    folder_.Write("many.txt", manySets);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* said;
+        const char* notSaid;
+    } cases[] = {
+        {"a file no folder may take", {"listing", "--days", "7", "--output", "/proc/version"}, 2,
+         "/proc does not take new files", "No such file"},
+        {"a folder that is a file", {"--folder", "elements.txt", "passes"}, 2, "elements.txt is not a folder",
+         "does not exist"},
+        {"a folder that is missing", {"--folder", "nowhere", "passes"}, 2, "the folder nowhere does not exist", "\t"},
+        {"more than 500 sets", {"--elements", "many.txt", "--all", "--sat", "SAT 1", "next"}, 0,
+         "many.txt holds more than 500 sets: the last 10 were left out", "\t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Predict(c.args);
+        EXPECT_EQ(r.Status, c.status) << r.Err;
+        EXPECT_EQ(Split(r.Err, '\n').size(), 1u) << r.Err;
+        EXPECT_NE(r.Err.find(c.said), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find(c.notSaid), std::string::npos) << r.Err;
+    }
+
+    const Result help = RunPredictor(folder_.path(), {"--help"}, "/dev/full");
+    EXPECT_EQ(help.Status, 2);
+    EXPECT_EQ(help.Err, "zenitrak-predict: cannot write the output: No space left on device\n");
+}
+
+// ---- Names ----
+
+TEST_F(PredictHostileTest, NoOutputHoldsAControlCharacterAndSchedulesAreUtf8)
+{
+    // A title-setting escape, a bell, DEL, NUL, a lone continuation byte, an overlong slash, a
+    // surrogate and a cut-off sequence; the station's name rings and clears the screen.
+    const std::string name = std::string("N\x1b]0;owned\x07 \x7f\0\x80\xc0\xaf\xed\xa0\x80 \xe2\x82", 20);
+    folder_.Write("odd.txt", Set(name));
+    settings::StationSettings station;
+    station.StationName = "Home\x1b[2J\a";
+    folder_.Write("ZeniTrak.cfg", settings::FormatStationSettings(station));
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"passes"}, {"ephemeris"}, {"next"}, {"state", "--at", "2025-12-28 12:00"}, {"passlist"}, {"timelist"},
+        {"keplers"}, {"listing", "--days", "7"}, {"monthly"}, {"schedule", "--days", "2"},
+        {"schedule", "--days", "2", "--format", "json"}, {"schedule", "--days", "2", "--format", "ics"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.back());
+        std::vector<std::string> args{"--elements", "odd.txt", "--all"};
+        args.insert(args.end(), command.begin(), command.end());
+        const Result r = Predict(args);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_NE(r.Out, "");
+        EXPECT_EQ(FirstControl(r.Out), std::string::npos) << r.Out;
+        EXPECT_EQ(FirstControl(r.Err), std::string::npos) << r.Err;
+        if (command[0] == "schedule" && command.size() > 3) {
+            EXPECT_TRUE(StrictUtf8(r.Out)) << r.Out;
+        }
+    }
+}
+
+// ---- Orbits that no longer hold ----
+
+TEST_F(PredictHostileTest, ASetWithNoOrbitAtTheInstantIsNamedAndSkipped)
+{
+    const std::string good = TestData("elements-2025-12.txt");
+    std::size_t firstSetEnd = 0;
+    for (int line = 0; line < 3; ++line) firstSetEnd = good.find('\n', firstSetEnd) + 1;
+    folder_.Write("decayed.txt", good.substr(0, firstSetEnd) + Set("FALLING", "99999.9990"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"state", "--at", "2025-12-28 12:00"}, {"passes"}, {"next"}, {"passlist"}, {"schedule"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
+        std::vector<std::string> args{"--elements", "decayed.txt", "--all"};
+        args.insert(args.end(), command.begin(), command.end());
+        Result r = Predict(args);
+        EXPECT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "zenitrak-predict: The orbit of FALLING lies inside the Earth or beyond escape at that time\n");
+        EXPECT_EQ(r.Out.find("FALLING"), std::string::npos) << r.Out;
+        EXPECT_NE(r.Out.find("NOAA 15"), std::string::npos) << r.Out;
+
+        args.insert(args.begin() + 3, {"--sat", "FALLING"});
+        r = Predict(args);
+        EXPECT_EQ(r.Status, 2);
+        EXPECT_EQ(r.Out, "");
+    }
+    // Its elements are still shown.
+    const Result keplers = Predict({"--elements", "decayed.txt", "--all", "--sat", "FALLING", "keplers"});
+    EXPECT_EQ(keplers.Status, 0) << keplers.Err;
+}
+
+}  // namespace
