@@ -12,6 +12,7 @@
 #include "elements/element_file.h"
 #include "listings/next_pass.h"
 #include "listings/predict_lines.h"
+#include "listings/station_control_lines.h"
 #include "settings/safe_file.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
@@ -19,6 +20,7 @@
 #include "tools/predict_lists.h"
 #include "tools/predict_listing.h"
 #include "tools/predict_schedule.h"
+#include "tools/predict_track.h"
 #include "tools/predict_options.h"
 
 namespace {
@@ -109,7 +111,9 @@ bool State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     model.LookAngles();
     const orbit::SatelliteState& s = model.satelliteState();
     if (!listings::StateShowable(s)) return false;
-    PrintLine(listings::StateLine(model.setTable()[slot].Name, s));
+    const std::string& name = model.setTable()[slot].Name;
+    const std::optional<std::int64_t> downlink = o.Downlinks.For(name);
+    PrintLine(downlink ? listings::StateLineWithDownlink(name, s, *downlink) : listings::StateLine(name, s));
     return true;
 }
 
@@ -135,7 +139,7 @@ bool SettingsAccepted(const settings::SettingsFile& settings, const predict::Opt
     return true;
 }
 
-int Run(const predict::Options& o)
+int Run(predict::Options& o)
 {
     orbit::SystemClock systemClock;
     orbit::FixedClock fixedClock(o.Now.value_or(orbit::LocalDateTime{}));
@@ -176,6 +180,10 @@ int Run(const predict::Options& o)
         else std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
     }
     if (slots.empty()) return Fail("no set could be computed");
+
+    if (o.Action == predict::Command::State || o.Action == predict::Command::Track) o.Downlinks = predict::ReadDownlinks(o);
+    if (o.Action == predict::Command::Track) return predict::RunTrack(model, o, slots);
+    if (o.Action == predict::Command::Skyplot) return predict::RunSkyplot(model, o, slots);
 
     if (o.Action == predict::Command::Listing) {
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);
