@@ -47,17 +47,17 @@ std::string TrackEventLine(orbit::UtSecond when, const std::string& event, const
 
 std::string RangeRateText(double rangeRate)
 {
-    if (!std::isfinite(rangeRate)) return "Range rate -";
+    if (!std::isfinite(rangeRate)) return "";
     char text[48];
-    std::snprintf(text, sizeof text, "Range rate %.3f km/s", rangeRate);
+    std::snprintf(text, sizeof text, "%.3f km/s", rangeRate);
     return text;
 }
 
 std::string DownlinkText(std::int64_t downlinkHz, double rangeRate)
 {
-    if (downlinkHz <= 0 || !std::isfinite(rangeRate)) return "Downlink -";
+    if (downlinkHz <= 0 || !std::isfinite(rangeRate)) return "";
     char text[48];
-    std::snprintf(text, sizeof text, "Downlink %.4f MHz",
+    std::snprintf(text, sizeof text, "%.4f MHz",
                   orbit::DopplerFrequency(static_cast<double>(downlinkHz), rangeRate) / 1e6);
     return text;
 }
@@ -75,6 +75,27 @@ std::string DeviceOffText(const std::string& device)
 std::string FollowingText(const std::string& name)
 {
     return "Station control follows " + Shown(name);
+}
+
+std::string NextPassWaitText(const std::string& name, const std::string& aos)
+{
+    return "Station control: next pass of " + Shown(name) + " at " + aos;
+}
+
+std::string WaitingForRealTimeText()
+{
+    return "Station control waits until the time bar follows the computer clock";
+}
+
+std::string NoPassText(const std::string& name)
+{
+    return "No pass of " + Shown(name) + " in the next two days";
+}
+
+std::string DownlinksUnreadableText(const std::string& reason)
+{
+    return std::string("Cannot read ") + settings::kDownlinksFileName + ": " + Shown(reason) +
+           "; the default frequencies are used";
 }
 
 std::string NoDownlinkText(const std::string& name)

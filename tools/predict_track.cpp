@@ -181,7 +181,7 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     const auto realStart = std::chrono::steady_clock::now();
 
     const std::optional<listings::ScheduledPass> pass = NextPass(model, *slot, start / 60);
-    if (!pass) return Fail("no pass of " + listings::Shown(name) + " in the next two days");
+    if (!pass) return Fail(listings::NoPassText(name));
     const orbit::PassSpan span = orbit::RefinePass(model, pass->Aos, pass->Los);
     const station_control::RotatorAzimuths azimuths(station_control::PassAhead(model, span, start));
 
@@ -236,7 +236,7 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     if (o.Date) from = orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0};
     const orbit::UtSecond fromSecond = orbit::UtSecondOf(model, from);
     const std::optional<listings::ScheduledPass> pass = NextPass(model, *slot, fromSecond / 60);
-    if (!pass) return Fail("no pass of " + listings::Shown(name) + " in the next two days");
+    if (!pass) return Fail(listings::NoPassText(name));
 
     const std::vector<orbit::TrackPoint> track = orbit::PassTrack(model, pass->Aos, pass->Los);
     if (track.empty()) return Fail(listings::UnusableElementsText(name));

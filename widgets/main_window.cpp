@@ -34,6 +34,7 @@
 #include "widgets/map_view.h"
 #include "widgets/message_box_notifier.h"
 #include "widgets/qt_sound_player.h"
+#include "widgets/station_control.h"
 #include "widgets/selector.h"
 #include "settings/window_size.h"
 #include "widgets/window_size.h"
@@ -181,6 +182,8 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     auto* right = new QVBoxLayout;
     right->setSpacing(0);
     map_ = new MapView;
+    stationControl_ = new StationControl(tracker_, map_, this);
+    connect(this, &Display::panelsClosed, stationControl_, &StationControl::HideSkyPlot);
     connect(map_, &MapView::mouseDown, this, &Display::Map_MouseDown);
     connect(map_, &MapView::keyPress, this, &Display::Map_KeyPress);
     connect(map_, &MapView::fileDropped, this, [this](const QString& path) {
@@ -313,6 +316,8 @@ void Display::BuildMenus()
     connect(m_alert_, &QAction::triggered, this, &Display::m_alert_Click);
     QAction* passCommands = action(aos, QStringLiteral("m_passcmd"), QStringLiteral("&Pass Commands..."));
     connect(passCommands, &QAction::triggered, this, &Display::m_passcmd_Click);
+    QAction* stationControl = action(aos, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control..."));
+    connect(stationControl, &QAction::triggered, this, [this] { stationControl_->m_stationctl_Click(); });
 
     QAction* keplers = menuBar()->addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));
@@ -538,6 +543,7 @@ QWidget* Display::BuildTrackingPanel()
         grid->addWidget(value, 1, i);
         grid->setColumnStretch(i, 1);
     }
+    stationControl_->AddTrackingColumns(*grid, 8);
     return panel;
 }
 
@@ -581,6 +587,7 @@ void Display::timer1_timer()
     controller_.timer1_timer();
     ShowDisplay();
     RunPassCommands();
+    stationControl_->Tick();
 }
 
 void Display::RunPassCommands()

@@ -45,6 +45,7 @@ class HelpWindow;
 class LoadingPanel;
 class MapView;
 class MessageBoxNotifier;
+class StationControl;
 
 // The main window is called "Display"; it lives in the namespace because Qt's own headers
 // declare a global X11 type of that name.
@@ -145,6 +146,8 @@ public:
     // The pass lists, the elements panel and the ephemeris panel.
     ListPanels* listPanels() const { return listPanels_; }
     MapView* map() const { return map_; }
+    // The rotator and radio control, the Doppler line of the tracking panel and the sky plot.
+    StationControl* stationControl() const { return stationControl_; }
 
 signals:
     // The pop-up panels over the map were hidden.
@@ -216,6 +219,7 @@ private:
     std::uint64_t shownRedraw_ = 0;  // the controller's redraw the widgets show
 
     MapView* map_ = nullptr;
+    StationControl* stationControl_ = nullptr;
     LoadingPanel* DialogFrame_ = nullptr;
     ListPanels* listPanels_ = nullptr;
     QListWidget* KepList_ = nullptr;
