@@ -86,11 +86,16 @@ void StationControl::AddTrackingColumns(QGridLayout& grid, int firstColumn)
     downlink_ = RowLabel("Downlink", panel);
     grid.addWidget(rangeRate_, 1, firstColumn);
     grid.addWidget(downlink_, 1, firstColumn + 1);
-    skyPlotButton_ = new QPushButton(QStringLiteral("Sky P&lot"), panel);
+    // Room for the longest values: an L-band downlink, a range rate of two digits.
+    const QFontMetrics metrics(panel->font());
+    grid.setColumnMinimumWidth(firstColumn, metrics.horizontalAdvance(QStringLiteral("-00.000 km/s")) + 4);
+    grid.setColumnMinimumWidth(firstColumn + 1, metrics.horizontalAdvance(QStringLiteral("0000.0000 MHz")) + 4);
+    skyPlotButton_ = new QPushButton(QStringLiteral("Sky\nP&lot"), panel);
     skyPlotButton_->setObjectName(QStringLiteral("SkyPlotButton"));
     skyPlotButton_->setAccessibleName(QStringLiteral("Sky plot of the selected satellite's pass"));
     skyPlotButton_->setFocusPolicy(Qt::NoFocus);
     skyPlotButton_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    skyPlotButton_->setFixedWidth(skyPlotButton_->fontMetrics().horizontalAdvance(QStringLiteral("Plot")) + 12);
     connect(skyPlotButton_, &QPushButton::clicked, this, &StationControl::SkyPlot_Click);
     grid.addWidget(skyPlotButton_, 0, firstColumn + 2, 2, 1);
 

@@ -18,6 +18,7 @@ std::unique_ptr<QObject> NewDesktopTest();
 std::unique_ptr<QObject> NewStationHelpTest();
 std::unique_ptr<QObject> NewPrintTest();
 std::unique_ptr<QObject> NewPassCommandsUiTest();
+std::unique_ptr<QObject> NewStationControlUiTest();
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     tests.push_back(NewStationHelpTest());
     tests.push_back(NewPrintTest());
     tests.push_back(NewPassCommandsUiTest());
+    tests.push_back(NewStationControlUiTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);
