@@ -212,6 +212,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
 
     controller_.setPanelCloser([this] { clscr(); });
     listPanels_ = new ListPanels(*this, listController_, tracker_, map_);
+    stationControl_->FollowPassList(*map_->findChild<QListWidget*>(QStringLiteral("aos_los")), listController_);
 }
 
 Display::~Display() = default;

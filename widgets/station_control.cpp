@@ -2,11 +2,13 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "display/display_state.h"
 #include "display/pass_commands.h"
 #include "listings/schedule.h"
+#include "orbit/calendar.h"
 #include "listings/sky_plot.h"
 #include "listings/station_control_lines.h"
 #include "station_control/hamlib_protocol.h"
@@ -267,10 +269,14 @@ void StationControl::m_stationctl_Click()
 
 void StationControl::SkyPlot_Click()
 {
+    ShowSkyPlotFrom(TimeBarSecond() / 60);
+}
+
+void StationControl::ShowSkyPlotFrom(std::int64_t from)
+{
     const int slot = tracker_.model.SelectedSlot;
     if (!SetUpCopy(slot)) return;
     const std::string name = copy_->setTable()[slot].Name;
-    const std::int64_t from = TimeBarSecond() / 60;
     const std::vector<listings::ScheduledPass> passes = listings::FindPasses(*copy_, slot, from, from + 2 * 1440);
     if (passes.empty()) {
         tracker_.notifier.Information(kTitle, listings::NoPassText(name));
@@ -282,6 +288,29 @@ void StationControl::SkyPlot_Click()
     skyPlot_->move(std::max(0, mapView_->width() - skyPlot_->width() - 4), 4);
     skyPlot_->show();
     skyPlot_->raise();
+}
+
+void StationControl::FollowPassList(QListWidget& list, const display::ListController& lists)
+{
+    lists_ = &lists;
+    // On the press: the click that follows closes the list and forgets which list it was.
+    connect(&list, &QListWidget::itemPressed, this, &StationControl::PassList_Click);
+}
+
+void StationControl::PassList_Click(QListWidgetItem* item)
+{
+    // Only the selected satellite's list (what Print would print: 1); its pass lines start with
+    // the AOS "hh:mm" in the display time.
+    constexpr int kSelectedSatelliteList = 1;
+    if (!item || !lists_ || tracker_.state.PrintView != kSelectedSatelliteList) return;
+    const QString line = item->text().trimmed();
+    if (line.size() < 5 || line[2] != QLatin1Char(':') || !line[0].isDigit() || !line[1].isDigit() ||
+        !line[3].isDigit() || !line[4].isDigit())
+        return;
+    const int hour = line.left(2).toInt(), minute = line.mid(3, 2).toInt();
+    const orbit::LocalDateTime date = lists_->ListDate(tracker_.state.ListDay);
+    const int utHour = hour + tracker_.model.zoneSettings().DisplayToUt();
+    ShowSkyPlotFrom(orbit::UtSecondOf(orbit::DayNumber(date.Year, date.Month, date.Day), utHour, minute, 0) / 60);
 }
 
 void StationControl::ShowSkyPlotNow()

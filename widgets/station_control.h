@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include "display/list_controller.h"
 #include "display/tracker.h"
 #include "orbit/sky_position.h"
 #include "settings/station_control_files.h"
@@ -17,6 +18,8 @@
 
 class QGridLayout;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 
@@ -43,6 +46,9 @@ public:
     // "Sky Plot": the selected satellite's pass under way at the time bar's instant, or its next.
     void SkyPlot_Click();
     void HideSkyPlot();
+    // A click on a pass of the selected satellite's pass list ("aos_los") shows that pass's sky
+    // plot; `lists` tells the list's date.
+    void FollowPassList(QListWidget& list, const display::ListController& lists);
 
     SkyPlotView* skyPlot() const { return skyPlot_; }
     const settings::StationControlSettings& settings() const { return settings_; }
@@ -54,6 +60,9 @@ private:
     bool SetUpCopy(int slot);
     void ShowDoppler();
     void ShowSkyPlotNow();
+    // Shows the plot of the selected satellite's first pass whose LOS is at or after `from`.
+    void ShowSkyPlotFrom(std::int64_t fromMinute);
+    void PassList_Click(QListWidgetItem* item);
     void Control();
     void Plan(int slot, orbit::UtSecond now);
     void ApplySettings();
@@ -81,6 +90,7 @@ private:
 
     std::optional<std::pair<std::int64_t, std::int64_t>> plotPass_;   // UT minutes of the plotted pass
     int plotSlot_ = 0;
+    const display::ListController* lists_ = nullptr;
 
     QLabel* rangeRate_ = nullptr;
     QLabel* downlink_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -170,6 +171,44 @@ private slots:
         QVERIFY(blue > 20);
         // A click on the map closes it.
         t.window->Map_MouseDown();
+        QVERIFY(!plot->isVisible());
+    }
+
+    // A click on a pass of the selected satellite's list shows that pass's plot; a click on its
+    // title line, or on the list of every shown satellite, shows none.
+    void passListClickShowsThatPass()
+    {
+        ui_test::Tracker t(ui_test::kNoon);
+        QVERIFY(t.Start());
+        widgets::SkyPlotView* plot = t.window->stationControl()->skyPlot();
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los");
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        };
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(list->isVisible());
+        int row = -1;
+        for (int i = 0; i < list->count() && row < 0; ++i)
+            if (list->item(i)->text().trimmed().startsWith(QStringLiteral("16:24"))) row = i;
+        QVERIFY(row > 0);
+        click(0);
+        QVERIFY(!plot->isVisible());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        click(row);
+        QVERIFY(list->isHidden());
+        QVERIFY(plot->isVisible());
+        QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("NOAA 15 pass: AOS 16:24 at azimuth 99")),
+                 qPrintable(plot->accessibleDescription()));
+        QVERIFY(!plot->accessibleDescription().contains(QStringLiteral("now")));
+        t.window->Map_MouseDown();
+        QVERIFY(!plot->isVisible());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QVERIFY(list->isVisible());
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed().startsWith(QStringLiteral("16:24"))) row = i;
+        click(row);
         QVERIFY(!plot->isVisible());
     }
 };
