@@ -65,13 +65,14 @@ const char* const kUsage =
     "\n"
     "Driving the station (Hamlib's rotctld and rigctld) and the sky plot, for one --sat NAME:\n"
     "  track [--rotator HOST:PORT] [--rig HOST:PORT] [--threshold DEG] [--park AZ,EL]\n"
-    "        [--simulate-from \"YYYY-MM-DD hh:mm:ss\" [--speed N]]\n"
+    "        [--interval S] [--simulate-from \"YYYY-MM-DD hh:mm:ss\" [--speed N]]\n"
     "                                    follows the next pass (or the one under way) and exits\n"
     "                                    after LOS: 120 s before AOS the rotator turns to the AOS\n"
-    "                                    azimuth at 0 degrees elevation; every second it is read\n"
+    "                                    azimuth at 0 degrees elevation; every S seconds (1..60,\n"
+    "                                    default 1) it is read\n"
     "                                    (p) and pointed (P az el) when the satellite is further\n"
     "                                    than DEG (default 5) from it; the radio is tuned (F Hz)\n"
-    "                                    to the Doppler-corrected downlink every second, the last\n"
+    "                                    to the Doppler-corrected downlink every S seconds, the last\n"
     "                                    time at LOS; at LOS the rotator parks (default 0,0). A\n"
     "                                    rotator of 0..360 degrees never turns fully mid-pass: on a\n"
     "                                    pass across north it waits at its stop. Each command sent\n"
@@ -187,7 +188,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
                                                   "--months",   "--passes",    "--date-format", "--output",
                                                   "--days",     "--pdf",       "--format",      "--min-elevation",
                                                   "--rotator",  "--rig",       "--threshold",   "--park",
-                                                  "--simulate-from", "--speed", "--svg"};
+                                                  "--simulate-from", "--speed", "--svg", "--interval"};
     static const std::set<std::string> kMonthlyOptions = {"--from", "--months", "--passes", "--ns", "--elevation",
                                                           "--date-format"};
     ParsedOptions result;

@@ -49,6 +49,7 @@ struct Options {
     // position, the simulated clock and the plot's file.
     std::string Rotator, Rig;                  // "host:port"; empty = not driven
     double Threshold = 5;                      // degrees
+    int Interval = 1;                          // seconds between two updates, 1..60
     double ParkAzimuth = 0, ParkElevation = 0; // degrees
     std::optional<orbit::LocalDateTime> SimulateFrom;
     int Speed = 1;

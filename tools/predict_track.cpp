@@ -119,6 +119,10 @@ bool TakeStationOption(const std::string& option, const std::string& value, Opti
         const std::optional<double> v = Decimal(value, 0.1, 90);
         if (!v) error = "--threshold " + Quoted(value) + " is not a number of degrees 0.1 to 90";
         o.Threshold = v.value_or(5);
+    } else if (option == "--interval") {
+        const std::optional<double> v = Decimal(value, 1, 60);
+        if (!v || *v != std::floor(*v)) error = "--interval " + Quoted(value) + " is not a whole number of seconds 1 to 60";
+        o.Interval = static_cast<int>(v.value_or(1));
     } else if (option == "--park") {
         const std::size_t comma = value.find(',');
         const std::optional<double> az = comma == std::string::npos ? std::nullopt : Decimal(value.substr(0, comma), 0, 360);
@@ -145,7 +149,7 @@ bool TakeStationOption(const std::string& option, const std::string& value, Opti
 
 std::string CheckStationOptions(const Options& o, const std::set<std::string>& given, const std::string& command)
 {
-    for (const char* option : {"--rotator", "--rig", "--threshold", "--park", "--simulate-from", "--speed"})
+    for (const char* option : {"--rotator", "--rig", "--threshold", "--interval", "--park", "--simulate-from", "--speed"})
         if (given.count(option) && o.Action != Command::Track)
             return std::string("option ") + option + " does not belong to the command " + command;
     if (given.count("--svg") && o.Action != Command::Skyplot) return "option --svg does not belong to the command " + command;
@@ -189,6 +193,7 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     follow.Rotator = !o.Rotator.empty();
     follow.Rig = !o.Rig.empty();
     follow.ThresholdDegrees = o.Threshold;
+    follow.IntervalSeconds = o.Interval;
     follow.Park = {o.ParkAzimuth, o.ParkElevation};
     follow.DownlinkHz = downlink;
     station_control::PassFollower follower(follow, span, azimuths);

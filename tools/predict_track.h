@@ -12,8 +12,8 @@
 
 namespace predict {
 
-// Takes one of the valued options of track and skyplot (--rotator, --rig, --threshold, --park,
-// --simulate-from, --speed, --svg); false when `option` is none of them. `error` tells a bad value.
+// Takes one of the valued options of track and skyplot (--rotator, --rig, --threshold, --interval,
+// --park, --simulate-from, --speed, --svg); false when `option` is none of them. `error` tells a bad value.
 bool TakeStationOption(const std::string& option, const std::string& value, Options& o, std::string& error);
 // The options of track and skyplot given to another command, or missing; an error line or nothing.
 std::string CheckStationOptions(const Options& o, const std::set<std::string>& given, const std::string& command);

@@ -81,15 +81,17 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
 {
     HamlibDaemon rotctld("rotctld"), rigctld("rigctld");
     ASSERT_TRUE(rotctld.Running() && rigctld.Running()) << "rotctld and rigctld (libhamlib-utils) are needed";
-    // The pass of 09:38 to 09:51 UT (south-east, 26 degrees), from 90 s before its AOS.
+    // The pass of 09:38 to 09:51 UT (south-east, 26 degrees), from 90 s before its AOS, with an
+    // update every 5 s (the dummy radio takes some 40 ms a command).
     const Result r = Predict({"--sat", "NOAA 19", "track", "--rotator", rotctld.Address(), "--rig", rigctld.Address(),
-                              "--park", "150,0", "--simulate-from", "2025-12-28 09:36:30", "--speed", "60"});
+                              "--park", "30,0", "--interval", "5", "--simulate-from", "2025-12-28 09:36:30",
+                              "--speed", "600"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
 
     std::vector<std::vector<std::string>> lines;
     for (const std::string& line : Split(r.Out, '\n')) lines.push_back(Split(line, '\t'));
-    ASSERT_GT(lines.size(), 100u);
+    ASSERT_GT(lines.size(), 300u);
     std::string aos, los, lastF;
     std::string lastFTime;
     int pointingsCompared = 0, tuningsCompared = 0;
@@ -136,7 +138,7 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
     EXPECT_EQ(aos.substr(0, 15), "2025-12-28T09:3");   // AOS a little before 09:38
     EXPECT_EQ(los.substr(0, 15), "2025-12-28T09:5");
     EXPECT_EQ(lastFTime, los);   // the radio is tuned the last time at LOS
-    EXPECT_EQ(lines.back()[2], "P 150.00 0.00");
+    EXPECT_EQ(lines.back()[2], "P 30.00 0.00");
 
     // The radio kept the last frequency; the rotator ends at the park position.
     station_control::HamlibLink rig({"127.0.0.1", rigctld.Port()});
@@ -148,10 +150,10 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
     for (int i = 0; i < 120; ++i) {   // the dummy turns 6 degrees a second
         p = rotator.Exchange("p");
         ASSERT_TRUE(p.Ok) << p.Error;
-        if (std::fabs(p.Azimuth - 150) < 0.5 && std::fabs(p.Elevation) < 0.5) break;
+        if (std::fabs(p.Azimuth - 30) < 0.5 && std::fabs(p.Elevation) < 0.5) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
-    EXPECT_NEAR(p.Azimuth, 150, 0.5);
+    EXPECT_NEAR(p.Azimuth, 30, 0.5);
     EXPECT_NEAR(p.Elevation, 0, 0.5);
 }
 
@@ -206,6 +208,8 @@ TEST_F(TrackTest, WrongUseIsTold)
         {{"--sat", "NOAA 19", "track"}, "the command track needs --rotator HOST:PORT or --rig HOST:PORT"},
         {{"--sat", "NOAA 19", "track", "--rig", "localhost"}, "--rig \"localhost\" is not HOST:PORT"},
         {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--speed", "5"}, "option --speed needs --simulate-from"},
+        {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--interval", "0.5"},
+         "--interval \"0.5\" is not a whole number of seconds 1 to 60"},
         {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--threshold", "0"},
          "--threshold \"0\" is not a number of degrees 0.1 to 90"},
         {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--svg", "x.svg"},
