@@ -37,11 +37,12 @@ QLabel* RowLabel(const char* name, QWidget* parent)
     return label;
 }
 
-void SetText(QLabel* label, const std::string& text)
+// The label's text; its accessible name says what the value is.
+void SetText(QLabel* label, const std::string& text, const char* caption = nullptr)
 {
     const QString shown = QString::fromStdString(text);
     if (label->text() != shown) label->setText(shown);
-    label->setAccessibleName(shown);
+    label->setAccessibleName(caption ? QLatin1String(caption) + QLatin1Char(' ') + shown : shown);
 }
 
 }  // namespace
@@ -137,14 +138,15 @@ void StationControl::ShowDoppler()
     if (!rangeRate_) return;
     const int slot = tracker_.model.SelectedSlot;
     if (!SetUpCopy(slot)) {
-        SetText(rangeRate_, listings::RangeRateText(NAN));
-        SetText(downlink_, listings::DownlinkText(0, NAN));
+        SetText(rangeRate_, listings::RangeRateText(NAN), "Range rate");
+        SetText(downlink_, listings::DownlinkText(0, NAN), "Downlink heard");
         return;
     }
     const orbit::SkyPosition place = orbit::ObserveAt(*copy_, TimeBarSecond());
     const double rate = place.Usable ? place.RangeRate : NAN;
-    SetText(rangeRate_, listings::RangeRateText(rate));
-    SetText(downlink_, listings::DownlinkText(downlinks_.For(copy_->setTable()[slot].Name).value_or(0), rate));
+    SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
+    SetText(downlink_, listings::DownlinkText(downlinks_.For(copy_->setTable()[slot].Name).value_or(0), rate),
+            "Downlink heard");
 }
 
 void StationControl::SetStatus(const std::string& text)

@@ -74,7 +74,8 @@ private slots:
         QVERIFY(heard > 137620000);
         QCOMPARE(Child<QLabel>(*t.window, "Downlink")->text(),
                  QString::number(static_cast<double>(heard) / 1e6, 'f', 4) + QStringLiteral(" MHz"));
-        QCOMPARE(Child<QLabel>(*t.window, "Downlink")->accessibleName(), Child<QLabel>(*t.window, "Downlink")->text());
+        QCOMPARE(Child<QLabel>(*t.window, "Downlink")->accessibleName(),
+                 QStringLiteral("Downlink heard ") + Child<QLabel>(*t.window, "Downlink")->text());
 
         FillDialog(*t.window, QStringLiteral("localhost:4533"), QString(), QStringLiteral("137,625"));
         QCOMPARE(QString::fromStdString(t.folder.Read("StationControl.cfg")),
