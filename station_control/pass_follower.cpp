@@ -16,7 +16,7 @@ double HalfTurn(double degrees)
 bool NeedsPointing(const Pointing& target, const std::optional<Pointing>& readback, double threshold)
 {
     if (!readback) return true;
-    return std::fabs(HalfTurn(target.Azimuth - readback->Azimuth)) > threshold ||
+    return std::fabs(target.Azimuth - readback->Azimuth) > threshold ||
            std::fabs(target.Elevation - readback->Elevation) > threshold;
 }
 

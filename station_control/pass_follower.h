@@ -26,7 +26,8 @@ struct Pointing {
 double HalfTurn(double degrees);
 
 // Whether a rotator that reads `readback` (nothing when it is not known) must be sent `target`:
-// the azimuths (across north too) or the elevations differ by more than the threshold.
+// the azimuths or the elevations differ by more than the threshold. Azimuths are the rotator's
+// own: 0 and 360 are the two ends of its turn, not one place.
 bool NeedsPointing(const Pointing& target, const std::optional<Pointing>& readback, double threshold);
 
 // The azimuths of a rotator of 0..360 degrees that follows a pass. The satellite's azimuth is

@@ -184,9 +184,15 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     const double speed = o.SimulateFrom ? o.Speed : 1.0;
     const auto realStart = std::chrono::steady_clock::now();
 
-    const std::optional<listings::ScheduledPass> pass = NextPass(model, *slot, start / 60);
-    if (!pass) return Fail(listings::NoPassText(name));
-    const orbit::PassSpan span = orbit::RefinePass(model, pass->Aos, pass->Los);
+    // The first pass whose LOS, to the second, is still to come.
+    std::optional<orbit::PassSpan> next;
+    for (const listings::ScheduledPass& pass : listings::FindPasses(model, *slot, start / 60, start / 60 + 2 * 1440)) {
+        next = orbit::RefinePass(model, pass.Aos, pass.Los);
+        if (next->Los > start) break;
+        next.reset();
+    }
+    if (!next) return Fail(listings::NoPassText(name));
+    const orbit::PassSpan span = *next;
     const station_control::RotatorAzimuths azimuths(station_control::PassAhead(model, span, start));
 
     station_control::FollowSettings follow;

@@ -136,13 +136,15 @@ TEST(RotatorAzimuths, FollowsTheSideOfTheHighestPointAndWaitsAtTheStop)
     EXPECT_NEAR(west.Follow(100), 100, 1e-9);
 }
 
-TEST(NeedsPointing, ThresholdAcrossNorthToo)
+TEST(NeedsPointing, ThresholdOnTheRotatorsOwnAzimuths)
 {
     EXPECT_TRUE(NeedsPointing({10, 10}, std::nullopt, 5));
     EXPECT_FALSE(NeedsPointing({10, 10}, Pointing{14, 6}, 5));
     EXPECT_TRUE(NeedsPointing({10, 10}, Pointing{16, 10}, 5));
     EXPECT_TRUE(NeedsPointing({10, 10}, Pointing{10, 4}, 5));
-    EXPECT_FALSE(NeedsPointing({358, 10}, Pointing{2, 10}, 5));
+    // At the stop at 0 a rotator waiting for a pass at its stop at 360 must still turn there.
+    EXPECT_TRUE(NeedsPointing({360, 0}, Pointing{0, 0}, 5));
+    EXPECT_TRUE(NeedsPointing({358, 10}, Pointing{2, 10}, 5));
 }
 
 // A pass from second 1000 to 1600 at azimuths 100..220.
