@@ -71,6 +71,9 @@ StationControl::StationControl(display::Tracker& tracker, QWidget* mapView, QObj
 
 StationControl::~StationControl()
 {
+    // The window's shared state may be gone already: nothing the sockets say reaches it now.
+    rotator_->disconnect(this);
+    rig_->disconnect(this);
     rotator_->Close();
     rig_->Close();
 }
