@@ -27,6 +27,11 @@ std::optional<double> PredictedDay(const orbit::OrbitalModel& model, const Optio
     case Command::PassList:
     case Command::TimeList: return o.Date ? day(*o.Date, 12.0) : day(now, 12.0);
     case Command::Monthly: return o.From ? day(*o.From, 12.0) : day(now, 12.0);
+    case Command::Track:
+        // A rehearsal follows the pass of its simulated clock.
+        if (o.SimulateFrom) return day(*o.SimulateFrom, o.SimulateFrom->Hour + o.SimulateFrom->Minute / 60.0);
+        return day(now, now.Hour + now.Minute / 60.0);
+    case Command::Skyplot: return o.Date ? day(*o.Date, 12.0) : day(now, now.Hour + now.Minute / 60.0);
     default: return day(now, now.Hour + now.Minute / 60.0);
     }
 }

@@ -6,6 +6,7 @@
 #include "listings/predict_lines.h"
 #include "orbit/time_zones.h"
 #include "settings/safe_file.h"
+#include "predict/predict_track.h"
 
 namespace predict {
 
@@ -23,6 +24,9 @@ const char* const kUsage =
     "                                    hour H (0..23, default 0)\n"
     "  state --at \"YYYY-MM-DD hh:mm\"     at that UT instant: name, orbit, radius km, latitude,\n"
     "                                    longitude east, azimuth, elevation, range km, range rate km/s\n"
+    "                                    and, for a set with a downlink frequency (Downlinks.cfg\n"
+    "                                    beside the settings), that frequency and the frequency\n"
+    "                                    heard, f * (1 - range rate / c), both in Hz\n"
     "  next                              the next pass from now: name, \"AOS to LOS\" and the zone\n"
     "  monthly [--from YYYY-MM-DD] [--months 1..4] [--passes 4|6] [--ns] [--elevation]\n"
     "          [--date-format 0..4] [--output FILE]\n"
@@ -80,6 +84,28 @@ const char* const kUsage =
     "\n"
     "The element file may hold two-line sets or OMM records (JSON, CSV or XML), told by content.\n"
     "A set whose epoch lies more than 14 days from the date predicted for is warned of on stderr.\n"
+    "Driving the station (Hamlib's rotctld and rigctld) and the sky plot, for one --sat NAME:\n"
+    "  track [--rotator HOST:PORT] [--rig HOST:PORT] [--threshold DEG] [--park AZ,EL]\n"
+    "        [--interval S] [--simulate-from \"YYYY-MM-DD hh:mm:ss\" [--speed N]]\n"
+    "                                    follows the next pass (or the one under way) and exits\n"
+    "                                    after LOS: 120 s before AOS the rotator turns to the AOS\n"
+    "                                    azimuth at 0 degrees elevation; every S seconds (1..60,\n"
+    "                                    default 1) it is read\n"
+    "                                    (p) and pointed (P az el) when the satellite is further\n"
+    "                                    than DEG (default 5) from it; the radio is tuned (F Hz)\n"
+    "                                    to the Doppler-corrected downlink every S seconds, the last\n"
+    "                                    time at LOS; at LOS the rotator parks (default 0,0). A\n"
+    "                                    rotator of 0..360 degrees never turns fully mid-pass: on a\n"
+    "                                    pass across north it waits at its stop. Each command sent\n"
+    "                                    is printed: UT time, rotator or rig, the command; and the\n"
+    "                                    AOS and LOS. --simulate-from runs a clock from that local\n"
+    "                                    time, N (1..3600) times faster. Five errors in a row of a\n"
+    "                                    device turn it off (exit status 2)\n"
+    "  skyplot [--date YYYY-MM-DD] --svg FILE\n"
+    "                                    writes, crash-safe, the sky plot of the next pass (from\n"
+    "                                    now, or from the start of that date) as an SVG picture:\n"
+    "                                    horizon, 30 and 60 degree rings, N E S W, the track minute\n"
+    "                                    by minute with AOS, highest point and LOS\n"
     "\n"
     "Options:\n"
     "  --settings FILE   the tracker's settings, which must be readable (default ZeniTrak.cfg;\n"
@@ -152,13 +178,13 @@ std::string ErrorLine(const std::string& message)
 }
 
 const char* const kCommandNames =
-    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing, schedule or update";
+    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing, schedule, update, track or skyplot";
 
 const std::map<std::string, Command> kCommands = {
     {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
     {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
     {"keplers", Command::Keplers},   {"monthly", Command::Monthly},     {"listing", Command::Listing},
-    {"schedule", Command::Schedule}};
+    {"schedule", Command::Schedule}, {"track", Command::Track},         {"skyplot", Command::Skyplot}};
 
 // A whole number from `low` to `high` written with digits only.
 bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
@@ -189,7 +215,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     static const std::set<std::string> kValued = {"--settings", "--elements",  "--sat",         "--now",
                                                   "--date",     "--from-hour", "--at",          "--from",
                                                   "--months",   "--passes",    "--date-format", "--output",
-                                                  "--days",     "--pdf",       "--format",      "--min-elevation"};
+                                                  "--days",     "--pdf",       "--format",      "--min-elevation",
+                                                  "--rotator",  "--rig",       "--threshold",   "--park",
+                                                  "--simulate-from", "--speed", "--svg", "--interval"};
     static const std::set<std::string> kMonthlyOptions = {"--from", "--months", "--passes", "--ns", "--elevation",
                                                           "--date-format"};
     ParsedOptions result;
@@ -277,6 +305,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         } else if (arg == "--output" || arg == "--pdf") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
+        } else if (std::string error; TakeStationOption(arg, value, o, error)) {
+            if (!error.empty()) return fail(error);
         } else {   // --from-hour
             int hour = 0;
             if (value.empty() || value.size() > 2 || !ReadDigits(value, 0, value.size(), hour) || hour > 23)
@@ -291,7 +321,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     }
     if (command.empty()) return fail(std::string("no command given (use ") + kCommandNames + "; see --help)");
     const bool dated = o.Action == Command::Passes || o.Action == Command::Ephemeris ||
-                       o.Action == Command::PassList || o.Action == Command::TimeList;
+                       o.Action == Command::PassList || o.Action == Command::TimeList || o.Action == Command::Skyplot;
     if (given.count("--date") && !dated) return fail("option --date does not belong to the command " + command);
     if (given.count("--from-hour") && o.Action != Command::Ephemeris)
         return fail("option --from-hour does not belong to the command " + command);
@@ -320,6 +350,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");
     if (o.PdfPath == kStandardOutput && o.OutputPath == kStandardOutput)
         return fail("--pdf - and --output - cannot both write to standard output");
+    if (const std::string error = CheckStationOptions(o, given, command); !error.empty()) return fail(error);
     return result;
 }
 

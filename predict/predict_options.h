@@ -7,10 +7,11 @@
 
 #include "orbit/clock.h"
 #include "settings/program_folder.h"
+#include "settings/station_control_files.h"
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Track, Skyplot };
 
 struct Options {
     bool Help = false;
@@ -43,6 +44,18 @@ struct Options {
     // schedule: --days 1..14 (Days, 1 when not given), the format and the lowest maximum elevation.
     std::string Format = "tsv";                // tsv, json or ics
     int MinElevation = 0;                      // whole degrees 0..90
+
+    // track and skyplot (tools/predict_track.h): the daemons, the pointing threshold, the park
+    // position, the simulated clock and the plot's file.
+    std::string Rotator, Rig;                  // "host:port"; empty = not driven
+    double Threshold = 5;                      // degrees
+    int Interval = 1;                          // seconds between two updates, 1..60
+    double ParkAzimuth = 0, ParkElevation = 0; // degrees
+    std::optional<orbit::LocalDateTime> SimulateFrom;
+    int Speed = 1;
+    std::string SvgPath;
+    // state and track: the downlink frequencies, read by the program from beside the settings file.
+    settings::DownlinkTable Downlinks;
 };
 
 // Either the options or one line telling what was wrong.

@@ -15,6 +15,7 @@
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
+#include "listings/station_control_lines.h"
 #include "settings/safe_file.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
@@ -24,6 +25,7 @@
 #include "predict/predict_schedule.h"
 #include "predict/predict_options.h"
 #include "predict/predict_old_sets.h"
+#include "predict/predict_track.h"
 #include "predict/predict_update.h"
 
 namespace {
@@ -140,7 +142,9 @@ bool State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     model.LookAngles();
     const orbit::SatelliteState& s = model.satelliteState();
     if (!listings::StateShowable(s)) return false;
-    PrintLine(listings::StateLine(model.setTable()[slot].Name, s));
+    const std::string& name = model.setTable()[slot].Name;
+    const std::optional<std::int64_t> downlink = o.Downlinks.For(name);
+    PrintLine(downlink ? listings::StateLineWithDownlink(name, s, *downlink) : listings::StateLine(name, s));
     return true;
 }
 
@@ -166,7 +170,7 @@ bool SettingsAccepted(const settings::SettingsFile& settings, const predict::Opt
     return true;
 }
 
-int Run(const predict::Options& o)
+int Run(predict::Options& o)
 {
     orbit::SystemClock systemClock;
     orbit::FixedClock fixedClock(o.Now.value_or(orbit::LocalDateTime{}));
@@ -222,6 +226,10 @@ int Run(const predict::Options& o)
     }
     if (slots.empty()) return Fail("no set could be computed");
     predict::WarnOfOldSets(model, o, slots);
+
+    if (o.Action == predict::Command::State || o.Action == predict::Command::Track) o.Downlinks = predict::ReadDownlinks(o);
+    if (o.Action == predict::Command::Track) return predict::RunTrack(model, o, slots);
+    if (o.Action == predict::Command::Skyplot) return predict::RunSkyplot(model, o, slots);
 
     if (o.Action == predict::Command::Listing) {
         const std::string failure = predict::RunListing(model, settings.settings(), o, slots);

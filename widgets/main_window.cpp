@@ -1,6 +1,7 @@
 #include "widgets/main_window.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "display/element_age.h"
 #include "listings/update_lines.h"
 #include "widgets/element_updates.h"
+#include "widgets/station_control.h"
 #include "listings/help_texts.h"
 #include "listings/pass_command_lines.h"
 #include "settings/window_size.h"
@@ -91,6 +93,9 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     map_ = new MapView;
     panels_ = std::make_unique<MapPanels>(*map_, QString::fromStdString(tracker_.startupFolder));
     trackingPanel_ = new TrackingPanel;
+    stationControl_ = new StationControl(tracker_, map_, this);
+    connect(this, &Display::panelsClosed, stationControl_, &StationControl::HideSkyPlot);
+    stationControl_->AddTrackingColumns(*qobject_cast<QGridLayout*>(trackingPanel_->layout()), 8);
     // The map takes the room the window gains, as far as its picture fills it; the panel
     // follows under the map.
     body->addLayout(new MapColumnLayout(map_, trackingPanel_, display::kMapWidth, display::kMapHeight), 1);
@@ -109,6 +114,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     ConnectTimeBarAndButtons();
     controller_.setPanelCloser([this] { ClosePanels(); });
     listCommands_ = new ListCommands(*this, listController_, tracker_, *map_, *panels_, *menus_, *timeBar_);
+    stationControl_->FollowPassList(*panels_->passList(), listController_);
 }
 
 Display::~Display() = default;
@@ -134,6 +140,7 @@ void Display::ConnectMenus()
     connect(menus_, &MenuBar::extendedListingChosen, printCommands_, &PrintCommands::PrintListing);
     connect(menus_, &MenuBar::alertsChosen, this, &Display::m_alert_Click);
     connect(menus_, &MenuBar::passCommandsChosen, this, &Display::m_passcmd_Click);
+    connect(menus_, &MenuBar::stationControlChosen, stationControl_, &StationControl::m_stationctl_Click);
     connect(menus_, &MenuBar::sunChosen, this, &Display::m_sun_Click);
     connect(menus_, &MenuBar::moonChosen, this, &Display::m_moon_Click);
     connect(menus_, &MenuBar::footprintsChosen, this, &Display::m_hide_Click);
@@ -218,6 +225,8 @@ void Display::timer1_timer()
     controller_.timer1_timer();
     ShowDisplay();
     RunPassCommands();
+    stationControl_->Tick();
+    stationControl_->Tick();
 }
 
 void Display::RunPassCommands()

@@ -32,6 +32,7 @@ class MessageBoxNotifier;
 class ElementUpdates;
 class PrintCommands;
 class Selector;
+class StationControl;
 class StationDialog;
 class TimeBar;
 class TrackingPanel;
@@ -71,6 +72,8 @@ public:
     display::ListController& listController() { return listController_; }
     PrintCommands& printCommands() { return *printCommands_; }
     MapView* map() const { return map_; }
+    // The rotator and radio control, the Doppler columns of the tracking panel and the sky plot.
+    StationControl* stationControl() const { return stationControl_; }
 
 signals:
     // The panels over the map were hidden.
@@ -175,6 +178,7 @@ private:
     ListCommands* listCommands_ = nullptr;
     PrintCommands* printCommands_ = nullptr;
     ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
+    StationControl* stationControl_ = nullptr;   // rotator and radio, the Doppler columns, the sky plot
     QPointer<StationDialog> stationDialog_;   // Defaults
     QPointer<HelpWindow> helpWindow_;
 };

@@ -152,6 +152,8 @@ void MenuBar::BuildPredictionMenus()
     connect(alerts_, &QAction::triggered, this, &MenuBar::alertsChosen);
     connect(AddItem(passes, QStringLiteral("m_passcmd"), QStringLiteral("&Pass Commands...")), &QAction::triggered, this,
             &MenuBar::passCommandsChosen);
+    connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
+            this, &MenuBar::stationControlChosen);
 
     QAction* keplers = bar_.addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));

@@ -62,6 +62,7 @@ signals:
     void extendedListingChosen(int item);     // m_sevenday
     void alertsChosen();                // m_alert
     void passCommandsChosen();          // m_passcmd
+    void stationControlChosen();        // m_stationctl
     void keplersChosen();               // m_showkeps
     void sunChosen();                   // m_sun
     void moonChosen();                  // m_moon

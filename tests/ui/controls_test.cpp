@@ -406,7 +406,8 @@ private slots:
                {"m_time", "List by &Time", "", true},
                {"b4", "-", "", true},
                {"m_alert", "&Audio Alerts", "", true},
-               {"m_passcmd", "&Pass Commands...", "", true}},
+               {"m_passcmd", "&Pass Commands...", "", true},
+               {"m_stationctl", "Station &Control...", "", true}},
               QStringLiteral("m_aos"));
         const struct {
             const char* menu;

@@ -19,6 +19,7 @@ std::unique_ptr<QObject> NewStationHelpTest();
 std::unique_ptr<QObject> NewPrintTest();
 std::unique_ptr<QObject> NewPassCommandsUiTest();
 std::unique_ptr<QObject> NewElementUpdatesUiTest();
+std::unique_ptr<QObject> NewStationControlUiTest();
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     tests.push_back(NewPrintTest());
     tests.push_back(NewPassCommandsUiTest());
     tests.push_back(NewElementUpdatesUiTest());
+    tests.push_back(NewStationControlUiTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

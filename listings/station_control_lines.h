@@ -1,0 +1,46 @@
+#pragma once
+// The texts of the station's hardware: the predictor's state fields of a set with a downlink
+// frequency, the lines of "track", the tracking panel's Doppler lines and the messages of the
+// rotator and radio control.
+#include <cstdint>
+#include <string>
+
+#include "orbit/propagator.h"
+#include "orbit/sky_position.h"
+
+namespace listings {
+
+// "state" of a set with a downlink: the StateLine fields, then the downlink frequency and the
+// Doppler-corrected frequency the station hears, both in whole Hz.
+std::string StateLineWithDownlink(const std::string& name, const orbit::SatelliteState& state, std::int64_t downlinkHz);
+
+// "2025-12-28T14:50:07Z".
+std::string IsoSecondTime(orbit::UtSecond when);
+// A command that "track" sent: time, "rotator" or "rig", the command as sent.
+std::string TrackCommandLine(orbit::UtSecond when, const std::string& device, const std::string& command);
+// "2025-12-28T14:50:07Z	AOS	NOAA 19" and "...	LOS	NOAA 19" (the event "AOS", "LOS" or "PARKED").
+std::string TrackEventLine(orbit::UtSecond when, const std::string& event, const std::string& name);
+
+// The tracking panel's values: the range rate "-4.321 km/s" and the downlink heard
+// "137.1023 MHz"; empty without a frequency or usable numbers.
+std::string RangeRateText(double rangeRate);
+std::string DownlinkText(std::int64_t downlinkHz, double rangeRate);
+
+// "Rotator at localhost:4533: <reason>" / "Radio at ...".
+std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason);
+// "Rotator control is off after five errors in a row" / "Radio control ...".
+std::string DeviceOffText(const std::string& device);
+// "Rotator and radio follow NOAA 19" and the like for the status line.
+std::string FollowingText(const std::string& name);
+// "Station control: next pass of NOAA 19 at 13:00" (the AOS in the display time).
+std::string NextPassWaitText(const std::string& name, const std::string& aos);
+// "Station control waits until the time bar follows the computer clock".
+std::string WaitingForRealTimeText();
+// "No pass of NOAA 19 in the next two days".
+std::string NoPassText(const std::string& name);
+// "Cannot read Downlinks.cfg: <reason>; the default frequencies are used".
+std::string DownlinksUnreadableText(const std::string& reason);
+// "No downlink frequency is known for <name> (Downlinks.cfg)".
+std::string NoDownlinkText(const std::string& name);
+
+}  // namespace listings

@@ -1,0 +1,263 @@
+#include "predict/predict_track.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "listings/predict_lines.h"
+#include "listings/schedule.h"
+#include "listings/sky_plot.h"
+#include "listings/station_control_lines.h"
+#include "orbit/sky_position.h"
+#include "settings/safe_file.h"
+#include "station_control/hamlib_link.h"
+#include "station_control/pass_follower.h"
+
+namespace predict {
+
+namespace {
+
+constexpr int kBadUse = 2;
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
+    return kBadUse;
+}
+
+void PrintLine(const std::string& line)
+{
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::optional<double> Decimal(const std::string& text, double low, double high)
+{
+    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The one set the command follows, selected in the model; nothing (told) when there is not one.
+std::optional<int> OneSet(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    if (o.Names.size() != 1 || slots.size() != 1) {
+        Fail("the command " + std::string(o.Action == Command::Track ? "track" : "skyplot") +
+             " needs one --sat NAME");
+        return std::nullopt;
+    }
+    model.Select(slots.front());
+    if (!model.SetUpSatellite(slots.front()) || !model.SetUpSucceeded()) {
+        Fail(listings::UnusableElementsText(model.setTable()[slots.front()].Name));
+        return std::nullopt;
+    }
+    return slots.front();
+}
+
+// The first pass of the selected set whose LOS is at or after `from` (UT minutes), within two days.
+std::optional<listings::ScheduledPass> NextPass(orbit::OrbitalModel& model, int slot, listings::UtMinute from)
+{
+    const std::vector<listings::ScheduledPass> passes = listings::FindPasses(model, slot, from, from + 2 * 1440);
+    if (passes.empty()) return std::nullopt;
+    return passes.front();
+}
+
+// One device driven by the track command: its connection, its errors in a row, its name.
+struct Device {
+    std::string Name;       // "rotator" or "rig"
+    std::string Caption;    // "Rotator" or "Radio"
+    std::string Address;
+    std::unique_ptr<station_control::HamlibLink> Link;
+    station_control::DeviceHealth Health;
+
+    bool Usable() const { return Link && !Health.Off(); }
+    // Sends one command; told on stderr when it fails.
+    std::optional<station_control::Reply> Send(const std::string& command, orbit::UtSecond when, bool print)
+    {
+        if (!Usable()) return std::nullopt;
+        if (print) PrintLine(listings::TrackCommandLine(when, Name, command));
+        const station_control::Reply reply = Link->Exchange(command);
+        if (reply.Ok) {
+            Health.Succeeded();
+            return reply;
+        }
+        std::fprintf(stderr, "zenitrak-predict: %s\n",
+                     listings::DeviceProblemText(Caption, Address, reply.Error).c_str());
+        if (Health.Failed()) std::fprintf(stderr, "zenitrak-predict: %s\n", listings::DeviceOffText(Caption).c_str());
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+bool TakeStationOption(const std::string& option, const std::string& value, Options& o, std::string& error)
+{
+    if (option == "--rotator" || option == "--rig") {
+        if (!settings::ParseEndpoint(value)) error = option + " " + Quoted(value) + " is not HOST:PORT";
+        (option == "--rotator" ? o.Rotator : o.Rig) = value;
+    } else if (option == "--threshold") {
+        const std::optional<double> v = Decimal(value, 0.1, 90);
+        if (!v) error = "--threshold " + Quoted(value) + " is not a number of degrees 0.1 to 90";
+        o.Threshold = v.value_or(5);
+    } else if (option == "--interval") {
+        const std::optional<double> v = Decimal(value, 1, 60);
+        if (!v || *v != std::floor(*v)) error = "--interval " + Quoted(value) + " is not a whole number of seconds 1 to 60";
+        o.Interval = static_cast<int>(v.value_or(1));
+    } else if (option == "--park") {
+        const std::size_t comma = value.find(',');
+        const std::optional<double> az = comma == std::string::npos ? std::nullopt : Decimal(value.substr(0, comma), 0, 360);
+        const std::optional<double> el = comma == std::string::npos ? std::nullopt : Decimal(value.substr(comma + 1), 0, 90);
+        if (!az || !el) error = "--park " + Quoted(value) + " is not AZIMUTH,ELEVATION (0..360,0..90)";
+        o.ParkAzimuth = az.value_or(0);
+        o.ParkElevation = el.value_or(0);
+    } else if (option == "--simulate-from") {
+        o.SimulateFrom = ParseSecondTime(value);
+        if (!o.SimulateFrom)
+            error = "--simulate-from " + Quoted(value) + " is not a local time YYYY-MM-DD hh:mm:ss of 1901 to 2099";
+    } else if (option == "--speed") {
+        const std::optional<double> v = Decimal(value, 1, 3600);
+        if (!v || *v != std::floor(*v)) error = "--speed " + Quoted(value) + " is not a whole number 1 to 3600";
+        o.Speed = static_cast<int>(v.value_or(1));
+    } else if (option == "--svg") {
+        if (value.empty()) error = "option --svg needs a file name";
+        o.SvgPath = value;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string CheckStationOptions(const Options& o, const std::set<std::string>& given, const std::string& command)
+{
+    for (const char* option : {"--rotator", "--rig", "--threshold", "--interval", "--park", "--simulate-from", "--speed"})
+        if (given.count(option) && o.Action != Command::Track)
+            return std::string("option ") + option + " does not belong to the command " + command;
+    if (given.count("--svg") && o.Action != Command::Skyplot) return "option --svg does not belong to the command " + command;
+    if (given.count("--speed") && !given.count("--simulate-from")) return "option --speed needs --simulate-from";
+    if (o.Action == Command::Track && o.Rotator.empty() && o.Rig.empty())
+        return "the command track needs --rotator HOST:PORT or --rig HOST:PORT";
+    if (o.Action == Command::Skyplot && o.SvgPath.empty()) return "the command skyplot needs --svg FILE";
+    return {};
+}
+
+settings::DownlinkTable ReadDownlinks(const Options& o)
+{
+    const std::string path = settings::JoinPath(FolderOf(o.SettingsPath), settings::kDownlinksFileName);
+    settings::DownlinksRead read = settings::LoadDownlinks(path);
+    if (!read.Problem.empty())
+        std::fprintf(stderr, "zenitrak-predict: warning: cannot read %s: %s; the default frequencies are used\n",
+                     path.c_str(), read.Problem.c_str());
+    return read.Table;
+}
+
+int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    const std::optional<int> slot = OneSet(model, o, slots);
+    if (!slot) return kBadUse;
+    const std::string name = model.setTable()[*slot].Name;
+    const std::int64_t downlink = o.Rig.empty() ? 0 : o.Downlinks.For(name).value_or(0);
+    if (!o.Rig.empty() && downlink == 0) return Fail(listings::NoDownlinkText(name));
+
+    // The clock: the computer's, or a simulated one from --simulate-from running --speed times faster.
+    orbit::SystemClock systemClock;
+    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : systemClock.Now());
+    const double speed = o.SimulateFrom ? o.Speed : 1.0;
+    const auto realStart = std::chrono::steady_clock::now();
+
+    // The first pass whose LOS, to the second, is still to come.
+    std::optional<orbit::PassSpan> next;
+    for (const listings::ScheduledPass& pass : listings::FindPasses(model, *slot, start / 60, start / 60 + 2 * 1440)) {
+        next = orbit::RefinePass(model, pass.Aos, pass.Los);
+        if (next->Los > start) break;
+        next.reset();
+    }
+    if (!next) return Fail(listings::NoPassText(name));
+    const orbit::PassSpan span = *next;
+    const station_control::RotatorAzimuths azimuths(station_control::PassAhead(model, span, start));
+
+    station_control::FollowSettings follow;
+    follow.Rotator = !o.Rotator.empty();
+    follow.Rig = !o.Rig.empty();
+    follow.ThresholdDegrees = o.Threshold;
+    follow.IntervalSeconds = o.Interval;
+    follow.Park = {o.ParkAzimuth, o.ParkElevation};
+    follow.DownlinkHz = downlink;
+    station_control::PassFollower follower(follow, span, azimuths);
+
+    Device rotator{"rotator", "Rotator", o.Rotator, nullptr, {}};
+    Device rig{"rig", "Radio", o.Rig, nullptr, {}};
+    if (follow.Rotator) rotator.Link = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rotator));
+    if (follow.Rig) rig.Link = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rig));
+
+    bool aosTold = false;
+    for (std::optional<orbit::UtSecond> at = start; at; at = follower.NextUpdate(*at)) {
+        const orbit::UtSecond t = *at;
+        std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      std::chrono::duration<double>(static_cast<double>(t - start) / speed)));
+        const orbit::SkyPosition place = orbit::ObserveAt(model, t);
+        std::optional<station_control::Pointing> readback;
+        const bool active = t >= span.Aos - follow.PrePositionSeconds && t < span.Los;
+        if (active && rotator.Usable()) {
+            if (const auto reply = rotator.Send(station_control::kPositionQuery, t, false))
+                readback = station_control::Pointing{reply->Azimuth, reply->Elevation};
+        }
+        const station_control::Step step = follower.Update(t, place, readback);
+        if (step.phase == station_control::Phase::Tracking && !aosTold) {
+            PrintLine(listings::TrackEventLine(span.Aos, "AOS", name));
+            aosTold = true;
+        }
+        if (step.TuneHz) rig.Send(station_control::FrequencyCommand(*step.TuneHz), t, true);
+        if (step.phase == station_control::Phase::Parked) PrintLine(listings::TrackEventLine(span.Los, "LOS", name));
+        if (step.Point) rotator.Send(station_control::PointCommand(step.Point->Azimuth, step.Point->Elevation), t, true);
+        if ((!follow.Rotator || rotator.Health.Off()) && (!follow.Rig || rig.Health.Off())) break;
+    }
+    if (rotator.Link) rotator.Link->Close();
+    if (rig.Link) rig.Link->Close();
+    if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    return rotator.Health.Off() || rig.Health.Off() ? kBadUse : 0;
+}
+
+int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    const std::optional<int> slot = OneSet(model, o, slots);
+    if (!slot) return kBadUse;
+    const std::string name = model.setTable()[*slot].Name;
+    const orbit::LocalDateTime now = model.computerClock().Now();
+    orbit::LocalDateTime from = now;
+    if (o.Date) from = orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0};
+    const orbit::UtSecond fromSecond = orbit::UtSecondOf(model, from);
+    const std::optional<listings::ScheduledPass> pass = NextPass(model, *slot, fromSecond / 60);
+    if (!pass) return Fail(listings::NoPassText(name));
+
+    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(model, pass->Aos, pass->Los);
+    if (track.empty()) return Fail(listings::UnusableElementsText(name));
+    std::optional<orbit::SkyPosition> place;
+    const orbit::UtSecond nowSecond = orbit::UtSecondOf(model, now);
+    if (nowSecond >= pass->Aos * 60 && nowSecond <= pass->Los * 60 + 59) place = orbit::ObserveAt(model, nowSecond);
+    const std::string svg = listings::SkyPlotSvg(listings::MakeSkyPlot(model, name, track, place));
+    const settings::WriteResult written = settings::WriteFileSafely(o.SvgPath, svg);
+    if (!written) return Fail("cannot write " + o.SvgPath + ": " + written.Reason);
+    return 0;
+}
+
+}  // namespace predict

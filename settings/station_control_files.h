@@ -1,0 +1,72 @@
+#pragma once
+// The files of the station's hardware, kept beside the settings file: the downlink frequency of
+// each satellite ("Downlinks.cfg") and where the antenna rotator and the radio are reached, with
+// how they are driven ("StationControl.cfg"). Both are written crash-safe; a missing file gives
+// the defaults.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "settings/safe_file.h"
+
+namespace settings {
+
+inline constexpr const char* kDownlinksFileName = "Downlinks.cfg";
+inline constexpr const char* kStationControlFileName = "StationControl.cfg";
+
+// Downlink frequencies by satellite name, in Hz.
+class DownlinkTable {
+public:
+    // NOAA 15 137.620 MHz, NOAA 18 137.9125 MHz, NOAA 19 137.100 MHz, METEOR-M2 3 and 4 137.900 MHz.
+    static DownlinkTable Defaults();
+
+    std::optional<std::int64_t> For(const std::string& name) const;
+    // Sets or (with nothing) removes the frequency of a name.
+    void Set(const std::string& name, std::optional<std::int64_t> hz);
+    const std::vector<std::pair<std::string, std::int64_t>>& Entries() const { return entries_; }
+
+private:
+    std::vector<std::pair<std::string, std::int64_t>> entries_;   // in the file's order
+};
+
+// One line a satellite: the frequency in Hz, a blank, the name. Lines that are not of this form
+// are skipped; frequencies outside 1 kHz .. 300 GHz too.
+DownlinkTable ParseDownlinks(const std::string& text);
+std::string FormatDownlinks(const DownlinkTable& table);
+
+struct DownlinksRead {
+    DownlinkTable Table;
+    std::string Problem;   // why the file could not be read (the defaults are used then)
+};
+// The file's table; the defaults when it is missing or cannot be read.
+DownlinksRead LoadDownlinks(const std::string& path);
+[[nodiscard]] WriteResult SaveDownlinks(const std::string& path, const DownlinkTable& table);
+
+// A network address "host:port" ("[::1]:4533" for an IPv6 address).
+struct Endpoint {
+    std::string Host;
+    int Port{};
+};
+// Nothing for a text that is not host:port with a port 1..65535.
+std::optional<Endpoint> ParseEndpoint(const std::string& text);
+std::string EndpointText(const Endpoint& endpoint);
+
+struct StationControlSettings {
+    bool Enabled = false;
+    std::string Rotator;           // "host:port" of rotctld; empty = no rotator
+    std::string Rig;               // "host:port" of rigctld; empty = no radio
+    double ThresholdDegrees = 5;   // a new pointing when the target is further than this
+    int IntervalSeconds = 1;       // between two updates, 1..60
+    double ParkAzimuth = 0;        // degrees 0..360
+    double ParkElevation = 0;      // degrees 0..90
+};
+// "enabled=0|1", "rotator=", "rig=", "threshold=", "interval=", "park=AZ EL", one a line;
+// missing, unknown or out-of-range values keep the defaults.
+StationControlSettings ParseStationControl(const std::string& text);
+std::string FormatStationControl(const StationControlSettings& settings);
+StationControlSettings LoadStationControl(const std::string& path);
+[[nodiscard]] WriteResult SaveStationControl(const std::string& path, const StationControlSettings& settings);
+
+}  // namespace settings

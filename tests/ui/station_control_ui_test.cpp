@@ -1,0 +1,224 @@
+// "Station Control...": its dialog and files, the range rate and heard downlink of the tracking
+// panel, the rotator and radio driven on Hamlib's dummy daemons while the time bar follows the
+// computer clock, five errors in a row, and the sky plot over the map.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "listings/sky_plot.h"
+#include "station_control/hamlib_link.h"
+#include "station_control/pass_follower.h"
+#include "support/hamlib_daemons.h"
+#include "ui_support.h"
+#include "widgets/map_view.h"
+#include "widgets/sky_plot_view.h"
+#include "widgets/station_control.h"
+#include "widgets/station_control_dialog.h"
+
+namespace {
+
+using ui_test::Child;
+
+// Half a minute before NOAA 15 rises at 14:50 UT (azimuth 39), the selected satellite.
+constexpr orbit::LocalDateTime kBeforeAos{2025, 12, 28, 14, 49, 30};
+
+// Fills the dialog the menu item opens and accepts it.
+void FillDialog(QWidget& window, const QString& rotator, const QString& rig, const QString& downlink = {})
+{
+    bool filled = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<widgets::StationControlDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        dialog->findChild<QCheckBox*>(QStringLiteral("enabled"))->setChecked(true);
+        dialog->findChild<QLineEdit*>(QStringLiteral("rotator"))->setText(rotator);
+        dialog->findChild<QLineEdit*>(QStringLiteral("rig"))->setText(rig);
+        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("threshold"))->setValue(2);
+        if (!downlink.isEmpty()) dialog->findChild<QLineEdit*>(QStringLiteral("downlink"))->setText(downlink);
+        filled = true;
+        dialog->accept();
+    });
+    Child<QAction>(window, "m_stationctl")->trigger();
+    QVERIFY(filled);
+}
+
+// The selected satellite's heard downlink at a UT second, computed on a copy of the model.
+std::int64_t HeardHz(widgets::Display& window, orbit::UtSecond when, std::int64_t downlinkHz)
+{
+    orbit::OrbitalModel copy = window.tracker().model;
+    copy.Select(window.tracker().model.SelectedSlot());
+    copy.SetUpSatellite(copy.SelectedSlot());
+    return station_control::CorrectedHz(downlinkHz, orbit::ObserveAt(copy, when).RangeRate);
+}
+
+class StationControlUiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogKeepsItsFilesAndThePanelShowsTheHeardDownlink()
+    {
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        t.window->timer1_timer();
+        // NOAA 15 approaches: its downlink of 137.620 MHz is heard higher.
+        const QString rate = Child<QLabel>(*t.window, "RangeRate")->text();
+        QVERIFY2(rate.startsWith(QLatin1Char('-')) && rate.endsWith(QStringLiteral(" km/s")), qPrintable(rate));
+        const std::int64_t heard =
+            HeardHz(*t.window, orbit::UtSecondOf(t.window->tracker().model, kBeforeAos), 137620000);
+        QVERIFY(heard > 137620000);
+        QCOMPARE(Child<QLabel>(*t.window, "Downlink")->text(),
+                 QString::number(static_cast<double>(heard) / 1e6, 'f', 4) + QStringLiteral(" MHz"));
+        QCOMPARE(Child<QLabel>(*t.window, "Downlink")->accessibleName(),
+                 QStringLiteral("Downlink heard ") + Child<QLabel>(*t.window, "Downlink")->text());
+
+        FillDialog(*t.window, QStringLiteral("localhost:4533"), QString(), QStringLiteral("137,625"));
+        QCOMPARE(QString::fromStdString(t.folder.Read("StationControl.cfg")),
+                 QStringLiteral("enabled=1\nrotator=localhost:4533\nrig=\nthreshold=2\ninterval=1\npark=0 0\n"));
+        QVERIFY(QString::fromStdString(t.folder.Read("Downlinks.cfg")).contains(QStringLiteral("137625000 NOAA 15\n")));
+
+        // A wrong address is told in the dialog, which stays open.
+        QString problem;
+        QTimer::singleShot(0, [&problem] {
+            auto* dialog = qobject_cast<widgets::StationControlDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->findChild<QLineEdit*>(QStringLiteral("rig"))->setText(QStringLiteral("radio"));
+            dialog->accept();
+            problem = dialog->findChild<QLabel*>(QStringLiteral("problem"))->text();
+            dialog->reject();
+        });
+        Child<QAction>(*t.window, "m_stationctl")->trigger();
+        QCOMPARE(problem, QStringLiteral("The radio's address is not host:port"));
+
+        std::unique_ptr<widgets::Display> again = t.Restart();
+        QCOMPARE(again->stationControl()->settings().Rotator, std::string("localhost:4533"));
+        QCOMPARE(again->stationControl()->downlinks().For("NOAA 15"), std::optional<std::int64_t>(137625000));
+    }
+
+    void rotatorAndRadioFollowInRealTime()
+    {
+        test_support::HamlibDaemon rotctld("rotctld"), rigctld("rigctld");
+        QVERIFY2(rotctld.Running() && rigctld.Running(), "rotctld and rigctld (libhamlib-utils) are needed");
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        FillDialog(*t.window, QString::fromStdString(rotctld.Address()), QString::fromStdString(rigctld.Address()));
+        t.window->timer1_timer();
+        const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
+        QCOMPARE(status->text(), QStringLiteral("Station control follows NOAA 15"));
+
+        // The radio is tuned to the heard downlink at once; the rotator turns to the AOS azimuth.
+        const std::int64_t heard =
+            HeardHz(*t.window, orbit::UtSecondOf(t.window->tracker().model, kBeforeAos), 137620000);
+        station_control::HamlibLink rig({"127.0.0.1", rigctld.Port()});
+        QTRY_COMPARE(rig.Exchange("f").Hz, heard);
+        station_control::HamlibLink rotator({"127.0.0.1", rotctld.Port()});
+        const auto atAos = [&rotator] {
+            const station_control::Reply p = rotator.Exchange("p");
+            return std::fabs(p.Azimuth - 39.5) < 2.5 && std::fabs(p.Elevation) < 2.5;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atAos(), 15000);
+    }
+
+    void fiveErrorsInARowTurnControlOff()
+    {
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        const QString nobody = QStringLiteral("127.0.0.1:%1").arg(test_support::FreePort());
+        FillDialog(*t.window, nobody, QString());
+        const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
+        orbit::LocalDateTime now = kBeforeAos;
+        for (int i = 0; i < 5; ++i) {
+            now.Second = kBeforeAos.Second + i;
+            t.clock.Set(now);
+            t.window->timer1_timer();
+            QTRY_VERIFY(status->text().startsWith(QStringLiteral("Rotator ")));
+        }
+        QTRY_COMPARE(status->text(), QStringLiteral("Rotator control is off after five errors in a row"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(t.notifier.messages.back().Text, std::string("Rotator control is off after five errors in a row"));
+        // Nothing more is tried.
+        now.Second = 50;
+        t.clock.Set(now);
+        t.window->timer1_timer();
+        QTest::qWait(100);
+        QCOMPARE(t.notifier.messages.size(), static_cast<std::size_t>(1));
+    }
+
+    void skyPlotOfThePassOverTheMap()
+    {
+        ui_test::Tracker t({2025, 12, 28, 14, 51, 30});
+        QVERIFY(t.Start());
+        QTest::mouseClick(Child<QPushButton>(*t.window, "SkyPlotButton"), Qt::LeftButton);
+        widgets::SkyPlotView* plot = t.window->stationControl()->skyPlot();
+        QVERIFY(plot->isVisible());
+        QCOMPARE(plot->parentWidget(), static_cast<QWidget*>(t.window->map()));
+        QCOMPARE(plot->accessibleName(), QStringLiteral("NOAA 15  Sun, Dec 28 2025"));
+        QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("NOAA 15 pass: AOS 14:50 at azimuth 39")),
+                 qPrintable(plot->accessibleDescription()));
+        QVERIFY(plot->accessibleDescription().contains(QStringLiteral("; now at azimuth")));
+        QCOMPARE(plot->plot().Los.Text, std::string("LOS 14:53"));
+        // Its track is painted: blue pixels inside the disc.
+        QImage image(plot->size(), QImage::Format_RGB32);
+        plot->render(&image);
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)) == QColor(Qt::blue)) ++blue;
+        QVERIFY(blue > 20);
+        // A click on the map closes it.
+        t.window->ClosePanels();
+        QVERIFY(!plot->isVisible());
+    }
+
+    // A click on a pass of the selected satellite's list shows that pass's plot; a click on its
+    // title line, or on the list of every shown satellite, shows none.
+    void passListClickShowsThatPass()
+    {
+        ui_test::Tracker t(ui_test::kNoon);
+        QVERIFY(t.Start());
+        widgets::SkyPlotView* plot = t.window->stationControl()->skyPlot();
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los");
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        };
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(list->isVisible());
+        int row = -1;
+        for (int i = 0; i < list->count() && row < 0; ++i)
+            if (list->item(i)->text().trimmed().startsWith(QStringLiteral("16:24"))) row = i;
+        QVERIFY(row > 0);
+        click(0);
+        QVERIFY(!plot->isVisible());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        click(row);
+        QVERIFY(list->isHidden());
+        QVERIFY(plot->isVisible());
+        QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("NOAA 15 pass: AOS 16:24 at azimuth 99")),
+                 qPrintable(plot->accessibleDescription()));
+        QVERIFY(!plot->accessibleDescription().contains(QStringLiteral("now")));
+        t.window->ClosePanels();
+        QVERIFY(!plot->isVisible());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6, Qt::ControlModifier);
+        QVERIFY(list->isVisible());
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed().startsWith(QStringLiteral("16:24"))) row = i;
+        click(row);
+        QVERIFY(!plot->isVisible());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> NewStationControlUiTest()
+{
+    return std::make_unique<StationControlUiTest>();
+}
+
+#include "station_control_ui_test.moc"

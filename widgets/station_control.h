@@ -1,0 +1,102 @@
+#pragma once
+// The station's hardware in the window: the tracking panel's row with the selected satellite's
+// range rate, its Doppler-corrected downlink and the state of the rotator and radio control;
+// "AOS/LOS > Station Control..." and its files; the rotator and the radio driven through
+// Hamlib's daemons on asynchronous sockets while the time bar follows the computer clock; and
+// the sky plot of the selected satellite's pass over the map.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QObject>
+
+#include "display/list_controller.h"
+#include "display/tracker.h"
+#include "orbit/sky_position.h"
+#include "settings/station_control_files.h"
+#include "station_control/pass_follower.h"
+
+class QGridLayout;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QWidget;
+
+namespace widgets {
+
+class HamlibSocket;
+class SkyPlotView;
+
+class StationControl final : public QObject {
+    Q_OBJECT
+public:
+    // `mapView`: the widget the sky plot is shown over.
+    StationControl(display::Tracker& tracker, QWidget* mapView, QObject* parent = nullptr);
+    ~StationControl() override;
+
+    // The tracking panel's columns from `firstColumn` on: range rate and downlink (captions in
+    // row 0, values in row 1) and the "Sky Plot" button; and the status line over the map's foot.
+    void AddTrackingColumns(QGridLayout& grid, int firstColumn);
+    // One call a second, after the window's tick: the Doppler line, the devices, the sky plot.
+    void Tick();
+    // "Station Control...": the dialog; its settings written to "StationControl.cfg" and the
+    // downlink of the selected satellite to "Downlinks.cfg".
+    void m_stationctl_Click();
+    // "Sky Plot": the selected satellite's pass under way at the time bar's instant, or its next.
+    void SkyPlot_Click();
+    void HideSkyPlot();
+    // A click on a pass of the selected satellite's pass list ("aos_los") shows that pass's sky
+    // plot; `lists` tells the list's date.
+    void FollowPassList(QListWidget& list, const display::ListController& lists);
+
+    SkyPlotView* skyPlot() const { return skyPlot_; }
+    const settings::StationControlSettings& settings() const { return settings_; }
+    const settings::DownlinkTable& downlinks() const { return downlinks_; }
+
+private:
+    // The selected satellite set up on a copy of the display's model (which is left as it is);
+    // false when it cannot be.
+    bool SetUpCopy(int slot);
+    void ShowDoppler();
+    void ShowSkyPlotNow();
+    // Shows the plot of the selected satellite's first pass whose LOS is at or after `from`.
+    void ShowSkyPlotFrom(std::int64_t fromMinute);
+    void PassList_Click(QListWidgetItem* item);
+    void Control();
+    void Plan(int slot, orbit::UtSecond now);
+    void ApplySettings();
+    void SetStatus(const std::string& text);
+    void DeviceFailed(bool rotator, const QString& reason);
+    // The UT second of the time bar: the computer clock's when it follows it.
+    orbit::UtSecond TimeBarSecond() const;
+
+    display::Tracker& tracker_;
+    QWidget* mapView_;
+    settings::StationControlSettings settings_;
+    settings::DownlinkTable downlinks_;
+    std::string downlinksProblem_;
+    std::unique_ptr<orbit::OrbitalModel> copy_;   // the model the plans and plots compute on
+
+    HamlibSocket* rotator_ = nullptr;
+    HamlibSocket* rig_ = nullptr;
+    station_control::DeviceHealth rotatorHealth_, rigHealth_;
+    std::optional<station_control::PassFollower> follower_;
+    int followedSlot_ = 0;
+    std::string followedName_;
+    std::string followedAos_;   // display time
+    orbit::UtSecond nextUpdate_ = 0;
+    std::optional<station_control::Pointing> readback_;
+
+    std::optional<std::pair<std::int64_t, std::int64_t>> plotPass_;   // UT minutes of the plotted pass
+    int plotSlot_ = 0;
+    const display::ListController* lists_ = nullptr;
+
+    QLabel* rangeRate_ = nullptr;
+    QLabel* downlink_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* skyPlotButton_ = nullptr;
+    SkyPlotView* skyPlot_ = nullptr;
+};
+
+}  // namespace widgets
