@@ -28,7 +28,7 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, PassE
     // Minutes that cannot be in a pass are left out; the day's last minute, whose elevation the
     // next day's first minute compares with, is always taken.
     orbit::MinuteSkipper skipper(model.scanMethod, model.HasSelectedSet(), model.currentSatellite(), model.station(),
-                                 model.constants(), orbit::EquatorWatch::None);
+                                 model.constants(), 1, orbit::EquatorWatch::None);
     int np = 0;   // passes found, recorded up to kMaxPasses
     int c = 0;    // minutes in the current pass
     for (int h = h0; h <= h0 + 23; ++h) {

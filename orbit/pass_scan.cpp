@@ -62,7 +62,8 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // made once, as nothing in the loop changes it.
     const bool lookAngles = HasSelectedSet();
     // Minutes that cannot be in a pass nor record an equator crossing are left out.
-    MinuteSkipper skipper(scanMethod, lookAngles, currentSatellite_, station_, constants_, EquatorWatch::Crossings);
+    MinuteSkipper skipper(scanMethod, lookAngles, currentSatellite_, station_, constants_, step,
+                          EquatorWatch::Crossings);
 
     int passCount = 0;
     int lineCount = 0;
