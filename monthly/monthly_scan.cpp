@@ -25,10 +25,15 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, PassE
     orbit::ComputeInstant& instant = model.computeInstant();
     const orbit::SatelliteState& s = model.satelliteState();
 
+    // Minutes that cannot be in a pass are left out; the day's last minute, whose elevation the
+    // next day's first minute compares with, is always taken.
+    orbit::MinuteSkipper skipper(model.scanMethod, model.HasSelectedSet(), model.currentSatellite(), model.station(),
+                                 model.constants(), 1, orbit::EquatorWatch::None);
     int np = 0;   // passes found, recorded up to kMaxPasses
     int c = 0;    // minutes in the current pass
     for (int h = h0; h <= h0 + 23; ++h) {
         for (int m = 0; m <= 59; ++m) {
+            if (skipper.Skips(h * 60 + m, h == h0 + 23 && m == 59)) continue;
             instant.InstantFraction = static_cast<float>((h + m / 60.0) / 24.0);
             model.Propagate();
             model.LookAngles();
@@ -49,6 +54,7 @@ int ScanDayMonthly(orbit::OrbitalModel& model, const ScanChoices& choices, PassE
                 c = 0;
             }
             t.CarriedElevation = static_cast<std::int16_t>(s.Elevation);
+            skipper.Taken(h * 60 + m, s);
         }
     }
     np = std::min(np, orbit::kMaxPasses);

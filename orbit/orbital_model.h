@@ -17,6 +17,7 @@
 #include "orbit/propagator.h"
 #include "orbit/station.h"
 #include "orbit/time_zones.h"
+#include "orbit/visibility_bound.h"
 
 namespace orbit {
 
@@ -178,6 +179,9 @@ public:
     bool HasSelectedSet() const { return selectedSlot_ >= 1 && selectedSlot_ <= setTable_.Count; }
     // The selected set; an empty set (no name, no elements) when the selection is no loaded set.
     const ElementSet& SelectedSet() const;
+    // How the day scans (and the monthly lists' scan) step through the day; EveryMinute takes
+    // every minute, for comparing with the skip-ahead scan.
+    ScanMethod scanMethod = ScanMethod::SkipAhead;
     // The time bar's zone label: true "LOCAL", false "UT/GMT". Only changes how the clock is shown.
     bool TimeBarLocal = false;
 

@@ -5,6 +5,7 @@
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
 #include "orbit/orbital_model.h"
+#include "orbit/visibility_bound.h"
 
 namespace orbit {
 
@@ -60,6 +61,9 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // Propagate and LookAngles are taken inline below; LookAngles' test of the selection is
     // made once, as nothing in the loop changes it.
     const bool lookAngles = HasSelectedSet();
+    // Minutes that cannot be in a pass nor record an equator crossing are left out.
+    MinuteSkipper skipper(scanMethod, lookAngles, currentSatellite_, station_, constants_, step,
+                          EquatorWatch::Crossings);
 
     int passCount = 0;
     int lineCount = 0;
@@ -78,6 +82,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
         int minute = firstMinute;
         firstMinute = 0;
         for (; minute <= 59; minute += step) {
+            if (skipper.Skips(u * 60 + minute, hour == 23 && minute + step > 59)) continue;
             instant_.InstantMinute = static_cast<std::int16_t>(minute);
             instant_.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
             PropagateState(currentSatellite_, instant_, constants_, state_);
@@ -116,6 +121,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
             }
             t.CarriedElevation = static_cast<std::int16_t>(s.Elevation);
             previousSubLatitude = s.SubLatitude;
+            skipper.Taken(u * 60 + minute, s);
         }
         instant_.InstantMinute = SaturatingInt16(minute);
     }

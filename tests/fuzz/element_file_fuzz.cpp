@@ -18,6 +18,7 @@
 #include "elements/element_file.h"
 #include "elements/omm_sets.h"
 #include "fuzz_check.h"
+#include "../support/scan_difference.h"
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
@@ -190,9 +191,23 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
         // The whole-day scan (about 1440 propagations) and the next pass for the first set
         // only, to keep the fuzzer fast; a short scan from 22:30 for every set.
         if (slot == 1) {
+            // The day scan leaving out minutes against the scan of every minute: the same table.
+            const orbit::WorkingState before = model.SaveWorkingState();
+            std::int16_t plainHour = 0;
+            model.scanMethod = orbit::ScanMethod::EveryMinute;
+            model.ScanDay(plainHour);
+            model.scanMethod = orbit::ScanMethod::SkipAhead;
+            const orbit::DayPassTable plain = model.dayPassTable();
+            const orbit::SatelliteState plainState = model.satelliteState();
+            model.PutBack(before);
             std::int16_t hour = 0;
             model.ScanDay(hour);
             Require(hour == 24, "the day scan did not end at hour 24");
+            Require(test_support::ScanDifference(plain, model.dayPassTable()).empty(),
+                    "the skip-ahead day scan and the scan of every minute disagree");
+            Require(plainState.Elevation == model.satelliteState().Elevation &&
+                        test_support::Same(plainState.PositionX, model.satelliteState().PositionX),
+                    "the skip-ahead day scan ends on another minute");
             CheckPassTable(model.dayPassTable());
             if (usable) {
                 const orbit::DayPassTable& t = model.dayPassTable();
@@ -203,9 +218,19 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
             }
         }
 
+        const orbit::WorkingState beforeFrom = model.SaveWorkingState();
+        std::int16_t plainFromHour = 22;
+        std::int16_t plainFromMinute = 30;
+        model.scanMethod = orbit::ScanMethod::EveryMinute;
+        model.ScanFrom(plainFromHour, plainFromMinute);
+        model.scanMethod = orbit::ScanMethod::SkipAhead;
+        const orbit::DayPassTable plainFrom = model.dayPassTable();
+        model.PutBack(beforeFrom);
         std::int16_t fromHour = 22;
         std::int16_t fromMinute = 30;
         model.ScanFrom(fromHour, fromMinute);
+        Require(test_support::ScanDifference(plainFrom, model.dayPassTable()).empty(),
+                "the skip-ahead scan from 22:30 and the scan of every minute disagree");
         Require(fromHour == 24 && fromMinute == 0, "the scan from a time did not end at 24:00");
         CheckPassTable(model.dayPassTable());
     }

@@ -465,3 +465,42 @@ TEST(MonthlyCommand, RefusalBelowThirtyDegrees)
 }
 
 }  // namespace
+
+// The monthly scan leaving out minutes that cannot be in a pass gives every text, elevation and
+// the carried elevation of the scan of every minute, day after day, for every set at 52 N, on
+// the equator in local time and at 70 S.
+TEST(MonthlyScan, SkipAheadGivesThePlainScansRows)
+{
+    const std::vector<orbit::StationValues> stations{
+        {52.0, -2.0, 80, 11, 0, 0}, {0.0, 30.0, 10, 13, 0, 1}, {-70.0, 100.0, 0, 11, 0, 0}};
+    const auto sets = ReadElementFile("elements-2025-12.txt");
+    const monthly::ScanChoices choices{1, 1, 4};
+    for (const orbit::StationValues& values : stations) {
+        ModelFixture skip(kNow, values), plain(kNow, values);
+        skip.Load(sets);
+        plain.Load(sets);
+        plain.Model.scanMethod = orbit::ScanMethod::EveryMinute;
+        for (int slot = 1; slot <= static_cast<int>(sets.size()); ++slot) {
+            for (ModelFixture* f : {&skip, &plain}) {
+                f->Model.Select(slot);
+                f->Model.SetUpSatellite(slot);
+            }
+            for (int day = 1; day <= 30; ++day) {
+                SCOPED_TRACE(sets[static_cast<std::size_t>(slot - 1)].Name + ", day " + std::to_string(day) +
+                             ", latitude " + std::to_string(values.StationLatitude));
+                monthly::PassEntries skipTexts, plainTexts;
+                MonthlyEntries skipRow, plainRow;
+                skip.Model.computeInstant().InstantDayNumber = orbit::DayNumber(2025, 12, day);
+                plain.Model.computeInstant().InstantDayNumber = orbit::DayNumber(2025, 12, day);
+                const int found = monthly::ScanDayMonthly(skip.Model, choices, skipTexts, skipRow);
+                ASSERT_EQ(found, monthly::ScanDayMonthly(plain.Model, choices, plainTexts, plainRow));
+                ASSERT_EQ(skipTexts, plainTexts);
+                ASSERT_EQ(skipRow, plainRow);
+                ASSERT_EQ(skip.Model.dayPassTable().PassMaxElevation, plain.Model.dayPassTable().PassMaxElevation);
+                ASSERT_EQ(skip.Model.dayPassTable().CarriedElevation, plain.Model.dayPassTable().CarriedElevation);
+                ASSERT_EQ(skip.Model.satelliteState().Elevation, plain.Model.satelliteState().Elevation);
+                ASSERT_EQ(skip.Model.computeInstant().InstantFraction, plain.Model.computeInstant().InstantFraction);
+            }
+        }
+    }
+}
