@@ -26,6 +26,13 @@ std::int16_t ToTwips(int pixels)
 
 }  // namespace
 
+std::string LeftOutOfButtonsText(const elements::MultiInstallResult& result)
+{
+    const auto satellites = [](int n) { return std::to_string(n) + (n == 1 ? " satellite" : " satellites"); };
+    return satellites(result.Installed) + (result.Installed == 1 ? " was" : " were") + " put on the buttons; " +
+           satellites(result.LeftOut) + " found no free button.";
+}
+
 DisplayController::DisplayController(Tracker& tracker)
     : tracker_(tracker),
       clock_(tracker.clock),
@@ -250,7 +257,18 @@ void DisplayController::OnOff_Click(int index)
 void DisplayController::Reset_Click()
 {
     timeBar_.Reset();
+    state_.TimerOn = true;
     clscr();
+}
+
+void DisplayController::ResumeTick()
+{
+    if (state_.RunMode != kRealTime) return;
+    model_.ResetClock();
+    // The minute the clock was put on is counted: the next ticks of its first seconds do not add it again.
+    const int second = clock_.Now().Second;
+    state_.MinuteTicked = second >= 0 && second <= 3;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::getaos_Click(int index)
@@ -348,14 +366,50 @@ void DisplayController::m_alert_Click()
 
 void DisplayController::Filexx_Click(const std::string& folder, const std::string& fileName)
 {
-    state_.TimerOn = true;
-    library_.ElementFilePath = settings::JoinPath(folder, fileName);
     orbit::SetTable& sets = model_.setTable();
+    // What the load may have to put back, and what the buttons and the selection carry.
+    const orbit::SetTable before = sets;
+    const std::string beforePath = library_.ElementFilePath;
+    const std::array<std::int16_t, kSatelliteButtons + 1> beforeSlots = settings_.settings().ButtonSet;
+    const auto carried = elements::CarriedSets(before, buttons_.ForRules());
+    const elements::SetIdentity selected = elements::IdentityOf(before, model_.SelectedSlot());
+    const int selectedBefore = model_.SelectedSlot();
+
+    library_.ElementFilePath = settings::JoinPath(folder, fileName);
     for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
     sets.Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
-    if (loaded.WriteSettings) tracker_.WriteSettings();
-    if (loaded.TimerOff) state_.TimerOn = false;
+    if (loaded.TimerOff && before.Count > 0) {
+        // A file without sets (told by the load) changes nothing: the sets, their file, the
+        // buttons, the selection and the timer stay as they were.
+        sets = before;
+        library_.ElementFilePath = beforePath;
+        settings_.settings().ButtonSet = beforeSlots;
+        model_.Select(selectedBefore);
+        if (state_.SunShown()) model_.SetUpSun();
+        model_.SetUpSatellite(selectedBefore);
+        state_.MarkMapForRedraw();
+        return;
+    }
+    state_.TimerOn = !loaded.TimerOff;
+    bool writeSettings = loaded.WriteSettings;
+    if (!loaded.TimerOff) {
+        // Each button keeps the satellite it showed, and the selection follows its satellite.
+        settings_.settings().ButtonSet = beforeSlots;
+        const int found = elements::SlotOfSet(sets, selected);
+        const int fallback = model_.HasSelectedSet() ? model_.SelectedSlot() : 1;
+        writeSettings = elements::KeepCarriedSets(sets, carried, fallback, buttons_.ForRules()) || writeSettings;
+        if (found != 0) {
+            model_.Select(found);
+        } else {
+            // The selected satellite is gone: the first button that carries one is selected.
+            int first = fallback;
+            for (int b = kSatelliteButtons - 1; b >= 0; --b)
+                if (buttons_.Slot(b) != 0) first = buttons_.Slot(b);
+            model_.Select(first);
+        }
+    }
+    if (writeSettings) tracker_.WriteSettings();
     // The loader may have used slot 0 as scratch; the Sun goes back there.
     if (state_.SunShown()) model_.SetUpSun();
     library_.FillSetList();
@@ -382,6 +436,18 @@ elements::InstallResult DisplayController::KepList_Click(int line)
         elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
     if (result.Select) model_.Select(*result.Select);
     if (result.WriteSettings) tracker_.WriteSettings();
+    state_.MarkMapForRedraw();
+    return result;
+}
+
+elements::MultiInstallResult DisplayController::KepList_Add(const std::vector<int>& lines)
+{
+    const elements::MultiInstallResult result =
+        elements::InstallSets(model_.setTable(), library_.SetOrder(), lines, buttons_.ForRules());
+    if (result.Installed > 0) {
+        tracker_.WriteSettings();
+        ShowLoadedButtons();
+    }
     state_.MarkMapForRedraw();
     return result;
 }

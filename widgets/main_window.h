@@ -5,6 +5,7 @@
 // what comes back.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -12,10 +13,10 @@
 
 #include "display/display_controller.h"
 #include "display/list_controller.h"
-#include "display/pass_commands.h"
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
-#include "widgets/pass_commands_dialog.h"
+#include "orbit/clock.h"
+#include "widgets/pass_command_runs.h"
 
 class QTimer;
 
@@ -112,6 +113,8 @@ private:
     void Filexx_Click(const QString& folder, const QString& name);
     void m_addsat_Click();
     void KepList_Click(int line);   // 1 for the top line
+    // "Add" under the install list: the lines chosen with Ctrl or Shift, on the free buttons.
+    void AddChosenSets();
     void m_remove_Click();
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
@@ -138,10 +141,12 @@ private:
     // Puts the picture the display state chooses on the map.
     void ShowMapPicture();
     // Starts or stops the one-second timer as the display state says; the computer clock
-    // keeps being shown while it is off.
+    // keeps being shown while it is off. A timer that starts again resumes the tick.
     void ApplyTimer();
-    // Starts the commands due at this tick and logs them; a command that cannot start is told once.
-    void RunPassCommands();
+    // The tick resumes after it was held: the controller puts the time bar back on the computer
+    // clock in real-time mode. A tick more than two seconds after the one before was held too (a
+    // message or a busy handler kept it back).
+    void ResumeTick();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -156,9 +161,8 @@ private:
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;
     display::ListController listController_;
-    settings::PassCommandSettings passCommands_;
-    DetachedStarter passCommandStarter_;
-    display::PassCommandRunner passCommandRunner_{passCommandStarter_};
+    PassCommandRuns passCommands_{tracker_, notifier_};
+    std::optional<orbit::LocalDateTime> lastTick_;   // the computer clock at the last tick; none after a hold
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out
