@@ -332,3 +332,53 @@ TEST(AosSearch, GivesUpAfterTwoDaysAndPutsTheClockBack)
 
 }  // namespace
 }  // namespace display
+
+namespace display {
+namespace {
+
+using namespace controller_test;
+
+// A tick held for minutes (a start waiting for a file, a message): when it resumes in real time
+// the time bar is on the computer clock again, and the first seconds of that minute do not add
+// it twice. Stepping modes keep their clock.
+TEST(TimeBar, TheTickResumesOnTheComputerClockInRealTime)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    h.TickAt(12, 0, 40);
+    ASSERT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 0}));
+
+    h.clock.Set({2025, 12, 28, 12, 3, 1});
+    c.tracker().state.MarkMapDrawn();
+    c.ResumeTick();
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
+    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
+    h.TickAt(12, 3, 2);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
+    h.TickAt(12, 3, 30);
+    h.TickAt(12, 4, 0);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 4}));
+
+    c.OnOff_Click(kForward);
+    h.SetTimeBar(15, 0);
+    h.clock.Set({2025, 12, 28, 12, 9, 30});
+    c.ResumeTick();
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 15, 0}));
+}
+
+// Reset Time restarts a timer that a start without elements left off.
+TEST(TimeBar, ResetRestartsTheTimer)
+{
+    Harness h;
+    ASSERT_TRUE(h.Start().OpenLoadingPanel);
+    ASSERT_FALSE(h.controller.tracker().state.TimerOn);
+    h.clock.Set({2025, 12, 28, 12, 2, 30});
+    h.controller.Reset_Click();
+    EXPECT_TRUE(h.controller.tracker().state.TimerOn);
+    EXPECT_EQ(ClockOf(h.controller), (ClockValue{2025, 12, 28, 12, 2}));
+}
+
+}  // namespace
+}  // namespace display
