@@ -114,6 +114,12 @@ void DisplayController::Form_Activate()
 void DisplayController::timer1_timer()
 {
     const orbit::LocalDateTime now = clock_.Now();
+    const auto seconds = [](const orbit::LocalDateTime& t) {
+        return (static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 24 + t.Hour) * 3600 + t.Minute * 60 +
+               t.Second;
+    };
+    if (lastTick_ && seconds(now) - seconds(*lastTick_) > 2) ResumeTick(*lastTick_);
+    lastTick_ = now;
     pcClock_ = listings::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
         if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();
@@ -257,17 +263,26 @@ void DisplayController::OnOff_Click(int index)
 void DisplayController::Reset_Click()
 {
     timeBar_.Reset();
+    lastTick_ = clock_.Now();
     state_.TimerOn = true;
     clscr();
 }
 
-void DisplayController::ResumeTick()
+void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
 {
     if (state_.RunMode != kRealTime) return;
-    model_.ResetClock();
-    // The minute the clock was put on is counted: the next ticks of its first seconds do not add it again.
-    const int second = clock_.Now().Second;
-    state_.MinuteTicked = second >= 0 && second <= 3;
+    const orbit::LocalDateTime now = clock_.Now();
+    const auto minuteOf = [](const orbit::LocalDateTime& t) {
+        return static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 1440 + t.Hour * 60 + t.Minute;
+    };
+    const std::int64_t began = minuteOf(now) - minuteOf(since);
+    if (began <= 0) return;
+    constexpr std::int64_t kWeek = 7 * 1440;
+    if (began > kWeek) model_.ResetClock();
+    else
+        for (std::int64_t m = 0; m < began; ++m) model_.AdvanceClockMinute(0);
+    // The minute begun is counted: the ticks of its first seconds do not add it again.
+    state_.MinuteTicked = now.Second >= 0 && now.Second <= 3;
     state_.MarkMapForRedraw();
 }
 

@@ -57,7 +57,9 @@ public:
     StartOutput Form_Load();
     // The window became active: button captions, real time, one redraw.
     void Form_Activate();
-    // The one-second timer: the computer clock, the time-bar minute, a redraw when needed.
+    // The one-second timer: the computer clock, the time-bar minute, a redraw when needed. A tick
+    // more than two seconds after the one before (or after the start or Reset Time) was held back
+    // (a start waiting for a file, a message, a compile): it resumes the tick first.
     void timer1_timer();
     // One full redraw at the time-bar clock's instant.
     void RedrawDisplay();
@@ -82,9 +84,10 @@ public:
     void OnOff_Click(int index);
     // Back to the computer clock, in real time; the one-second timer runs again.
     void Reset_Click();
-    // The tick runs again after it was held (the timer off, a start waiting for a file, a message
-    // or a compile that held it): in real-time mode the time bar goes back on the computer clock.
-    void ResumeTick();
+    // The tick runs again after it was held since `since`: in real-time mode the time bar gains
+    // the computer-clock minutes that began meanwhile, so a bar that followed the computer clock
+    // is back on it and one set elsewhere keeps its distance; the minute begun is not counted again.
+    void ResumeTick(const orbit::LocalDateTime& since);
     // The selected satellite's next (1, AosSearch::Next) or previous (0) acquisition of signal,
     // by minute steps; any other index does nothing.
     void getaos_Click(int index);
@@ -167,6 +170,7 @@ private:
     std::function<void()> panelCloser_;
     std::string nextAos_;
     std::string pcClock_;
+    std::optional<orbit::LocalDateTime> lastTick_;   // the computer clock at the last tick or reset
 };
 
 }  // namespace display

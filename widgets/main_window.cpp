@@ -188,21 +188,10 @@ void Display::ApplyTimer()
     const bool on = tracker_.state.TimerOn;
     // The monthly list's compile holds the tick; it starts the timer again when it ends.
     if (monthlyHold_ || on == tickTimer_->isActive()) return;
-    if (on) {
-        ResumeTick();
-        tickTimer_->start();
-        clockTimer_->stop();
-    } else {
-        tickTimer_->stop();
-        lastTick_.reset();
-        clockTimer_->start();
-    }
-}
-
-void Display::ResumeTick()
-{
-    controller_.ResumeTick();
-    lastTick_.reset();
+    if (on) tickTimer_->start();
+    else tickTimer_->stop();
+    if (on) clockTimer_->stop();
+    else clockTimer_->start();
 }
 void Display::Form_Load()
 {
@@ -236,12 +225,6 @@ void Display::Form_Activate()
 
 void Display::timer1_timer()
 {
-    const orbit::LocalDateTime now = tracker_.clock.Now();
-    const auto seconds = [](const orbit::LocalDateTime& t) {
-        return ((static_cast<long long>(t.Year) * 400 + t.Month * 32 + t.Day) * 24 + t.Hour) * 3600LL + t.Minute * 60 + t.Second;
-    };
-    if (lastTick_ && (seconds(now) - seconds(*lastTick_) > 2 || seconds(now) < seconds(*lastTick_))) ResumeTick();
-    lastTick_ = now;
     controller_.timer1_timer();
     ShowDisplay();
     passCommands_.Tick();

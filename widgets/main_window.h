@@ -5,7 +5,6 @@
 // what comes back.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -15,7 +14,6 @@
 #include "display/list_controller.h"
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
-#include "orbit/clock.h"
 #include "widgets/pass_command_runs.h"
 
 class QTimer;
@@ -141,12 +139,8 @@ private:
     // Puts the picture the display state chooses on the map.
     void ShowMapPicture();
     // Starts or stops the one-second timer as the display state says; the computer clock
-    // keeps being shown while it is off. A timer that starts again resumes the tick.
+    // keeps being shown while it is off.
     void ApplyTimer();
-    // The tick resumes after it was held: the controller puts the time bar back on the computer
-    // clock in real-time mode. A tick more than two seconds after the one before was held too (a
-    // message or a busy handler kept it back).
-    void ResumeTick();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -162,7 +156,6 @@ private:
     std::unique_ptr<InputHold> monthlyHold_;
     display::ListController listController_;
     PassCommandRuns passCommands_{tracker_, notifier_};
-    std::optional<orbit::LocalDateTime> lastTick_;   // the computer clock at the last tick; none after a hold
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out

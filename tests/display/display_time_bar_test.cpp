@@ -338,10 +338,10 @@ namespace {
 
 using namespace controller_test;
 
-// A tick held for minutes (a start waiting for a file, a message): when it resumes in real time
-// the time bar is on the computer clock again, and the first seconds of that minute do not add
-// it twice. Stepping modes keep their clock.
-TEST(TimeBar, TheTickResumesOnTheComputerClockInRealTime)
+// A tick held for minutes (a start waiting for a file, a message): in real time the time bar
+// gains the minutes that began meanwhile, once each, so it is on the computer clock again or,
+// when set elsewhere, keeps its distance. Stepping modes keep their own minutes.
+TEST(TimeBar, AHeldTickResumesOnTheComputerClockInRealTime)
 {
     Harness h;
     h.WriteElements();
@@ -350,22 +350,25 @@ TEST(TimeBar, TheTickResumesOnTheComputerClockInRealTime)
     h.TickAt(12, 0, 40);
     ASSERT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 0}));
 
-    h.clock.Set({2025, 12, 28, 12, 3, 1});
     c.tracker().state.MarkMapDrawn();
-    c.ResumeTick();
+    h.TickAt(12, 3, 1);   // held from 12:00:40
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
-    EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     h.TickAt(12, 3, 2);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
     h.TickAt(12, 3, 30);
     h.TickAt(12, 4, 0);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 4}));
 
+    c.Spin1_UpClick(static_cast<int>(TimeBarStep::Hour));
+    h.TickAt(12, 4, 1);
+    h.TickAt(12, 9, 30);   // held from 12:04:01
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 13, 9}));
+
     c.OnOff_Click(kForward);
     h.SetTimeBar(15, 0);
-    h.clock.Set({2025, 12, 28, 12, 9, 30});
-    c.ResumeTick();
-    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 15, 0}));
+    h.TickAt(12, 9, 31);
+    h.TickAt(12, 20, 30);   // held: one forward step, no minutes gained
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 15, 2}));
 }
 
 // Reset Time restarts a timer that a start without elements left off.
