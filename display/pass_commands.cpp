@@ -146,7 +146,11 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
                                                     orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)
 {
-    if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
+    if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) {
+        // What goes by while the commands are off or the time is stepped is not run late.
+        lastMinute_ = -1;
+        return {};
+    }
     const listings::UtMinute now = UtMinuteNow(model, clock);
     // The station and the sets as they are now: a new station, or another element file in the
     // same slots, has its passes found again.

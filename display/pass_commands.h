@@ -75,7 +75,8 @@ public:
     // clock; otherwise nothing runs. The passes of `slots` are found with the model's state put back
     // afterwards (the display's model is left as it is) for the day ahead and kept until half of it has gone or
     // the sets change. Each command runs once, in the minute of its AOS or LOS; one whose minute
-    // went by while the ticks were held runs late (see RunDue).
+    // went by while the ticks were held runs late (see RunDue), but not one that went by while
+    // the commands were off or the time not real.
     std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, orbit::OrbitalModel& model,
                                      const orbit::Clock& clock, const std::vector<int>& slots);
 

@@ -260,6 +260,11 @@ TEST(PassCommandRunner, AFailedCommandLeavesLaterOnesAndHeldTicksRunThemLate)
     PassCommandRunner tooLate(starter);
     EXPECT_TRUE(tick(tooLate, 59, 10).empty());
     EXPECT_TRUE(tick(tooLate, 87, 0).empty());   // 16 minutes after the LOS
+    PassCommandRunner stepped(starter);
+    EXPECT_TRUE(tick(stepped, 59, 10).empty());
+    station.clock.Set({2025, 12, 28, 13, 2, 0});
+    EXPECT_TRUE(stepped.Tick(s, false, station.tracker.model, station.clock, {3}).empty());
+    EXPECT_TRUE(tick(stepped, 63, 0).empty());   // the AOS went by while the time was not real
 }
 
 TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
