@@ -9,11 +9,13 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QDialogButtonBox>
 
 #include "settings/settings_files.h"
 #include "ui_support.h"
+#include "widgets/message_box_notifier.h"
 #include "widgets/pass_commands_dialog.h"
 
 namespace {
@@ -67,6 +69,21 @@ private slots:
         againItem->trigger();
         QCOMPARE(shownAos, QStringLiteral("rec start \"{name}\""));
         QCOMPARE(QString::fromStdString(t.folder.Read("PassCommands.cfg")).count(QStringLiteral("rec stop")), 1);
+    }
+
+    // The window's notice returns at once and leaves a box that does not block the window.
+    void noticeDoesNotWait()
+    {
+        QWidget owner;
+        widgets::MessageBoxNotifier notifier(&owner);
+        notifier.Notice("ZENITRAK", "The AOS command could not be started: x");
+        auto* box = owner.findChild<QMessageBox*>(QStringLiteral("notice"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QCOMPARE(box->text(), QStringLiteral("The AOS command could not be started: x"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        box->close();
     }
 
     // OK refuses a command with an unclosed quote, naming its field, and stays open on it.
