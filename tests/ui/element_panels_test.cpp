@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QPushButton>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QUrl>
 
@@ -166,6 +167,17 @@ private slots:
         t.clock.Set({2025, 12, 28, 12, 5, 20});   // the message held the tick for two minutes
         t.window->timer1_timer();
         QCOMPARE(bar.ClockHour * 60 + bar.ClockMinute, 12 * 60 + 5);
+    }
+
+    // Reset Time starts the timer that a start without elements left off.
+    void resetStartsTheTimer()
+    {
+        Tracker t(kNoon, false);
+        QVERIFY(t.Start());
+        auto* timer = t.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(!timer->isActive());
+        Child<QAbstractButton>(*t.window, "reset")->click();
+        QVERIFY(timer->isActive());
     }
 
     // A start without elements stops the timer and opens the panel; a file clicked in it is
