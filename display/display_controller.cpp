@@ -26,6 +26,13 @@ std::int16_t ToTwips(int pixels)
 
 }  // namespace
 
+std::string LeftOutOfButtonsText(const elements::MultiInstallResult& result)
+{
+    const auto satellites = [](int n) { return std::to_string(n) + (n == 1 ? " satellite" : " satellites"); };
+    return satellites(result.Installed) + (result.Installed == 1 ? " was" : " were") + " put on the buttons; " +
+           satellites(result.LeftOut) + " found no free button.";
+}
+
 DisplayController::DisplayController(Tracker& tracker)
     : tracker_(tracker),
       clock_(tracker.clock),
@@ -108,6 +115,12 @@ void DisplayController::Form_Activate()
 void DisplayController::timer1_timer()
 {
     const orbit::LocalDateTime now = clock_.Now();
+    const auto seconds = [](const orbit::LocalDateTime& t) {
+        return (static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 24 + t.Hour) * 3600 + t.Minute * 60 +
+               t.Second;
+    };
+    if (lastTick_ && seconds(now) - seconds(*lastTick_) > 2) ResumeTick(*lastTick_);
+    lastTick_ = now;
     pcClock_ = listings::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
         if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();
@@ -252,7 +265,27 @@ void DisplayController::OnOff_Click(int index)
 void DisplayController::Reset_Click()
 {
     timeBar_.Reset();
+    lastTick_ = clock_.Now();
+    state_.TimerOn = true;
     clscr();
+}
+
+void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
+{
+    if (state_.RunMode != kRealTime) return;
+    const orbit::LocalDateTime now = clock_.Now();
+    const auto minuteOf = [](const orbit::LocalDateTime& t) {
+        return static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 1440 + t.Hour * 60 + t.Minute;
+    };
+    const std::int64_t began = minuteOf(now) - minuteOf(since);
+    if (began <= 0) return;
+    constexpr std::int64_t kWeek = 7 * 1440;
+    if (began > kWeek) model_.ResetClock();
+    else
+        for (std::int64_t m = 0; m < began; ++m) model_.AdvanceClockMinute(0);
+    // The minute begun is counted: the ticks of its first seconds do not add it again.
+    state_.MinuteTicked = now.Second >= 0 && now.Second <= 3;
+    state_.MarkMapForRedraw();
 }
 
 void DisplayController::getaos_Click(int index)
@@ -350,15 +383,51 @@ void DisplayController::m_alert_Click()
 
 void DisplayController::Filexx_Click(const std::string& folder, const std::string& fileName)
 {
-    state_.TimerOn = true;
-    library_.ElementFilePath = settings::JoinPath(folder, fileName);
     orbit::SetTable& sets = model_.setTable();
+    // What the load may have to put back, and what the buttons and the selection carry.
+    const orbit::SetTable before = sets;
+    const std::string beforePath = library_.ElementFilePath;
+    const std::array<std::int16_t, kSatelliteButtons + 1> beforeSlots = settings_.settings().ButtonSet;
+    const auto carried = elements::CarriedSets(before, buttons_.ForRules());
+    const elements::SetIdentity selected = elements::IdentityOf(before, model_.SelectedSlot());
+    const int selectedBefore = model_.SelectedSlot();
+
+    library_.ElementFilePath = settings::JoinPath(folder, fileName);
     for (int slot = 1; slot <= sets.Count; ++slot) sets[slot].Name.clear();
     sets.Count = 0;
     const elements::LoadResult loaded = library_.LoadElementFile();
     TellLeftOut(loaded);
-    if (loaded.WriteSettings) tracker_.WriteSettings();
-    if (loaded.TimerOff) state_.TimerOn = false;
+    if (loaded.TimerOff && before.Count > 0) {
+        // A file without sets (told by the load) changes nothing: the sets, their file, the
+        // buttons, the selection and the timer stay as they were.
+        sets = before;
+        library_.ElementFilePath = beforePath;
+        settings_.settings().ButtonSet = beforeSlots;
+        model_.Select(selectedBefore);
+        if (state_.SunShown()) model_.SetUpSun();
+        model_.SetUpSatellite(selectedBefore);
+        state_.MarkMapForRedraw();
+        return;
+    }
+    state_.TimerOn = !loaded.TimerOff;
+    bool writeSettings = loaded.WriteSettings;
+    if (!loaded.TimerOff) {
+        // Each button keeps the satellite it showed, and the selection follows its satellite.
+        settings_.settings().ButtonSet = beforeSlots;
+        const int found = elements::SlotOfSet(sets, selected);
+        const int fallback = model_.HasSelectedSet() ? model_.SelectedSlot() : 1;
+        writeSettings = elements::KeepCarriedSets(sets, carried, fallback, buttons_.ForRules()) || writeSettings;
+        if (found != 0) {
+            model_.Select(found);
+        } else {
+            // The selected satellite is gone: the first button that carries one is selected.
+            int first = fallback;
+            for (int b = kSatelliteButtons - 1; b >= 0; --b)
+                if (buttons_.Slot(b) != 0) first = buttons_.Slot(b);
+            model_.Select(first);
+        }
+    }
+    if (writeSettings) tracker_.WriteSettings();
     // The loader may have used slot 0 as scratch; the Sun goes back there.
     if (state_.SunShown()) model_.SetUpSun();
     library_.FillSetList();
@@ -392,6 +461,18 @@ elements::InstallResult DisplayController::KepList_Click(int line)
         elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
     if (result.Select) model_.Select(*result.Select);
     if (result.WriteSettings) tracker_.WriteSettings();
+    state_.MarkMapForRedraw();
+    return result;
+}
+
+elements::MultiInstallResult DisplayController::KepList_Add(const std::vector<int>& lines)
+{
+    const elements::MultiInstallResult result =
+        elements::InstallSets(model_.setTable(), library_.SetOrder(), lines, buttons_.ForRules());
+    if (result.Installed > 0) {
+        tracker_.WriteSettings();
+        ShowLoadedButtons();
+    }
     state_.MarkMapForRedraw();
     return result;
 }

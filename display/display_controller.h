@@ -28,6 +28,9 @@ namespace display {
 
 inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v 2.29";
 
+// "3 satellites were put on the buttons; 2 found no free button." after several were added at once.
+std::string LeftOutOfButtonsText(const elements::MultiInstallResult& result);
+
 // What a redraw gives the window besides the scene.
 struct RedrawOutput {
     MapScene Scene;
@@ -54,7 +57,9 @@ public:
     StartOutput Form_Load();
     // The window became active: button captions, real time, one redraw.
     void Form_Activate();
-    // The one-second timer: the computer clock, the time-bar minute, a redraw when needed.
+    // The one-second timer: the computer clock, the time-bar minute, a redraw when needed. A tick
+    // more than two seconds after the one before (or after the start or Reset Time) was held back
+    // (a start waiting for a file, a message, a compile): it resumes the tick first.
     void timer1_timer();
     // One full redraw at the time-bar clock's instant.
     void RedrawDisplay();
@@ -77,8 +82,12 @@ public:
     void Epoch_n_Click(int index);
     // Run modes 0..4: fast backward, backward, real time, forward, fast forward.
     void OnOff_Click(int index);
-    // Back to the computer clock, in real time.
+    // Back to the computer clock, in real time; the one-second timer runs again.
     void Reset_Click();
+    // The tick runs again after it was held since `since`: in real-time mode the time bar gains
+    // the computer-clock minutes that began meanwhile, so a bar that followed the computer clock
+    // is back on it and one set elsewhere keeps its distance; the minute begun is not counted again.
+    void ResumeTick(const orbit::LocalDateTime& since);
     // The selected satellite's next (1, AosSearch::Next) or previous (0) acquisition of signal,
     // by minute steps; any other index does nothing.
     void getaos_Click(int index);
@@ -95,12 +104,18 @@ public:
 
     // Element files and the buttons' satellites.
     // A file chosen in the loading panel (or dropped on the map): the timer on, the file
-    // loaded, the install list filled, the save item shown, slot 1 selected.
+    // loaded, the install list filled, the save item shown. Each button keeps the satellite it
+    // showed when the new file holds it (by catalogue number, then by name), the others become
+    // empty; the selection follows its satellite. A file that gives no set leaves the loaded
+    // sets, the buttons, the selection and the timer as they were.
     void Filexx_Click(const std::string& folder, const std::string& fileName);
     // The install list: the loaded sets' names in name order.
     std::vector<std::string> KepListNames() const { return library_.SetListNames(); }
     // A click on line `line` (1 for the top) of the install list.
     elements::InstallResult KepList_Click(int line);
+    // Several lines of the install list at once (1 for the top), chosen with Ctrl or Shift: each
+    // set on the next empty button while there is one; the selection stays.
+    elements::MultiInstallResult KepList_Add(const std::vector<int>& lines);
     // The removal list: the captions of the installed buttons.
     std::vector<std::string> RemovalNames() const;
     // A click on line `line` (0 for the top) of the removal list; true when a satellite was
@@ -157,6 +172,7 @@ private:
     std::function<void()> panelCloser_;
     std::string nextAos_;
     std::string pcClock_;
+    std::optional<orbit::LocalDateTime> lastTick_;   // the computer clock at the last tick or reset
 };
 
 }  // namespace display

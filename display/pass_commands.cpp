@@ -17,7 +17,7 @@ settings::WriteResult AppendPassCommandLog(const std::string& path, const std::v
 {
     std::vector<std::string> lines;
     for (const PassCommandRun& run : runs)
-        lines.push_back(listings::PassCommandLogLine(listings::IsoTime(run.When), run.Event, run.Name, run.Words,
+        lines.push_back(listings::PassCommandLogLine(listings::PassCommandStartText(run.StartedAt, run.StartedSecond, run.When), run.Event, run.Name, run.Words,
                                                      run.Started, run.Error));
     return settings::AppendPassCommandLogLines(path, lines);
 }
@@ -63,6 +63,16 @@ bool SplitCommandWords(const std::string& line, std::vector<std::string>& words,
     }
     if (inWord) words.push_back(word);
     return true;
+}
+
+std::string CommandLineProblem(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string error;
+    if (!SplitCommandWords(line, words, error)) return error;
+    if (line.find_first_not_of(" \t") == std::string::npos) return {};
+    if (words.empty() || words.front().empty()) return "it names no program";
+    return {};
 }
 
 std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const listings::ScheduledPass& pass)
@@ -136,7 +146,11 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
                                                     orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)
 {
-    if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) return {};
+    if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) {
+        // What goes by while the commands are off or the time is stepped is not run late.
+        lastMinute_ = -1;
+        return {};
+    }
     const listings::UtMinute now = UtMinuteNow(model, clock);
     // The station and the sets as they are now: a new station, or another element file in the
     // same slots, has its passes found again.
@@ -164,22 +178,33 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
-    return RunDue(settings, now, passes_);
+    return RunDue(settings, now, passes_, clock.Now().Second);
 }
 
 std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
-                                                      const std::vector<listings::ScheduledPass>& passes)
+                                                      const std::vector<listings::ScheduledPass>& passes, int second)
 {
+    // Minutes after the last call and before `now` went by without a call.
+    const listings::UtMinute missedFrom = lastMinute_ >= 0 && lastMinute_ < now ? lastMinute_ + 1 : now;
+    lastMinute_ = now;
+    const auto due = [&](const listings::ScheduledPass& pass, bool aos) {
+        const listings::UtMinute when = aos ? pass.Aos : pass.Los;
+        if (when == now) return true;
+        if (when < missedFrom || when > now) return false;
+        return aos ? now <= pass.Los : now - when <= kLateLosMinutes;
+    };
     std::vector<PassCommandRun> runs;
     for (const listings::ScheduledPass& pass : passes) {
         for (const bool aos : {true, false}) {
             const listings::UtMinute when = aos ? pass.Aos : pass.Los;
             const std::string& line = aos ? settings.AosCommand : settings.LosCommand;
-            if (when != now || line.empty()) continue;
+            if (line.empty() || !due(pass, aos)) continue;
             const std::string key = pass.Catalog + " " + pass.Name + (aos ? " AOS " : " LOS ") + std::to_string(when);
             if (!done_.insert(key).second) continue;
             PassCommandRun run;
             run.When = when;
+            run.StartedAt = now;
+            run.StartedSecond = second;
             run.Event = aos ? "AOS" : "LOS";
             run.Name = pass.Name;
             std::vector<std::string> words;

@@ -31,6 +31,11 @@ settings::WriteResult AppendPassCommandLog(const std::string& path, const std::v
 // The words of a typed command line; false, with the reason, for an unclosed quote.
 bool SplitCommandWords(const std::string& line, std::vector<std::string>& words, std::string& error);
 
+// The check of a typed line made when the dialog's OK is pressed: an empty reason when the line
+// is empty (no command) or splits into words with a program first; otherwise why it cannot run
+// ("a \" is not closed", "it names no program").
+std::string CommandLineProblem(const std::string& line);
+
 // The words with the placeholders of the arguments (not of the program) replaced.
 std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const listings::ScheduledPass& pass);
 
@@ -43,7 +48,9 @@ public:
 
 // One command the runner started or tried to start.
 struct PassCommandRun {
-    listings::UtMinute When{};
+    listings::UtMinute When{};         // the pass's AOS or LOS minute
+    listings::UtMinute StartedAt{};    // the minute the command was started (or refused), UT
+    int StartedSecond = 0;             // and its second: a command held back starts late
     std::string Event;                 // "AOS" or "LOS"
     std::string Name;
     std::vector<std::string> Words;    // program and expanded arguments
@@ -67,13 +74,19 @@ public:
     // One call a tick. `realTime`: the run mode is real time and the time bar at the computer
     // clock; otherwise nothing runs. The passes of `slots` are found with the model's state put back
     // afterwards (the display's model is left as it is) for the day ahead and kept until half of it has gone or
-    // the sets change. Each command runs once, in the minute of its AOS or LOS.
+    // the sets change. Each command runs once, in the minute of its AOS or LOS; one whose minute
+    // went by while the ticks were held runs late (see RunDue), but not one that went by while
+    // the commands were off or the time not real.
     std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, orbit::OrbitalModel& model,
                                      const orbit::Clock& clock, const std::vector<int>& slots);
 
-    // The commands due at `now` among `passes`, each once; the part of Tick after the passes are known.
+    // The commands due at `now` (`second` into that minute) among `passes`, each once; the part of
+    // Tick after the passes are known. A command whose minute lies between the minute of the last
+    // call and `now` (the ticks were held) still runs: an AOS command while its pass lasts, a LOS
+    // command up to kLateLosMinutes after the LOS.
     std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
-                                       const std::vector<listings::ScheduledPass>& passes);
+                                       const std::vector<listings::ScheduledPass>& passes, int second = 0);
+    static constexpr listings::UtMinute kLateLosMinutes = 15;
 
 private:
     ProcessStarter& starter_;
@@ -83,6 +96,7 @@ private:
     std::vector<int> passSlots_;
     std::string passSets_;
     listings::UtMinute passesUntil_ = -1;
+    listings::UtMinute lastMinute_ = -1;     // the minute of the last RunDue; -1 before the first
 };
 
 }  // namespace display

@@ -37,6 +37,18 @@ struct InstallResult {
 InstallResult InstallSet(const orbit::SetTable& sets, const std::vector<int>& setOrder, int line,
                          Buttons buttons);
 
+// Several lines of the install list at once (1 for the top line), in the order given: each set
+// goes on the first empty button from 1 on, unless a button (button 0 included) already carries a
+// caption equal to its name; once no button from 1 to 11 is empty the rest are left out (button 11
+// is not taken over as by a single click). The selection does not change. Returns how many sets
+// were installed and how many found no free button.
+struct MultiInstallResult {
+    int Installed = 0;
+    int LeftOut = 0;
+};
+MultiInstallResult InstallSets(const orbit::SetTable& sets, const std::vector<int>& setOrder, const std::vector<int>& lines,
+                               Buttons buttons);
+
 // The lines of the removal list: the captions of buttons 0..11, in order, that are not "-o-".
 std::vector<std::string> RemovalList(const std::array<std::string, settings::kSatelliteButtons>& captions);
 
@@ -58,5 +70,27 @@ RemoveResult RemoveSatellite(int line, Buttons buttons);
 // selects: 0, no satellite. The caller shows buttons 1..11 not bold in grey and button 0 bold
 // in red, and writes the settings file after the element file.
 int ResetButtonsForSave(const orbit::SetTable& sets, Buttons buttons);
+
+// A set as the tracker knows it across files: its catalogue number and name. Empty for no set.
+struct SetIdentity {
+    std::string Catalog;
+    std::string Name;
+    bool operator==(const SetIdentity& o) const { return Catalog == o.Catalog && Name == o.Name; }
+};
+// The identity of the set in `slot`; empty for a slot outside 1..count.
+SetIdentity IdentityOf(const orbit::SetTable& sets, int slot);
+// The slot of the same satellite among the loaded sets: the first with the same catalogue number,
+// else the first with the same name; 0 when there is none.
+int SlotOfSet(const orbit::SetTable& sets, const SetIdentity& set);
+// What buttons 0..11 carry: empty for a button without a set ("-o-", or a slot outside 1..count).
+std::array<SetIdentity, settings::kSatelliteButtons> CarriedSets(const orbit::SetTable& sets, Buttons buttons);
+
+// After a load: each button takes the slot of the satellite it carried before (SlotOfSet) in the
+// new sets, and its name as the caption; a button whose satellite is gone becomes empty ("-o-",
+// slot 0), and so does one that carried none. When no button keeps a satellite, button 0 takes
+// `fallbackSlot`, so that one satellite is always on a button. Returns whether a slot changed
+// (the caller then writes the settings file).
+bool KeepCarriedSets(const orbit::SetTable& sets, const std::array<SetIdentity, settings::kSatelliteButtons>& carried,
+                            int fallbackSlot, Buttons buttons);
 
 }  // namespace elements

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "listings/schedule.h"
+
 namespace listings {
 
 // "2025-12-28T14:50:00Z AOS NOAA 19: started "prog" "arg"" or "... could not start "prog": reason".
@@ -12,6 +14,11 @@ namespace listings {
 // a backslash. Control characters show as "?".
 std::string PassCommandLogLine(const std::string& when, const std::string& event, const std::string& name,
                                const std::vector<std::string>& words, bool started, const std::string& error);
+
+// The time a log line starts with: when the command was really started, UT to the second
+// ("2025-12-28T13:00:07Z"); one started after its minute adds it ("2025-12-28T13:14:05Z, due
+// 2025-12-28T13:11:00Z").
+std::string PassCommandStartText(UtMinute startedAt, int second, UtMinute due);
 
 // "The AOS command could not be started: <reason>".
 std::string PassCommandFailureText(const std::string& event, const std::string& error);

@@ -7,14 +7,15 @@ std::string WriteFailureText(const std::string& path, const std::string& reason)
     return "Could not write " + FileNameOf(path) + ": " + reason;
 }
 
-bool WriteReport::Written(const std::string& path, const WriteResult& result)
+bool WriteReport::Written(const std::string& path, const WriteResult& result, bool asNotice)
 {
     if (result) {
         told_.erase(path);
         return true;
     }
     if (told_.insert(path).second) {
-        notifier_.Stop("Could not write " + FileNameOf(path), WriteFailureText(path, result.Reason));
+        if (asNotice) notifier_.Notice("Could not write " + FileNameOf(path), WriteFailureText(path, result.Reason));
+        else notifier_.Stop("Could not write " + FileNameOf(path), WriteFailureText(path, result.Reason));
     }
     return false;
 }

@@ -20,7 +20,9 @@ public:
 
     // The outcome of a write of `path`: a failure is told unless it was told already; a success
     // makes the next failure of that file told again. Returns whether the file was written.
-    bool Written(const std::string& path, const WriteResult& result);
+    // With `asNotice` the failure is told as a notice that does not hold the program (a write
+    // made by the one-second tick).
+    bool Written(const std::string& path, const WriteResult& result, bool asNotice = false);
     // An existing file that could not be read (for `reason`) was kept under `copy` before the
     // defaults replaced it; tells the user, naming both files.
     void KeptDamaged(const std::string& path, const std::string& copy, const std::string& reason);

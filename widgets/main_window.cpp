@@ -1,7 +1,9 @@
 #include "widgets/main_window.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -176,8 +178,12 @@ void Display::ConnectTimeBarAndButtons()
                               "The folder " + QDir::toNativeSeparators(folder).toStdString() + " cannot be read.");
     });
     QListWidget* install = panels_->installList();
-    connect(install, &QListWidget::itemClicked, this,
-            [this, install](QListWidgetItem* item) { KepList_Click(install->row(item) + 1); });
+    // A plain click installs one set; Ctrl and Shift choose several for "Add".
+    connect(install, &QListWidget::itemClicked, this, [this, install](QListWidgetItem* item) {
+        if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) return;
+        KepList_Click(install->row(item) + 1);
+    });
+    connect(panels_->installAddButton(), &QAbstractButton::clicked, this, &Display::AddChosenSets);
     QListWidget* removal = panels_->removalList();
     connect(removal, &QListWidget::itemClicked, this,
             [this, removal](QListWidgetItem* item) { deltlist_Click(removal->row(item)); });
@@ -186,6 +192,8 @@ void Display::ConnectTimeBarAndButtons()
 void Display::ApplyTimer()
 {
     const bool on = tracker_.state.TimerOn;
+    // The monthly list's compile holds the tick; it starts the timer again when it ends.
+    if (monthlyHold_ || on == tickTimer_->isActive()) return;
     if (on) tickTimer_->start();
     else tickTimer_->stop();
     if (on) clockTimer_->stop();
@@ -197,7 +205,7 @@ void Display::Form_Load()
     setWindowTitle(QLatin1String(display::kWindowCaption));
     show();
     const display::StartOutput out = controller_.Form_Load();
-    passCommands_ = settings::LoadPassCommands(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile));
+    passCommands_.Load();
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     RestoreWindowSize(*this, tracker_.startupFolder);
     ShowMapPicture();
@@ -205,6 +213,7 @@ void Display::Form_Load()
     ShowClockTexts();
     // A start without element sets leaves the timer off until a file is loaded through the
     // loading panel, which opens now.
+    clockTimer_->start();
     ApplyTimer();
     if (out.OpenLoadingPanel) panels_->ShowLoadingPanel();
     loaded_ = true;
@@ -224,33 +233,13 @@ void Display::timer1_timer()
 {
     controller_.timer1_timer();
     ShowDisplay();
-    RunPassCommands();
+    passCommands_.Tick();
     stationControl_->Tick();
-    stationControl_->Tick();
-}
-
-void Display::RunPassCommands()
-{
-    const std::vector<display::PassCommandRun> runs =
-        passCommandRunner_.Tick(passCommands_, display::AtComputerClock(tracker_), tracker_.model, tracker_.clock,
-                                display::CoveredSlots(tracker_, passCommands_));
-    if (runs.empty()) return;
-    (void)tracker_.writeReport.Written(
-        settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsLog),
-        display::AppendPassCommandLog(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsLog), runs));
-    for (const display::PassCommandRun& run : runs)
-        if (run.FirstFailure)
-            notifier_.Information(display::kWindowCaption, listings::PassCommandFailureText(run.Event, run.Error));
 }
 
 void Display::m_passcmd_Click()
 {
-    PassCommandsDialog dialog(passCommands_, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    passCommands_ = dialog.Settings();
-    (void)tracker_.writeReport.Written(
-        settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile),
-        settings::SavePassCommands(settings::JoinPath(tracker_.startupFolder, settings::kPassCommandsFile), passCommands_));
+    passCommands_.Edit(this);
 }
 
 void Display::ClosePanels()
@@ -262,6 +251,7 @@ void Display::ClosePanels()
 void Display::Map_KeyPress(int keyAscii)
 {
     controller_.Map_KeyPress(keyAscii);
+    ApplyTimer();   // R resets
     ShowControls();
 }
 
@@ -292,6 +282,7 @@ void Display::OnOff_Click(int index)
 void Display::Reset_Click()
 {
     controller_.Reset_Click();
+    ApplyTimer();
     ShowControls();
 }
 
@@ -381,7 +372,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
     controller_.Filexx_Click(folder.toStdString(), name.toStdString());
     ApplyTimer();
     panels_->ShowInstallList(controller_.KepListNames());
-    panels_->installList()->hide();
+    panels_->HideInstallList();
     menus_->ShowSaveItem(tracker_.state.SaveItemShown);
     ShowControls();
     elementUpdates_->TellOldSets(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
@@ -395,8 +386,21 @@ void Display::m_addsat_Click()
 void Display::KepList_Click(int line)
 {
     const elements::InstallResult result = controller_.KepList_Click(line);
-    if (result.HideList) panels_->installList()->hide();
+    if (result.HideList) panels_->HideInstallList();
     ShowControls();
+}
+
+void Display::AddChosenSets()
+{
+    std::vector<int> lines;
+    QListWidget* install = panels_->installList();
+    for (int row = 0; row < install->count(); ++row)
+        if (install->item(row)->isSelected()) lines.push_back(row + 1);
+    const elements::MultiInstallResult result = controller_.KepList_Add(lines);
+    panels_->HideInstallList();
+    ShowControls();
+    if (result.LeftOut > 0)
+        notifier_.Information("Add Satellite", display::LeftOutOfButtonsText(result));
 }
 
 void Display::m_remove_Click()
@@ -440,7 +444,7 @@ void Display::HoldForMonthlyList(bool running)
     }
     const bool activated = monthlyHold_ && monthlyHold_->activated();
     monthlyHold_.reset();
-    if (tracker_.state.TimerOn) tickTimer_->start();
+    ApplyTimer();
     if (activated && loaded_) Form_Activate();
 }
 

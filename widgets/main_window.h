@@ -12,10 +12,9 @@
 
 #include "display/display_controller.h"
 #include "display/list_controller.h"
-#include "display/pass_commands.h"
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
-#include "widgets/pass_commands_dialog.h"
+#include "widgets/pass_command_runs.h"
 
 class QTimer;
 
@@ -115,6 +114,8 @@ private:
     void Filexx_Click(const QString& folder, const QString& name);
     void m_addsat_Click();
     void KepList_Click(int line);   // 1 for the top line
+    // "Add" under the install list: the lines chosen with Ctrl or Shift, on the free buttons.
+    void AddChosenSets();
     void m_remove_Click();
     void deltlist_Click(int line);  // 0 for the top line
     void m_save_Click();
@@ -143,8 +144,6 @@ private:
     // Starts or stops the one-second timer as the display state says; the computer clock
     // keeps being shown while it is off.
     void ApplyTimer();
-    // Starts the commands due at this tick and logs them; a command that cannot start is told once.
-    void RunPassCommands();
     // Writes the window state file with the window's position.
     void Form_UnLoad();
 
@@ -159,9 +158,7 @@ private:
     QPointer<Selector> selector_;
     std::unique_ptr<InputHold> monthlyHold_;
     display::ListController listController_;
-    settings::PassCommandSettings passCommands_;
-    DetachedStarter passCommandStarter_;
-    display::PassCommandRunner passCommandRunner_{passCommandStarter_};
+    PassCommandRuns passCommands_{tracker_, notifier_};
     bool loaded_ = false;            // Form_Load has run
     bool activationCounts_ = true;   // the next activation comes from start-up or another form
     bool stateWritten_ = false;      // the window state file was written on the way out

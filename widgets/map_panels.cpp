@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "display/list_controller.h"
@@ -92,12 +93,24 @@ void ShowLines(QListWidget* list, const std::vector<std::string>& lines)
     for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
 }
 
+// "Add" under the install list: the sets chosen with Ctrl or Shift go on the free buttons.
+QPushButton* MakeAddButton(QWidget* map)
+{
+    auto* add = new QPushButton(QStringLiteral("Add"), map);
+    add->setObjectName(QStringLiteral("KepListAdd"));
+    add->setToolTip(QStringLiteral("Ctrl+click or Shift+click several satellites, then Add puts them on the free buttons"));
+    add->setAccessibleName(QStringLiteral("Add the chosen satellites"));
+    add->hide();
+    return add;
+}
+
 }  // namespace
 
 MapPanels::MapPanels(MapView& map, const QString& startupFolder)
     : map_(map),
       loading_(new LoadingPanel(startupFolder, &map)),
       install_(MakeSatelliteList(QStringLiteral("KepList"), &map)),
+      installAdd_(MakeAddButton(&map)),
       removal_(MakeSatelliteList(QStringLiteral("deltlist"), &map)),
       busy_(MakeBusyPanel(&map)),
       passes_(MakePassList(QStringLiteral("aos_los"), kPassList, &map, true)),
@@ -106,11 +119,12 @@ MapPanels::MapPanels(MapView& map, const QString& startupFolder)
       elements_(new ElementsPanel(&map)),
       ephemeris_(new EphemerisPanel(&map))
 {
+    install_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
 void MapPanels::HideAll()
 {
-    install_->hide();
+    HideInstallList();
     removal_->hide();
     loading_->hide();
     HideListPanels();
@@ -132,6 +146,16 @@ void MapPanels::ShowInstallList(const std::vector<std::string>& names)
     install_->resize(install_->width(), rows * kSatelliteRowTwips / kTwipsPerPixel);
     install_->show();
     install_->raise();
+    installAdd_->adjustSize();
+    installAdd_->move(install_->x(), install_->y() + install_->height());
+    installAdd_->show();
+    installAdd_->raise();
+}
+
+void MapPanels::HideInstallList()
+{
+    install_->hide();
+    installAdd_->hide();
 }
 
 void MapPanels::ShowRemovalList(const std::vector<std::string>& names)

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QListWidget;
+class QPushButton;
 class QString;
 
 namespace widgets {
@@ -27,8 +28,10 @@ public:
     // Hides the pass lists, the elements panel and the ephemeris.
     void HideListPanels();
 
-    // The install list with the sets' names: one row per set up to 30, else 30 rows that scroll.
+    // The install list with the sets' names: one row per set up to 30, else 30 rows that scroll;
+    // under it "Add" for the sets chosen with Ctrl or Shift.
     void ShowInstallList(const std::vector<std::string>& names);
+    void HideInstallList();
     // The removal list with the buttons' names, one row each.
     void ShowRemovalList(const std::vector<std::string>& names);
     // A list over the map with its lines, `heightTwips` high but no lower than the map's lower edge.
@@ -44,6 +47,7 @@ public:
 
     LoadingPanel* loadingPanel() const { return loading_; }
     QListWidget* installList() const { return install_; }
+    QPushButton* installAddButton() const { return installAdd_; }
     QListWidget* removalList() const { return removal_; }
     QListWidget* passList() const { return passes_; }
     QListWidget* timeList() const { return byTime_; }
@@ -55,6 +59,7 @@ private:
     MapView& map_;
     LoadingPanel* loading_;        // DialogFrame
     QListWidget* install_;         // KepList
+    QPushButton* installAdd_;      // "Add" under it
     QListWidget* removal_;         // deltlist
     QFrame* busy_;                 // splash
     QListWidget* passes_;          // aos_los: the pass lists and the monthly list's screen compile

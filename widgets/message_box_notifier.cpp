@@ -77,6 +77,16 @@ void MessageBoxNotifier::InformationInColumns(const std::string& title, const st
     Show(parent_, QMessageBox::Information, title, ColumnsTable(text), Qt::RichText);
 }
 
+void MessageBoxNotifier::Notice(const std::string& title, const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
+                                QMessageBox::Ok, parent_);
+    box->setObjectName(QStringLiteral("notice"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
 bool MessageBoxNotifier::Question(const std::string& title, const std::string& text)
 {
     return QMessageBox::question(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text)) ==

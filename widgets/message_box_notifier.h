@@ -14,6 +14,8 @@ public:
 
     void Information(const std::string& title, const std::string& text) override;
     void Stop(const std::string& title, const std::string& text) override;
+    // A box beside the main window that does not wait: the program runs on while it is open.
+    void Notice(const std::string& title, const std::string& text) override;
     bool Question(const std::string& title, const std::string& text) override;
     // Each line split before its first " - ": the keys in one column, the dash and the rest in
     // the next, so the dashes line up whatever the font.

@@ -64,6 +64,12 @@ PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& sett
     layout->addWidget(selected_);
     layout->addWidget(shown_);
 
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("problem"));
+    problem_->setWordWrap(true);
+    problem_->hide();
+    layout->addWidget(problem_);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -78,6 +84,22 @@ settings::PassCommandSettings PassCommandsDialog::Settings() const
     s.AosCommand = aos_->text().toStdString();
     s.LosCommand = los_->text().toStdString();
     return s;
+}
+
+void PassCommandsDialog::accept()
+{
+    const std::pair<QLineEdit*, const char*> fields[] = {{aos_, "AOS"}, {los_, "LOS"}};
+    for (const auto& [field, name] : fields) {
+        const std::string problem = display::CommandLineProblem(field->text().toStdString());
+        if (problem.empty()) continue;
+        problem_->setText(QStringLiteral("The %1 command cannot be run: %2.")
+                              .arg(QLatin1String(name), QString::fromStdString(problem)));
+        problem_->setAccessibleName(problem_->text());
+        problem_->show();
+        field->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 bool DetachedStarter::Start(const std::string& program, const std::vector<std::string>& arguments, std::string& error)

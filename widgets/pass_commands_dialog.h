@@ -7,6 +7,7 @@
 #include "settings/pass_command_file.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -18,6 +19,9 @@ public:
     PassCommandsDialog(const settings::PassCommandSettings& settings, QWidget* parent);
     // The settings as the controls show them.
     settings::PassCommandSettings Settings() const;
+    // OK: a command that cannot be split into a program and its arguments is refused, naming its
+    // field, and the dialog stays open on that field.
+    void accept() override;
 
 private:
     QCheckBox* enabled_ = nullptr;
@@ -25,6 +29,7 @@ private:
     QLineEdit* los_ = nullptr;
     QRadioButton* selected_ = nullptr;
     QRadioButton* shown_ = nullptr;
+    QLabel* problem_ = nullptr;   // why OK was refused
 };
 
 // Starts the program detached with its argument list; no shell takes part.

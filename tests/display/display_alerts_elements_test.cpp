@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "display/pass_commands.h"
+
 namespace display {
 namespace {
 
@@ -228,19 +230,117 @@ TEST(ElementPanels, ALoadBringsTheButtonCaptionsUpToDate)
     }
 }
 
-TEST(ElementPanels, PanelLoadOfAFileWithoutSetsKeepsTheTimerOff)
+// A weekly refresh brings the same satellites in another order: every button keeps its
+// satellite, the selection (the red button) too, and the settings file holds the new slots. A
+// file without one of them empties only that button.
+TEST(ElementPanels, ALoadOfAReorderedFileKeepsEveryButtonsSatelliteAndTheSelection)
+{
+    Harness h;
+    h.WriteElements();
+    settings::StationSettings s;
+    s.ButtonSet = {1, 3, 0, 6, 9, 0, 0, 0, 0, 2, 0, 0, 0};
+    h.WriteSettings(s);
+    h.Start();
+    DisplayController& c = h.controller;
+    c.QuickSat_DblClick(1);   // NOAA 19
+    c.QuickSat_Click(3);      // ISS shown as well
+    const std::vector<std::string> before = Captions(c);
+    const auto shown = c.tracker().buttons.AllShown();
+    ASSERT_EQ(before[1], "NOAA 19");
+
+    TempFolder elsewhere;
+    std::string unused;
+    elsewhere.Write("weather.tle", ReversedWithBlankLines(&unused));
+    c.Filexx_Click(elsewhere.path(), "weather.tle");
+
+    EXPECT_EQ(Captions(c), before);
+    EXPECT_EQ(c.tracker().buttons.AllShown(), shown);
+    EXPECT_EQ(c.tracker().model.SelectedSet().Name, "NOAA 19");
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 8);
+    EXPECT_EQ(c.Face(1), (ButtonFace{true, colours::kRed}));
+    for (const int b : {0, 3, 4, 9}) EXPECT_EQ(c.Face(b).Colour, colours::kBlack) << b;
+    EXPECT_EQ(ButtonLine(h), " 10  8  0  5  2  0  0  0  0  9  0  0");
+    // The commands for every satellite shown cover the same satellites.
+    settings::PassCommandSettings all;
+    all.AllShown = true;
+    std::vector<std::string> covered;
+    for (const int slot : CoveredSlots(c.tracker(), all)) covered.push_back(c.tracker().model.setTable()[slot].Name);
+    EXPECT_EQ(covered, (std::vector<std::string>{"NOAA 19", "ISS (ZARYA)"}));
+
+    // Only NOAA 19 and METOP-B in the next file: the other buttons are emptied.
+    std::istringstream in(TestData(kRealFile));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line != "\r") lines.push_back(line);
+    std::string two;
+    for (const char* name : {"METOP-B", "NOAA 19"}) {
+        const auto at = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), name) - lines.begin());
+        ASSERT_LT(at + 2, lines.size()) << name;
+        two += lines[at] + "\n" + lines[at + 1] + "\n" + lines[at + 2] + "\n";
+    }
+    elsewhere.Write("two.tle", two);
+    c.Filexx_Click(elsewhere.path(), "two.tle");
+    ASSERT_EQ(c.tracker().model.setTable().Count, 2);
+    EXPECT_EQ(Captions(c), WithEmpties({"-o-", "NOAA 19"}));
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 2);
+    EXPECT_EQ(c.Face(1), (ButtonFace{true, colours::kRed}));
+    EXPECT_EQ(ButtonLine(h), " 0  2  0  0  0  0  0  0  0  0  0  0");
+}
+
+// A file without sets is told and changes nothing: the sets and their file, the buttons, the
+// selection, the running timer and the clock.
+TEST(ElementPanels, ALoadOfAFileWithoutSetsKeepsTheLoadedSets)
 {
     Harness h;
     h.WriteElements();
     h.Start();
+    DisplayController& c = h.controller;
+    c.QuickSat_DblClick(0);
+    ASSERT_TRUE(c.tracker().state.TimerOn);
+    const std::string path = c.tracker().library.ElementFilePath;
+    const std::vector<std::string> captions = Captions(c);
+    h.folder.Write(settings::kSettingsFileName, "untouched");
+
     TempFolder elsewhere;
     elsewhere.Write("notes.txt", "nothing here\n");
-    h.controller.Filexx_Click(elsewhere.path(), "notes.txt");
+    h.TickAt(12, 0, 40);
+    c.tracker().state.MarkMapDrawn();
+    c.Filexx_Click(elsewhere.path(), "notes.txt");
 
-    EXPECT_FALSE(h.controller.tracker().state.TimerOn);
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
-    EXPECT_EQ(h.controller.KepListNames(), std::vector<std::string>{"NOAA 17"});
+    EXPECT_TRUE(c.tracker().state.TimerOn);
+    EXPECT_FALSE(c.tracker().state.SaveItemShown);
+    EXPECT_EQ(c.tracker().model.setTable().Count, 10);
+    EXPECT_EQ(c.KepListNames(), kNameOrder);
+    EXPECT_EQ(c.tracker().library.ElementFilePath, path);
+    EXPECT_EQ(Captions(c), captions);
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
+    EXPECT_EQ(h.folder.Read(settings::kSettingsFileName), "untouched");
+    // The clock goes on with the computer clock.
+    h.TickAt(12, 1, 0);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 1}));
+}
+
+// Several sets chosen at once go on the free buttons; the selection stays.
+TEST(ElementPanels, SeveralSetsAreAddedAtOnce)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    const elements::MultiInstallResult result = c.KepList_Add({7, 4, 6, 7});   // NOAA 18, METOP-B, NOAA 15 (on button 0)
+    EXPECT_EQ(result.Installed, 2);
+    EXPECT_EQ(result.LeftOut, 0);
+    EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "NOAA 18", "METOP-B"}));
+    EXPECT_EQ(ButtonLine(h), " 1  2  4  0  0  0  0  0  0  0  0  0");
+    EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
+    EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
+
+    const elements::MultiInstallResult rest = c.KepList_Add({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_EQ(rest.Installed, 7);
+    EXPECT_EQ(c.RemovalNames().size(), 10u);
+    EXPECT_EQ(LeftOutOfButtonsText({1, 2}), "1 satellite was put on the buttons; 2 satellites found no free button.");
 }
 
 TEST(ElementPanels, SaveThatCannotReadItsSourceKeepsTheOldDefaultAndSaysSo)

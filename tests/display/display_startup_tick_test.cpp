@@ -181,8 +181,8 @@ TEST(Tick, ClockGainsOneMinuteAtTheFirstTickOfEachComputerMinute)
         {"second 4 clears the latch", 12, 1, 4, 1, 0, false},
         {"a late first tick at second 2 advances", 12, 2, 2, 2, 1, true},
         {"and second 3 after it does not", 12, 2, 3, 2, 1, false},
-        {"a minute whose first seconds are missed gains nothing", 12, 3, 4, 2, 0, false},
-        {"the next minute advances again", 12, 4, 0, 3, 1, true},
+        {"a tick held past a minute's first seconds still gains it", 12, 3, 4, 3, 0, true},
+        {"the next minute advances again", 12, 4, 0, 4, 1, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

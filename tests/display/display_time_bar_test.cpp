@@ -332,3 +332,56 @@ TEST(AosSearch, GivesUpAfterTwoDaysAndPutsTheClockBack)
 
 }  // namespace
 }  // namespace display
+
+namespace display {
+namespace {
+
+using namespace controller_test;
+
+// A tick held for minutes (a start waiting for a file, a message): in real time the time bar
+// gains the minutes that began meanwhile, once each, so it is on the computer clock again or,
+// when set elsewhere, keeps its distance. Stepping modes keep their own minutes.
+TEST(TimeBar, AHeldTickResumesOnTheComputerClockInRealTime)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    h.TickAt(12, 0, 40);
+    ASSERT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 0}));
+
+    c.tracker().state.MarkMapDrawn();
+    h.TickAt(12, 3, 1);   // held from 12:00:40
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
+    h.TickAt(12, 3, 2);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
+    h.TickAt(12, 3, 30);
+    h.TickAt(12, 4, 0);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 4}));
+
+    c.Spin1_UpClick(static_cast<int>(TimeBarStep::Hour));
+    h.TickAt(12, 4, 1);
+    h.TickAt(12, 9, 30);   // held from 12:04:01
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 13, 9}));
+
+    c.OnOff_Click(kForward);
+    h.SetTimeBar(15, 0);
+    h.TickAt(12, 9, 31);
+    h.TickAt(12, 20, 30);   // held: one forward step, no minutes gained
+    EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 15, 2}));
+}
+
+// Reset Time restarts a timer that a start without elements left off.
+TEST(TimeBar, ResetRestartsTheTimer)
+{
+    Harness h;
+    ASSERT_TRUE(h.Start().OpenLoadingPanel);
+    ASSERT_FALSE(h.controller.tracker().state.TimerOn);
+    h.clock.Set({2025, 12, 28, 12, 2, 30});
+    h.controller.Reset_Click();
+    EXPECT_TRUE(h.controller.tracker().state.TimerOn);
+    EXPECT_EQ(ClockOf(h.controller), (ClockValue{2025, 12, 28, 12, 2}));
+}
+
+}  // namespace
+}  // namespace display

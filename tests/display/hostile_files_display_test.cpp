@@ -102,10 +102,10 @@ TEST(HostileDisplay, ASaveNeverEmptiesTheDefaultFile)
     Started t(folder.path());
     t.Start();
 
-    // A file without sets falls back to the built-in set, which is never offered for saving.
+    // A file without sets leaves the loaded sets; it is never offered for saving.
     elsewhere.Write("notes.txt", "nothing here\n");
     t.controller.Filexx_Click(elsewhere.path(), "notes.txt");
-    EXPECT_EQ(t.tracker.model.setTable().Count, 1);
+    EXPECT_EQ(t.tracker.model.setTable().Count, 10);
     EXPECT_FALSE(t.tracker.state.SaveItemShown);
 
     // A source that gave sets at its load but none at the save leaves the old default file.

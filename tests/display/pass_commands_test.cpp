@@ -46,6 +46,19 @@ TEST(PassCommandWords, SplitByTheQuotingRules)
     }
 }
 
+TEST(PassCommandWords, TheDialogRefusesALineWithoutAProgram)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"rec --out {aos}", ""},
+        {"rec \"open", "a \" is not closed"},
+        {"rec 'open", "a ' is not closed"},
+        {"\"\" arg", "it names no program"},
+    };
+    for (const auto& [line, problem] : cases) EXPECT_EQ(CommandLineProblem(line), problem) << line;
+}
+
 TEST(PassCommandWords, PlaceholdersAreReplacedWithinEachArgumentOnly)
 {
     listings::ScheduledPass pass;
@@ -198,6 +211,61 @@ TEST(PassCommandRunner, LosRunsAtTheLastMinuteAndAFailureIsToldOnceAndLogged)
 
 namespace display {
 namespace {
+
+// An AOS command with an unclosed quote (written before the dialog checked it) is refused and
+// logged; the LOS command still runs. Ticks held past a command's minute run it late, with the
+// time it really started in the log; an AOS whose pass is over is not run late.
+TEST(PassCommandRunner, AFailedCommandLeavesLaterOnesAndHeldTicksRunThemLate)
+{
+    Station station;
+    settings::PassCommandSettings s;
+    s.Enabled = true;
+    s.AosCommand = "true \"{name}";
+    s.LosCommand = "true {los}";
+    WaitingStarter starter;
+    PassCommandRunner runner(starter);
+    const std::vector<PassCommandRun> runs = station.Drive(runner, s, true);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(runs[0].Started);
+    EXPECT_EQ(runs[0].Error, "a \" is not closed");
+    EXPECT_TRUE(runs[0].FirstFailure);
+    EXPECT_TRUE(runs[1].Started);
+    EXPECT_EQ(starter.Started, 1);
+
+    s.AosCommand = "true {aos}";
+    const auto tick = [&](PassCommandRunner& r, int minute, int second) {
+        station.clock.Set({2025, 12, 28, 12 + minute / 60, minute % 60, second});
+        return r.Tick(s, true, station.tracker.model, station.clock, {3});
+    };
+    PassCommandRunner held(starter);
+    EXPECT_TRUE(tick(held, 59, 10).empty());
+    const std::vector<PassCommandRun> late = tick(held, 63, 20);   // held from 12:59 to 13:03
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_EQ(late[0].Event, "AOS");
+    EXPECT_TRUE(late[0].Started);
+    const std::vector<PassCommandRun> lateLos = tick(held, 80, 5);   // held from 13:03 to 13:20
+    ASSERT_EQ(lateLos.size(), 1u);
+    EXPECT_EQ(lateLos[0].Event, "LOS");
+    const std::string log = station.folder.File("PassCommands.log");
+    ASSERT_TRUE(AppendPassCommandLog(log, {late[0], lateLos[0]}));
+    EXPECT_EQ(station.folder.Read("PassCommands.log"),
+              "2025-12-28T13:03:20Z, due 2025-12-28T13:00:00Z AOS NOAA 19; rm -rf x: started \"true\" \"2025-12-28T13:00:00Z\"\n"
+              "2025-12-28T13:20:05Z, due 2025-12-28T13:11:00Z LOS NOAA 19; rm -rf x: started \"true\" \"2025-12-28T13:11:00Z\"\n");
+
+    PassCommandRunner overRun(starter);
+    EXPECT_TRUE(tick(overRun, 59, 10).empty());
+    const std::vector<PassCommandRun> afterPass = tick(overRun, 72, 0);   // held past the LOS
+    ASSERT_EQ(afterPass.size(), 1u);
+    EXPECT_EQ(afterPass[0].Event, "LOS");
+    PassCommandRunner tooLate(starter);
+    EXPECT_TRUE(tick(tooLate, 59, 10).empty());
+    EXPECT_TRUE(tick(tooLate, 87, 0).empty());   // 16 minutes after the LOS
+    PassCommandRunner stepped(starter);
+    EXPECT_TRUE(tick(stepped, 59, 10).empty());
+    station.clock.Set({2025, 12, 28, 13, 2, 0});
+    EXPECT_TRUE(stepped.Tick(s, false, station.tracker.model, station.clock, {3}).empty());
+    EXPECT_TRUE(tick(stepped, 63, 0).empty());   // the AOS went by while the time was not real
+}
 
 TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
 {

@@ -151,5 +151,77 @@ TEST_F(SatelliteButtons, SaveLeavesOnlySlot1OnButton0AndSelectsSlot0)
     EXPECT_EQ(selectedSlot, 0);
 }
 
+// Several lines at once go on the free buttons in the order given, skip a name already on a
+// button, never take button 11 over, and count what found no free button.
+TEST_F(SatelliteButtons, SeveralSetsGoOnTheFreeButtonsAndTheRestAreCounted)
+{
+    struct Case {
+        const char* name;
+        Slots before;
+        std::vector<int> lines;
+        Slots after;
+        int installed, leftOut;
+    };
+    const Case cases[] = {
+        {"in the order given, gaps first", {1, 0, 3}, {6, 7, 2}, {1, 6, 3, 7, 2}, 3, 0},
+        {"names on a button and lines outside the list are skipped", {1, 4}, {4, 1, 0, 99, 2, 2}, {1, 4, 2}, 1, 0},
+        {"slot 5 shares its name with slot 1 on button 0", {1}, {5}, {1}, 0, 0},
+        {"full buttons leave the rest out", kElevenTaken, {13, 14}, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Install(c.before);
+        const MultiInstallResult result = InstallSets(sets, kOrder, c.lines, buttons());
+        EXPECT_EQ(result.Installed, c.installed);
+        EXPECT_EQ(result.LeftOut, c.leftOut);
+        ExpectButtons(c.after);
+    }
+}
+
+// After a load each button finds its satellite again by catalogue number, then by name; one
+// whose satellite is gone is emptied; when none is found, button 0 takes the fallback.
+TEST_F(SatelliteButtons, ALoadKeepsEachButtonsSatelliteWhereverItIsInTheNewFile)
+{
+    for (int slot = 1; slot <= 14; ++slot) sets[slot].CatalogNumber = std::to_string(10000 + slot);
+    Install({1, 3, 0, 4, 6});
+    const auto carried = CarriedSets(sets, buttons());
+    EXPECT_EQ(carried[1], (SetIdentity{"10003", "NOAA 15"}));
+    EXPECT_EQ(carried[2], SetIdentity{});
+
+    // The new file: slot 1 ISS (same number), slot 2 NOAA 19 (same number), slot 3 a NOAA 15
+    // with a new number (found by name), no SAT A.
+    orbit::SetTable next;
+    const std::pair<const char*, const char*> newSets[] = {
+        {"10004", "ISS (ZARYA)"}, {"10001", "NOAA 19"}, {"99999", "NOAA 15"}, {"10005", "NOAA 19"}};
+    for (const auto& [number, name] : newSets) {
+        ++next.Count;
+        next[next.Count].CatalogNumber = number;
+        next[next.Count].Name = name;
+    }
+    EXPECT_TRUE(KeepCarriedSets(next, carried, 1, buttons()));
+    EXPECT_EQ(slots[0], 2);
+    EXPECT_EQ(slots[1], 3);
+    EXPECT_EQ(slots[2], 0);
+    EXPECT_EQ(slots[3], 1);
+    EXPECT_EQ(slots[4], 0);
+    EXPECT_EQ(captions[3], "ISS (ZARYA)");
+    EXPECT_EQ(captions[4], kEmptyCaption);
+    EXPECT_EQ(SlotOfSet(next, {"10005", "NOAA 19"}), 4);   // the number wins over the name
+
+    // The same file again changes nothing.
+    const auto again = CarriedSets(next, buttons());
+    EXPECT_FALSE(KeepCarriedSets(next, again, 1, buttons()));
+
+    // A file without any of them: button 0 takes the fallback.
+    orbit::SetTable other;
+    other.Count = 2;
+    other[1].Name = "SAT X";
+    other[2].Name = "SAT Y";
+    EXPECT_TRUE(KeepCarriedSets(other, again, 2, buttons()));
+    EXPECT_EQ(slots[0], 2);
+    EXPECT_EQ(captions[0], "SAT Y");
+    for (std::size_t b = 1; b < settings::kSatelliteButtons; ++b) EXPECT_EQ(slots[b], 0) << b;
+}
+
 }  // namespace
 }  // namespace elements

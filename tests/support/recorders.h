@@ -13,7 +13,7 @@ namespace test_support {
 class RecordingNotifier final : public settings::Notifier {
 public:
     struct Message {
-        std::string Kind, Title, Text;   // Kind: "information", "stop" or "question"
+        std::string Kind, Title, Text;   // Kind: "information", "stop", "notice" or "question"
     };
     void Information(const std::string& title, const std::string& text) override
     {
@@ -23,6 +23,11 @@ public:
     void Stop(const std::string& title, const std::string& text) override
     {
         messages.push_back({"stop", title, text});
+        if (whenTold) whenTold();
+    }
+    void Notice(const std::string& title, const std::string& text) override
+    {
+        messages.push_back({"notice", title, text});
         if (whenTold) whenTold();
     }
     bool Question(const std::string& title, const std::string& text) override

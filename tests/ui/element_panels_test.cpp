@@ -14,6 +14,9 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QPushButton>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QUrl>
 
 #include "settings/settings_files.h"
@@ -103,6 +106,78 @@ private slots:
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
         QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(600, 400));
         QVERIFY(kepList->isHidden());
+    }
+
+    // Ctrl+click and Shift+click choose several sets without installing them; "Add" puts them on
+    // the free buttons and closes the list.
+    void severalSetsAreAddedAtOnce()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QListWidget* kepList = Child<QListWidget>(*t.window, "KepList");
+        auto* add = Child<QPushButton>(*t.window, "KepListAdd");
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(kepList->isVisible() && add->isVisible());
+        QCOMPARE(add->accessibleName(), QStringLiteral("Add the chosen satellites"));
+        QTest::mouseClick(kepList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          kepList->visualItemRect(kepList->item(6)).center());   // NOAA 18
+        QTest::mouseClick(kepList->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          kepList->visualItemRect(kepList->item(8)).center());   // to NOAA 20
+        QVERIFY(kepList->isVisible());
+        QCOMPARE(Captions(*t.window, 2), (QStringList{"NOAA 15", "-o-"}));
+        QTest::mouseClick(add, Qt::LeftButton);
+        QVERIFY(kepList->isHidden() && add->isHidden());
+        QCOMPARE(Captions(*t.window, 5), (QStringList{"NOAA 15", "NOAA 18", "NOAA 19", "NOAA 20 (JPSS-1)", "-o-"}));
+        QCOMPARE(t.window->tracker().model.SelectedSlot(), 1);
+    }
+
+    // A start that waited in the loading panel, and a drop of a file without sets: the clock
+    // runs on at the computer clock and the sets stay.
+    void theClockFollowsTheComputerClockAfterAHeldTick()
+    {
+        Tracker t(kNoon, false);
+        QVERIFY(t.Start());
+        auto* timer = t.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(!timer->isActive());
+        test_support::TempFolder elsewhere;
+        std::string saved;
+        elsewhere.Write("weather.tle", Reversed(saved));
+        elsewhere.Write("notes.txt", "nothing here\n");
+        t.clock.Set({2025, 12, 28, 12, 2, 40});   // two minutes in the panel
+        auto* panel = t.window->findChild<widgets::LoadingPanel*>(QStringLiteral("DialogFrame"));
+        QVERIFY(panel->setFolder(QString::fromStdString(elsewhere.path())));
+        ClickRow(*Child<QListWidget>(*panel, "Filexx"), 1);   // weather.tle
+        QVERIFY(timer->isActive());
+        t.clock.Set({2025, 12, 28, 12, 2, 41});
+        t.window->timer1_timer();
+        const orbit::ClockState& bar = t.window->tracker().model.clockState();
+        QCOMPARE(bar.ClockHour * 60 + bar.ClockMinute, 12 * 60 + 2);
+
+        t.clock.Set({2025, 12, 28, 12, 3, 10});
+        t.window->timer1_timer();
+        const std::string notes = elsewhere.File("notes.txt");
+        QMimeData drop;
+        drop.setUrls({QUrl::fromLocalFile(QString::fromStdString(notes))});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &drop, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &enter);
+        QDropEvent event(QPointF(100, 100), Qt::CopyAction, &drop, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(t.window->map(), &event);
+        QVERIFY(timer->isActive());
+        QCOMPARE(t.window->tracker().model.setTable().Count, 10);
+        t.clock.Set({2025, 12, 28, 12, 5, 20});   // the message held the tick for two minutes
+        t.window->timer1_timer();
+        QCOMPARE(bar.ClockHour * 60 + bar.ClockMinute, 12 * 60 + 5);
+    }
+
+    // Reset Time starts the timer that a start without elements left off.
+    void resetStartsTheTimer()
+    {
+        Tracker t(kNoon, false);
+        QVERIFY(t.Start());
+        auto* timer = t.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(!timer->isActive());
+        Child<QAbstractButton>(*t.window, "reset")->click();
+        QVERIFY(timer->isActive());
     }
 
     // A start without elements stops the timer and opens the panel; a file clicked in it is

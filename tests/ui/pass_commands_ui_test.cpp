@@ -9,7 +9,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDialogButtonBox>
+
+#include "settings/settings_files.h"
 #include "ui_support.h"
+#include "widgets/message_box_notifier.h"
 #include "widgets/pass_commands_dialog.h"
 
 namespace {
@@ -95,6 +102,78 @@ private slots:
             QCOMPARE(spoken->text(QAccessible::Name), QString::fromLatin1(name).toUpper() + QStringLiteral(" command"));
             QVERIFY(spoken->text(QAccessible::Description).contains(QStringLiteral("never run by a shell")));
         }
+    }
+
+    // The window's notice returns at once and leaves a box that does not block the window.
+    void noticeDoesNotWait()
+    {
+        QWidget owner;
+        widgets::MessageBoxNotifier notifier(&owner);
+        notifier.Notice("ZENITRAK", "The AOS command could not be started: x");
+        auto* box = owner.findChild<QMessageBox*>(QStringLiteral("notice"));
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->windowModality(), Qt::NonModal);
+        QCOMPARE(box->text(), QStringLiteral("The AOS command could not be started: x"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        box->close();
+    }
+
+    // OK refuses a command with an unclosed quote, naming its field, and stays open on it.
+    void dialogRefusesAnUnclosedQuote()
+    {
+        settings::PassCommandSettings s;
+        s.AosCommand = "rec start";
+        widgets::PassCommandsDialog dialog(s, nullptr);
+        dialog.show();
+        auto* los = dialog.findChild<QLineEdit*>(QStringLiteral("los"));
+        los->setText(QStringLiteral("rec stop \"{name}"));
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ok->click();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        auto* problem = dialog.findChild<QLabel*>(QStringLiteral("problem"));
+        QVERIFY(problem->isVisibleTo(&dialog));
+        QCOMPARE(problem->text(), QStringLiteral("The LOS command cannot be run: a \" is not closed."));
+
+        los->setText(QStringLiteral("rec stop \"{name}\""));
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // Through the computer clock: an AOS command that cannot be split is told in a notice that
+    // does not hold the tick, the time bar follows the computer clock across a held tick, and the
+    // LOS command runs and is logged.
+    void aFailingCommandLeavesTheClockRunning()
+    {
+        ui_test::Tracker t(kNoon);
+        settings::StationSettings station;
+        station.ButtonSet = {1, 3};
+        t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(station));
+        t.folder.Write("PassCommands.cfg", "enabled=1\nsatellites=selected\naos=true \"{name}\nlos=true {los}\n");
+        QVERIFY(t.Start());
+        t.window->controller().QuickSat_DblClick(1);   // NOAA 19: its pass runs from 13:00 to 13:11 UT
+        const auto tickAt = [&t](int hour, int minute, int second) {
+            t.clock.Set({2025, 12, 28, hour, minute, second});
+            t.window->timer1_timer();
+        };
+        tickAt(12, 59, 58);
+        tickAt(12, 59, 59);
+        tickAt(13, 0, 0);
+        tickAt(13, 0, 1);
+        QCOMPARE(t.notifier.messages.size(), std::size_t{1});
+        QCOMPARE(t.notifier.messages[0].Kind, std::string("notice"));
+        QCOMPARE(t.notifier.messages[0].Text, std::string("The AOS command could not be started: a \" is not closed"));
+        // Held from 13:00:01 to 13:11:00 (a message of another program, a busy machine).
+        tickAt(13, 11, 0);
+        const orbit::ClockState& bar = t.window->tracker().model.clockState();
+        QCOMPARE(bar.ClockHour * 60 + bar.ClockMinute, 13 * 60 + 11);
+        tickAt(13, 11, 1);
+        const QStringList log = QString::fromStdString(t.folder.Read("PassCommands.log")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(log.size(), 2);
+        QVERIFY2(log[0].startsWith(QStringLiteral("2025-12-28T13:00:00Z AOS NOAA 19: could not start")), qPrintable(log[0]));
+        QCOMPARE(log[1], QStringLiteral("2025-12-28T13:11:00Z LOS NOAA 19: started \"true\" \"2025-12-28T13:11:00Z\""));
+        QCOMPARE(t.notifier.messages.size(), std::size_t{1});
     }
 };
 
