@@ -28,7 +28,6 @@ std::int16_t ToTwips(int pixels)
 
 DisplayController::DisplayController(Tracker& tracker)
     : tracker_(tracker),
-      clock_(tracker.clock),
       notifier_(tracker.notifier),
       settings_(tracker.settingsFile),
       model_(tracker.model),
@@ -93,7 +92,7 @@ StartOutput DisplayController::Form_Load()
 
 void DisplayController::ShowPcClock()
 {
-    pcClock_ = listings::ClockTimeText(clock_.Now());
+    pcClock_ = listings::ClockTimeText(model_.Now());
 }
 
 void DisplayController::Form_Activate()
@@ -106,7 +105,7 @@ void DisplayController::Form_Activate()
 
 void DisplayController::timer1_timer()
 {
-    const orbit::LocalDateTime now = clock_.Now();
+    const orbit::LocalDateTime now = model_.Now();
     pcClock_ = listings::ClockTimeText(now);
     if (now.Second >= 0 && now.Second <= 3) {
         if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();

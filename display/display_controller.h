@@ -141,7 +141,6 @@ private:
     void ShowLoadedButtons();
 
     Tracker& tracker_;
-    const orbit::Clock& clock_;
     settings::Notifier& notifier_;
     settings::SettingsFile& settings_;
     orbit::OrbitalModel& model_;

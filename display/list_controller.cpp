@@ -29,7 +29,7 @@ ListController::ListController(Tracker& tracker)
 
 orbit::LocalDateTime ListController::ListDate(int listDay) const
 {
-    return orbit::AddDays(tracker_.clock.Now(), listDay - 1);
+    return orbit::AddDays(model_.Now(), listDay - 1);
 }
 
 listings::ListContext ListController::Context() const
@@ -77,7 +77,7 @@ void ListController::Pump()
 
 void ListController::m_aos_Click()
 {
-    model_.SetInstantFromDate(tracker_.clock.Now());
+    model_.SetInstantFromDate(model_.Now());
 }
 
 void ListController::m_all_Click()
@@ -220,7 +220,7 @@ void ListController::m_eph_Click()
 EphemerisOutput ListController::m_2_Click(int index)
 {
     state_.ListDay = 1;
-    model_.SetInstantFromDate(tracker_.clock.Now());
+    model_.SetInstantFromDate(model_.Now());
     orbit::ComputeInstant& instant = model_.computeInstant();
     std::int16_t hour = 0;
     state_.EphemerisDay = 0;

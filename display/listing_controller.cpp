@@ -31,7 +31,7 @@ bool ListingController::WriteListingFile(int index)
 {
     const int days = ListingDays(index);
     if (days == 0 || ListingToPrinter(index)) return false;
-    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
                                                    listings::StationTextsOf(tracker_.settings()),
                                                    tracker_.settings().MinimumElevation, &lastDay_);
     const std::string path = ListingPath(index);
@@ -45,7 +45,7 @@ void ListingController::PrintListing(int index, listings::PrintSink& sink)
 {
     const int days = ListingDays(index);
     if (days == 0 || !ListingToPrinter(index)) return;
-    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
                            listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation,
                            &lastDay_);
 }

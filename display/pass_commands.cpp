@@ -99,7 +99,7 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
 
 listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
 {
-    const orbit::LocalDateTime now = clock.Now();
+    const orbit::LocalDateTime now = clock.Now(model.zoneSettings().Offset());
     const orbit::ZoneSettings& zone = model.zoneSettings();
     const int utHour = now.Hour - zone.ZoneIndex + 11 - zone.DaylightSaving;
     return listings::MinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);

@@ -23,7 +23,7 @@ std::vector<int> ShownSlots(const Tracker& tracker)
 void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs& inputs)
 {
     orbit::OrbitalModel& model = tracker_.model;
-    const orbit::LocalDateTime now = tracker_.clock.Now();
+    const orbit::LocalDateTime now = model.Now();
     const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
     const std::string zone = listings::ZoneText(model.zoneSettings());
     const listings::PrintHeading heading{listings::LongDateText(listDate),

@@ -49,7 +49,7 @@ bool MonthlyLists::m_5_Click(int Index)
 
 MonthlyLists::Opening MonthlyLists::Form_Load()
 {
-    const orbit::LocalDateTime today = context_.model.computerClock().Now();
+    const orbit::LocalDateTime today = context_.model.Now();
     settings_.StartDay = Int16(today.Day);
     settings_.StartMonth = Int16(today.Month);
     settings_.Year = Int16(today.Year);

@@ -35,6 +35,8 @@ struct NextPasses {
     std::array<std::int16_t, 4> Aos{kNoTime, kNoTime, kNoTime, kNoTime};
     std::array<std::int16_t, 4> Los{kNoTime, kNoTime, kNoTime, kNoTime};
     int First = 0;
+    // The first pass is under way at the end of its day: its Los is a minute of the next day.
+    bool LosNextDay = false;
 };
 
 // Everything a computation changes on the model, to put it back afterwards.
@@ -104,8 +106,9 @@ public:
     // set up, propagated and its look angles taken. With WhenUsable a set that does not set up
     // is not propagated. The model keeps that set-up and state.
     Position PositionOf(int slot, float instantFraction, Propagation propagation = Propagation::WhenUsable);
-    // The next passes of the satellite set up, from the computer clock's minute to the end of
-    // its day and, when fewer than two are left, through the next day. The instant is left on
+    // The next passes of the satellite set up, from the present minute in the lists' time
+    // (ListsNow) to the end of its day and, when fewer than two are left, through the next day;
+    // the first one, when under way at the end of its day, with its LOS of the day after. The instant is left on
     // the day of the first pass found (today when none), the satellite's elevation as it was;
     // the pass table holds the last scan.
     NextPasses FindNextPasses();
@@ -165,6 +168,10 @@ public:
     const ClockState& clockState() const { return clock_; }
     const ShownClock& shownClock() const { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
+    // The present instant as the station's local reading (the computer's UTC in the station's
+    // zone), and as the lists read it: that local reading in local-time mode, UT otherwise.
+    LocalDateTime Now() const { return computerClock_.Now(zone_.Offset()); }
+    LocalDateTime ListsNow() const { return AddHours(Now(), zone_.LocalTimeMode ? 0 : -zone_.Offset()); }
 
     // The satellite the user selected: a slot of the set table, changed only by Select.
     void Select(int slot) { selectedSlot_ = slot; }

@@ -54,7 +54,7 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
     printing::QtPrintSink sink(printer);
-    listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
+    listings::PrintListing(sink, model, sets, model.Now(), o.Days,
                            listings::StationTextsOf(station), station.MinimumElevation);
     if (sink.failed() || std::rename(partial.toLocal8Bit().constData(), o.PdfPath.c_str()) != 0) {
         QFile::remove(partial);
@@ -80,7 +80,7 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
         return "this zenitrak-predict was built without Qt and cannot write PDF files";
 #endif
     }
-    const std::string text = listings::ListingText(model, sets, model.computerClock().Now(), o.Days,
+    const std::string text = listings::ListingText(model, sets, model.Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);
     if (o.OutputPath.empty()) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return "cannot write the output";

@@ -12,7 +12,7 @@ namespace predict {
 int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     // Now in UT, from the computer clock's local time as the model turns it.
-    model.SetInstantFromDate(model.computerClock().Now());
+    model.SetInstantFromDate(model.Now());
     const orbit::ComputeInstant& instant = model.computeInstant();
     const listings::UtMinute now =
         listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
