@@ -186,6 +186,10 @@ public:
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
+    // The highest whole-degree elevation of the steps before UT hour:minute, going back one
+    // step at a time while the satellite stays above the horizon (at most a day); 0 when the
+    // step before is not above it. The state and the instant are left as they were.
+    int HighestElevationBefore(int utHour, int minute, int step);
     // The set-up of SetUpSatellite into `c`; the observer's steps only when `station` is given.
     bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;

@@ -70,6 +70,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // the scan ends.
     int losMinute = 0;
     const auto writeLos = [&] { t.LosMinute[static_cast<std::size_t>(passCount)] = static_cast<std::int16_t>(losMinute); };
+    bool firstStep = true;
 
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
@@ -108,7 +109,13 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 if (passCount <= kMaxPasses) {
                     const auto n = static_cast<std::size_t>(passCount);
                     losMinute = displayHour * 60 + minute;
-                    if (s.Elevation > t.CarriedElevation) t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
+                    if (firstStep) {
+                        // A pass under way at the scan's start: its own highest elevation.
+                        const int before = lookAngles ? HighestElevationBefore(u, minute, step) : 0;
+                        t.PassMaxElevation[n] = static_cast<std::int16_t>(std::max(before, s.Elevation));
+                    } else if (s.Elevation > t.CarriedElevation) {
+                        t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
+                    }
                 }
             } else {
                 if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
@@ -116,6 +123,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
             }
             t.CarriedElevation = static_cast<std::int16_t>(s.Elevation);
             previousSubLatitude = s.SubLatitude;
+            firstStep = false;
         }
         instant_.InstantMinute = SaturatingInt16(minute);
     }
