@@ -223,9 +223,18 @@ EphemerisOutput ListController::m_2_Click(int index)
     model_.SetInstantFromDate(model_.Now());
     orbit::ComputeInstant& instant = model_.computeInstant();
     std::int16_t hour = 0;
+    int minute = 0;
     state_.EphemerisDay = 0;
+    const orbit::ZoneSettings& zone = model_.zoneSettings();
     switch (static_cast<EphemerisDayChoice>(index)) {
-    case EphemerisDayChoice::FromTimeBarHour: hour = model_.clockState().ClockHour; break;
+    case EphemerisDayChoice::FromTimeBarHour:
+        hour = model_.clockState().ClockHour;
+        if (zone.LocalTimeMode) {
+            // The lists count local hours: the time bar's UT minute read on the local clock.
+            hour = static_cast<std::int16_t>(((hour + zone.Offset()) % 24 + 24) % 24);
+            minute = model_.clockState().ClockMinute;
+        }
+        break;
     case EphemerisDayChoice::Yesterday:
         --instant.InstantDayNumber;
         state_.EphemerisDay = -1;
@@ -249,7 +258,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     orbit::DayPassTable& table = model_.dayPassTable();
     table.VisibleSteps = 0;
     ephemerisShown_ = 0;
-    model_.ScanDay(hour);
+    model_.ScanDay(hour, minute);
     out.Message = listings::NoPassesMessage(name);
     out.NewPage = true;
     if (table.VisibleSteps != 0) out.Page = listings::NextEphemerisPage(table, ephemerisShown_);

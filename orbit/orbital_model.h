@@ -93,6 +93,8 @@ public:
     // Pass scans over the display day.
     // From hour:00 to 23:59; fills the pass table and the ephemeris steps. hour is 24 on return.
     void ScanDay(std::int16_t& hour);
+    // The same from hour:minute on.
+    void ScanDay(std::int16_t& hour, int minute);
     // From hour:minute to 23:59, without ephemeris steps; then moves the instant's date one day
     // on. hour is 24 and minute 0 on return.
     void ScanFrom(std::int16_t& hour, std::int16_t& minute);

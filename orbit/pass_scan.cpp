@@ -42,6 +42,11 @@ void OrbitalModel::ScanDay(std::int16_t& hour)
     Scan(hour, 0, true);
 }
 
+void OrbitalModel::ScanDay(std::int16_t& hour, int minute)
+{
+    Scan(hour, std::clamp(minute, 0, 59), true);
+}
+
 void OrbitalModel::ScanFrom(std::int16_t& hour, std::int16_t& minute)
 {
     Scan(hour, minute, false);
