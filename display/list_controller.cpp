@@ -56,10 +56,17 @@ void ListController::SelectDay(ListDayChoice choice)
 
 bool ListController::Refuse(const std::string& title)
 {
-    // Only the selected satellite is tested, also by the lists of every shown satellite.
+    // The selected satellite's list; the lists of every shown satellite leave such sets out.
     if (!listings::ListRefused(model_.SelectedSet().Inclination)) return false;
     tracker_.notifier.Stop(title, listings::RefusalText());
+    // Print stays off: there is no list to print.
+    state_.PrintView = listings::kPrintNothing;
     return true;
+}
+
+bool ListController::LeftOut(int slot) const
+{
+    return slot >= 1 && slot <= model_.setTable().Count && listings::ListRefused(SetOf(model_, slot).Inclination);
 }
 
 void ListController::Busy(bool on)
@@ -111,12 +118,7 @@ ListOutput ListController::m_1_Click(int index)
 ListOutput ListController::m_3_Click(int index)
 {
     ListOutput out;
-    // The list is emptied before the test, so a refusal leaves it empty.
     out.Clear = true;
-    if (Refuse(listings::RefusalTitleOthers())) {
-        out.Refused = true;
-        return out;
-    }
     SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Show = true;
@@ -129,6 +131,7 @@ ListOutput ListController::m_3_Click(int index)
         model_.SetInstantFromDate(date);
         if (tracker_.buttons.Shown(button) < 1) continue;
         const int slot = tracker_.buttons.Slot(button);
+        if (LeftOut(slot)) continue;
         orbit::DayPassTable& table = model_.dayPassTable();
         model_.PassesOfDay(slot, date);
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
@@ -146,12 +149,6 @@ ListOutput ListController::m_3_Click(int index)
 ListOutput ListController::m_4_Click(int index)
 {
     ListOutput out;
-    if (Refuse(listings::RefusalTitleOthers())) {
-        // Print then prints the list by time as it stands.
-        out.Refused = true;
-        state_.PrintView = listings::kPrintTimeList;
-        return out;
-    }
     SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Clear = true;
@@ -165,6 +162,7 @@ ListOutput ListController::m_4_Click(int index)
         model_.SetInstantFromDate(date);
         if (tracker_.buttons.Shown(button) < 1) continue;
         const int slot = tracker_.buttons.Slot(button);
+        if (LeftOut(slot)) continue;
         model_.PassesOfDay(slot, date);
         listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
         out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());

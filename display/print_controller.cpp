@@ -4,6 +4,7 @@
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "listings/list_text.h"
+#include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
 #include "listings/print_views.h"
 
@@ -15,7 +16,9 @@ std::vector<int> ShownSlots(const Tracker& tracker)
     const int count = tracker.model.setTable().Count;
     for (int b = 0; b < kSatelliteButtons; ++b) {
         const int slot = tracker.buttons.Slot(b);
-        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
+        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count &&
+            !listings::ListRefused(tracker.model.setTable()[slot].Inclination))
+            sets.push_back(slot);
     }
     return sets;
 }

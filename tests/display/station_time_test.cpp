@@ -90,7 +90,7 @@ TEST(StationTime, TheMachineZoneChangesNothing)
     for (const StationCase& s : kStations) {
         for (const int localTimeMode : {0, 1}) {
             std::map<std::string, std::string> nextText, remaining;
-            for (const std::string zone : {std::string("UTC0"), std::string(s.OwnZone), std::string("IST-5:30")}) {
+            for (const std::string& zone : {std::string("UTC0"), std::string(s.OwnZone), std::string("IST-5:30")}) {
                 SCOPED_TRACE(std::string(s.Name) + (localTimeMode ? " local" : " UT") + " on " + zone);
                 MachineZone machine(zone);
                 StationTracker t(s.Longitude, localTimeMode);
@@ -106,7 +106,9 @@ TEST(StationTime, TheMachineZoneChangesNothing)
                 model.SetUpSatellite(model.SelectedSlot());
                 const orbit::NextPasses next = model.FindNextPasses();
                 ASSERT_NE(next.Aos[static_cast<std::size_t>(next.First)], orbit::kNoTime);
-                if (next.First < 2) EXPECT_GE(next.Aos[static_cast<std::size_t>(next.First)], MinuteOfDay(listsNow));
+                if (next.First < 2) {
+                    EXPECT_GE(next.Aos[static_cast<std::size_t>(next.First)], MinuteOfDay(listsNow));
+                }
                 nextText[zone] = listings::NextPassText(model);
 
                 // "Today (remaining)": in local time from the present local minute, so its first
