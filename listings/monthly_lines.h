@@ -19,9 +19,6 @@ inline constexpr const char* kMonthlyRefusalTitle = "Can't Do !  -  Orbital Incl
 inline constexpr const char* kMonthlyRefusalText =
     "\r\nThis is not a Polar Orbiting satellite\r\nA.O.S. predictions cannot be made.";
 
-// The refusal of a span that runs past the calendar's last day.
-inline constexpr const char* kCalendarEndText = "Dates after December 31, 2099 cannot be computed.";
-
 // "Compile A.O.S. predictions for NOAA 19 (to Printer)".
 std::string MonthlyDialogTitle(const std::string& name, int destination);
 

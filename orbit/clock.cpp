@@ -22,6 +22,11 @@ LocalDateTime AddDays(const LocalDateTime& t, int days)
     return later;
 }
 
+bool DaysWithinCalendar(const LocalDateTime& from, int days)
+{
+    return DayNumber(from.Year, from.Month, from.Day) + days - 1 <= DayNumber(kLastCalendarYear, 12, 31);
+}
+
 LocalDateTime AddHours(const LocalDateTime& t, int hours)
 {
     LocalDateTime later = t;

@@ -23,6 +23,9 @@ bool operator==(const LocalDateTime& a, const LocalDateTime& b);
 
 // The same local time of day `days` calendar days later (or earlier when negative).
 LocalDateTime AddDays(const LocalDateTime& t, int days);
+// Whether `days` days from the date of `from` on (that day the first) end by 31 December of the
+// calendar's last year.
+bool DaysWithinCalendar(const LocalDateTime& from, int days);
 // The reading `hours` later (or earlier when negative), across day, month and year ends.
 LocalDateTime AddHours(const LocalDateTime& t, int hours);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
@@ -70,6 +71,7 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
 std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
                        const std::vector<int>& chosen)
 {
+    if (!orbit::DaysWithinCalendar(model.Now(), o.Days)) return listings::kCalendarEndText;
     const std::vector<int> sets(chosen.begin(), chosen.begin() + static_cast<long>(std::min(chosen.size(), kButtons)));
     if (!o.PdfPath.empty()) {
 #ifdef ZENITRAK_PDF
