@@ -35,7 +35,6 @@ std::string LeftOutOfButtonsText(const elements::MultiInstallResult& result)
 
 DisplayController::DisplayController(Tracker& tracker)
     : tracker_(tracker),
-      clock_(tracker.clock),
       notifier_(tracker.notifier),
       settings_(tracker.settingsFile),
       model_(tracker.model),
@@ -101,7 +100,7 @@ StartOutput DisplayController::Form_Load()
 
 void DisplayController::ShowPcClock()
 {
-    pcClock_ = listings::ClockTimeText(clock_.Now());
+    pcClock_ = listings::ClockTimeText(model_.Now());
 }
 
 void DisplayController::Form_Activate()
@@ -114,7 +113,7 @@ void DisplayController::Form_Activate()
 
 void DisplayController::timer1_timer()
 {
-    const orbit::LocalDateTime now = clock_.Now();
+    const orbit::LocalDateTime now = model_.Now();
     const auto seconds = [](const orbit::LocalDateTime& t) {
         return (static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 24 + t.Hour) * 3600 + t.Minute * 60 +
                t.Second;
@@ -265,7 +264,7 @@ void DisplayController::OnOff_Click(int index)
 void DisplayController::Reset_Click()
 {
     timeBar_.Reset();
-    lastTick_ = clock_.Now();
+    lastTick_ = model_.Now();
     state_.TimerOn = true;
     clscr();
 }
@@ -273,7 +272,7 @@ void DisplayController::Reset_Click()
 void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
 {
     if (state_.RunMode != kRealTime) return;
-    const orbit::LocalDateTime now = clock_.Now();
+    const orbit::LocalDateTime now = model_.Now();
     const auto minuteOf = [](const orbit::LocalDateTime& t) {
         return static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 1440 + t.Hour * 60 + t.Minute;
     };

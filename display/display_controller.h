@@ -158,7 +158,6 @@ private:
     void TellLeftOut(const elements::LoadResult& loaded);
 
     Tracker& tracker_;
-    const orbit::Clock& clock_;
     settings::Notifier& notifier_;
     settings::SettingsFile& settings_;
     orbit::OrbitalModel& model_;

@@ -7,7 +7,7 @@ namespace display {
 
 double SetAgeDays(const orbit::OrbitalModel& model, int slot)
 {
-    const orbit::LocalDateTime now = model.computerClock().Now();
+    const orbit::LocalDateTime now = model.Now();
     const double today = static_cast<double>(orbit::DayNumber(now.Year, now.Month, now.Day)) +
                          (now.Hour + (now.Minute + now.Second / 60.0) / 60.0) / 24.0;
     const orbit::ElementSet& set = model.setTable()[slot];

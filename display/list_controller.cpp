@@ -29,7 +29,7 @@ ListController::ListController(Tracker& tracker)
 
 orbit::LocalDateTime ListController::ListDate(int listDay) const
 {
-    return orbit::AddDays(tracker_.clock.Now(), listDay - 1);
+    return orbit::AddDays(model_.Now(), listDay - 1);
 }
 
 listings::ListContext ListController::Context() const
@@ -56,10 +56,17 @@ void ListController::SelectDay(ListDayChoice choice)
 
 bool ListController::Refuse(const std::string& title)
 {
-    // Only the selected satellite is tested, also by the lists of every shown satellite.
+    // The selected satellite's list; the lists of every shown satellite leave such sets out.
     if (!listings::ListRefused(model_.SelectedSet().Inclination)) return false;
     tracker_.notifier.Stop(title, listings::RefusalText());
+    // Print stays off: there is no list to print.
+    state_.PrintView = listings::kPrintNothing;
     return true;
+}
+
+bool ListController::LeftOut(int slot) const
+{
+    return slot >= 1 && slot <= model_.setTable().Count && listings::ListRefused(SetOf(model_, slot).Inclination);
 }
 
 void ListController::Busy(bool on)
@@ -77,7 +84,7 @@ void ListController::Pump()
 
 void ListController::m_aos_Click()
 {
-    model_.SetInstantFromDate(tracker_.clock.Now());
+    model_.SetInstantFromDate(model_.Now());
 }
 
 void ListController::m_all_Click()
@@ -111,12 +118,7 @@ ListOutput ListController::m_1_Click(int index)
 ListOutput ListController::m_3_Click(int index)
 {
     ListOutput out;
-    // The list is emptied before the test, so a refusal leaves it empty.
     out.Clear = true;
-    if (Refuse(listings::RefusalTitleOthers())) {
-        out.Refused = true;
-        return out;
-    }
     SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Show = true;
@@ -129,6 +131,7 @@ ListOutput ListController::m_3_Click(int index)
         model_.SetInstantFromDate(date);
         if (tracker_.buttons.Shown(button) < 1) continue;
         const int slot = tracker_.buttons.Slot(button);
+        if (LeftOut(slot)) continue;
         orbit::DayPassTable& table = model_.dayPassTable();
         model_.PassesOfDay(slot, date);
         listings::PassBlock block = listings::BuildPassBlock(table, SetOf(model_, slot).Name, context);
@@ -146,12 +149,6 @@ ListOutput ListController::m_3_Click(int index)
 ListOutput ListController::m_4_Click(int index)
 {
     ListOutput out;
-    if (Refuse(listings::RefusalTitleOthers())) {
-        // Print then prints the list by time as it stands.
-        out.Refused = true;
-        state_.PrintView = listings::kPrintTimeList;
-        return out;
-    }
     SelectDay(static_cast<ListDayChoice>(index));
     Busy(true);
     out.Clear = true;
@@ -165,6 +162,7 @@ ListOutput ListController::m_4_Click(int index)
         model_.SetInstantFromDate(date);
         if (tracker_.buttons.Shown(button) < 1) continue;
         const int slot = tracker_.buttons.Slot(button);
+        if (LeftOut(slot)) continue;
         model_.PassesOfDay(slot, date);
         listings::TimeLines lines = listings::BuildTimeLines(model_.dayPassTable(), SetOf(model_, slot).Name, context);
         out.Lines.insert(out.Lines.end(), lines.Shown.begin(), lines.Shown.end());
@@ -220,12 +218,21 @@ void ListController::m_eph_Click()
 EphemerisOutput ListController::m_2_Click(int index)
 {
     state_.ListDay = 1;
-    model_.SetInstantFromDate(tracker_.clock.Now());
+    model_.SetInstantFromDate(model_.Now());
     orbit::ComputeInstant& instant = model_.computeInstant();
     std::int16_t hour = 0;
+    int minute = 0;
     state_.EphemerisDay = 0;
+    const orbit::ZoneSettings& zone = model_.zoneSettings();
     switch (static_cast<EphemerisDayChoice>(index)) {
-    case EphemerisDayChoice::FromTimeBarHour: hour = model_.clockState().ClockHour; break;
+    case EphemerisDayChoice::FromTimeBarHour:
+        hour = model_.clockState().ClockHour;
+        if (zone.LocalTimeMode) {
+            // The lists count local hours: the time bar's UT minute read on the local clock.
+            hour = static_cast<std::int16_t>(((hour + zone.Offset()) % 24 + 24) % 24);
+            minute = model_.clockState().ClockMinute;
+        }
+        break;
     case EphemerisDayChoice::Yesterday:
         --instant.InstantDayNumber;
         state_.EphemerisDay = -1;
@@ -249,7 +256,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     orbit::DayPassTable& table = model_.dayPassTable();
     table.VisibleSteps = 0;
     ephemerisShown_ = 0;
-    model_.ScanDay(hour);
+    model_.ScanDay(hour, minute);
     out.Message = listings::NoPassesMessage(name);
     out.NewPage = true;
     if (table.VisibleSteps != 0) out.Page = listings::NextEphemerisPage(table, ephemerisShown_);

@@ -107,6 +107,8 @@ private:
     void SelectDay(ListDayChoice choice);
     // Gives the refusal message when the selected satellite's inclination is too low.
     bool Refuse(const std::string& title);
+    // A loaded set too low in inclination for the lists of every shown satellite.
+    bool LeftOut(int slot) const;
     listings::ListContext Context() const;
     void Busy(bool on);
     void Pump();

@@ -1,6 +1,7 @@
 #include "display/listing_controller.h"
 
 #include "display/print_controller.h"
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 
@@ -31,7 +32,11 @@ bool ListingController::WriteListingFile(int index)
 {
     const int days = ListingDays(index);
     if (days == 0 || ListingToPrinter(index)) return false;
-    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+    if (!orbit::DaysWithinCalendar(tracker_.model.Now(), days)) {
+        tracker_.notifier.Stop(listings::kListingTitle, listings::kCalendarEndText);
+        return false;
+    }
+    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
                                                    listings::StationTextsOf(tracker_.settings()),
                                                    tracker_.settings().MinimumElevation, &lastDay_);
     const std::string path = ListingPath(index);
@@ -45,7 +50,11 @@ void ListingController::PrintListing(int index, listings::PrintSink& sink)
 {
     const int days = ListingDays(index);
     if (days == 0 || !ListingToPrinter(index)) return;
-    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.clock.Now(), days,
+    if (!orbit::DaysWithinCalendar(tracker_.model.Now(), days)) {
+        tracker_.notifier.Stop(listings::kListingTitle, listings::kCalendarEndText);
+        return;
+    }
+    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
                            listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation,
                            &lastDay_);
 }

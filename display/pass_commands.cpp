@@ -109,7 +109,7 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
 
 listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
 {
-    const orbit::LocalDateTime now = clock.Now();
+    const orbit::LocalDateTime now = clock.Now(model.zoneSettings().Offset());
     const orbit::ZoneSettings& zone = model.zoneSettings();
     const int utHour = now.Hour - zone.ZoneIndex + 11 - zone.DaylightSaving;
     return listings::MinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
@@ -178,7 +178,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
-    return RunDue(settings, now, passes_, clock.Now().Second);
+    return RunDue(settings, now, passes_, clock.Now(model.zoneSettings().Offset()).Second);
 }
 
 std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,

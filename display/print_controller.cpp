@@ -4,6 +4,7 @@
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "listings/list_text.h"
+#include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
 #include "listings/print_views.h"
 
@@ -15,7 +16,9 @@ std::vector<int> ShownSlots(const Tracker& tracker)
     const int count = tracker.model.setTable().Count;
     for (int b = 0; b < kSatelliteButtons; ++b) {
         const int slot = tracker.buttons.Slot(b);
-        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count) sets.push_back(slot);
+        if (tracker.buttons.Shown(b) >= 1 && slot >= 1 && slot <= count &&
+            !listings::ListRefused(tracker.model.setTable()[slot].Inclination))
+            sets.push_back(slot);
     }
     return sets;
 }
@@ -23,7 +26,7 @@ std::vector<int> ShownSlots(const Tracker& tracker)
 void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs& inputs)
 {
     orbit::OrbitalModel& model = tracker_.model;
-    const orbit::LocalDateTime now = tracker_.clock.Now();
+    const orbit::LocalDateTime now = model.Now();
     const orbit::LocalDateTime listDate = orbit::AddDays(now, inputs.ListDay - 1);
     const std::string zone = listings::ZoneText(model.zoneSettings());
     const listings::PrintHeading heading{listings::LongDateText(listDate),

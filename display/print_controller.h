@@ -18,7 +18,7 @@ struct PrintInputs {
 };
 
 // The sets of the satellites shown through their buttons, in button order: buttons whose
-// shown flag is at least 1 and which hold a loaded set.
+// shown flag is at least 1 and which hold a loaded set of the lists' inclinations.
 std::vector<int> ShownSlots(const Tracker& tracker);
 
 class PrintController {

@@ -8,6 +8,9 @@
 
 namespace listings {
 
+// The refusal of a span that runs past the calendar's last day.
+inline constexpr const char* kCalendarEndText = "Dates after December 31, 2099 cannot be computed.";
+
 // The texts the time bar and the computer-clock frame show.
 struct ClockTexts {
     std::array<std::string, 5> Ep;    // year, month, day, hour, minute

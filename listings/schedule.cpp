@@ -27,11 +27,22 @@ orbit::SatelliteState LookAt(orbit::OrbitalModel& model, UtMinute when)
     return model.satelliteState();
 }
 
+// "S" when the sub-satellite latitude falls at a minute, "N" when it rises: the whole-degree
+// latitudes on either side, a minute further apart each time while they are equal.
+std::string DirectionAt(orbit::OrbitalModel& model, UtMinute when)
+{
+    for (UtMinute apart = 1; apart <= 30; ++apart) {
+        const int before = LookAt(model, when - apart).SubLatitude;
+        const int after = LookAt(model, when + apart).SubLatitude;
+        if (after != before) return after < before ? "S" : "N";
+    }
+    return "N";
+}
+
 // The passes of one UT day as the scan records them.
 struct DayPass {
     UtMinute Aos{}, Los{};
     int MaxElevation{};
-    std::string Direction;
 };
 
 std::vector<DayPass> ScanUtDay(orbit::OrbitalModel& model, std::int32_t dayNumber)
@@ -48,8 +59,7 @@ std::vector<DayPass> ScanUtDay(orbit::OrbitalModel& model, std::int32_t dayNumbe
         const auto i = static_cast<std::size_t>(n);
         const int aos = t.AosMinute[i], los = t.LosMinute[i];
         if (aos < 0 || los < aos) continue;
-        passes.push_back({MinuteOf(dayNumber, 0, aos), MinuteOf(dayNumber, 0, los), t.PassMaxElevation[i],
-                          DirectionLetter(t.Direction[i])});
+        passes.push_back({MinuteOf(dayNumber, 0, aos), MinuteOf(dayNumber, 0, los), t.PassMaxElevation[i]});
     }
     return passes;
 }
@@ -141,7 +151,6 @@ std::vector<ScheduledPass> FindPasses(orbit::OrbitalModel& model, int slot, UtMi
         s.Aos = p.Aos;
         s.Los = p.Los;
         s.MaxElevation = p.MaxElevation;
-        s.Direction = p.Direction;
         s.AosAzimuth = LookAt(model, p.Aos).Azimuth;
         s.LosAzimuth = LookAt(model, p.Los).Azimuth;
         // The first scan step at the recorded maximum; the highest step when none reaches it.
@@ -156,6 +165,7 @@ std::vector<ScheduledPass> FindPasses(orbit::OrbitalModel& model, int slot, UtMi
             }
             if (elevation > highest) highest = elevation, s.MaxElevationTime = m;
         }
+        s.Direction = DirectionAt(model, s.MaxElevationTime);
         passes.push_back(s);
     }
     return passes;

@@ -19,7 +19,7 @@ struct ScheduledPass {
     int AosAzimuth{}, LosAzimuth{};
     int MaxElevation{};           // whole degrees, as the day's pass table records it
     UtMinute MaxElevationTime{};  // the first scan step that reaches it
-    std::string Direction;        // "S" southbound, "N" otherwise (at AOS)
+    std::string Direction;        // motion at the highest point: "S" southbound, "N" northbound
 };
 
 // The passes of the selected set (SetUpSatellite done and succeeded) whose LOS is at or after

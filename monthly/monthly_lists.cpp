@@ -49,20 +49,26 @@ bool MonthlyLists::m_5_Click(int Index)
 
 MonthlyLists::Opening MonthlyLists::Form_Load()
 {
-    const orbit::LocalDateTime today = context_.model.computerClock().Now();
+    const orbit::LocalDateTime today = context_.model.Now();
     settings_.StartDay = Int16(today.Day);
     settings_.StartMonth = Int16(today.Month);
     settings_.Year = Int16(today.Year);
+    presentYear_ = today.Year;
+    presentMonth_ = today.Month;
     settings_.Duration = 1;
     settings_.PassesPerDay = 4;
     settings_.NSCodes = 0;
     settings_.ShowElevation = 0;
-    return {listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination), today.Month - 1, today.Day};
+    return {listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination), today.Month - 1, today.Day,
+            today.Year};
 }
 
-void MonthlyLists::xmonth_Click(int Index)
+int MonthlyLists::xmonth_Click(int Index)
 {
     settings_.StartMonth = Int16(Index + 1);
+    if (presentYear_ != 0)
+        settings_.Year = Int16(settings_.StartMonth < presentMonth_ ? presentYear_ + 1 : presentYear_);
+    return settings_.Year;
 }
 
 void MonthlyLists::Sbar_Change(int Value)
@@ -106,6 +112,11 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
 
     s.StartDay = Int16(startDay);
     const DaySpan span = CompileSpan(s.Year, s.StartMonth, s.StartDay, s.Duration);
+    if (span.End > orbit::DayNumber(orbit::kLastCalendarYear, 12, 31)) {
+        context_.notifier.Stop(listings::kMonthlyFileTitle, listings::kCalendarEndText);
+        result.Refused = true;
+        return result;
+    }
     orbit::ComputeInstant& instant = model.computeInstant();
     instant.InstantDayNumber = span.Start;
     model.SetClockDate(instant.InstantDayNumber);

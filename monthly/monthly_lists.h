@@ -72,6 +72,7 @@ struct CompileResult {
     bool Written = false;   // file: the file was written
     std::string Reason;     // file: why it was not
     int Days = 0;           // rows compiled
+    bool Refused = false;   // the span runs past 31 December 2099: nothing compiled, the refusal told
 };
 
 class MonthlyLists {
@@ -87,10 +88,13 @@ public:
         std::string Title;
         int MonthIndex{};   // the checked month 0..11
         int Day{};          // the scroll bar and the day label
+        int Year{};         // the year the list compiles
     };
     // Today's date from the computer clock; duration 1, four passes, no letters, no elevations.
     Opening Form_Load();
-    void xmonth_Click(int Index);
+    // A month earlier than the present one is that month of the next year; returns the year
+    // the list compiles.
+    int xmonth_Click(int Index);
     void Sbar_Change(int Value);
     // Returns the day the scroll bar and label are to show (1 for two months or more, else as it was).
     int xduration_Click(int Index);
@@ -111,6 +115,9 @@ public:
 private:
     MonthlyContext context_;
     MonthlySettings settings_;
+    // The present month and year as the dialog opened (Form_Load); 0 before.
+    int presentYear_ = 0;
+    int presentMonth_ = 0;
 };
 
 }  // namespace monthly

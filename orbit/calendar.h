@@ -12,6 +12,8 @@ inline constexpr double kMeanYear = 365.25;   // days; the day count's year leng
 // Day count of a date. The day may be 0 (last day of the month before) or run past the
 // month's end; the month may lie outside 1..12 by the same rule.
 std::int32_t DayNumber(int year, int month, int day);
+// The last year the calendar counts: dates after 31 December of it are refused.
+inline constexpr int kLastCalendarYear = 2099;
 
 struct CalendarDate {
     int Year{};

@@ -22,13 +22,32 @@ LocalDateTime AddDays(const LocalDateTime& t, int days)
     return later;
 }
 
-LocalDateTime SystemClock::Now() const
+bool DaysWithinCalendar(const LocalDateTime& from, int days)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-            local.tm_sec > 59 ? 59 : local.tm_sec};
+    return DayNumber(from.Year, from.Month, from.Day) + days - 1 <= DayNumber(kLastCalendarYear, 12, 31);
+}
+
+LocalDateTime AddHours(const LocalDateTime& t, int hours)
+{
+    LocalDateTime later = t;
+    const int hour = t.Hour + hours;
+    const int days = hour >= 0 ? hour / 24 : -((23 - hour) / 24);
+    later.Hour = hour - days * 24;
+    return AddDays(later, days);
+}
+
+LocalDateTime SystemClock::UtcNow() const
+{
+    const std::time_t now = seconds_ ? seconds_() : std::time(nullptr);
+    std::tm utc{};
+    if (!gmtime_r(&now, &utc)) return {1970, 1, 1, 0, 0, 0};
+    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+            utc.tm_sec > 59 ? 59 : utc.tm_sec};
+}
+
+LocalDateTime SystemClock::Now(int zoneOffsetHours) const
+{
+    return AddHours(UtcNow(), zoneOffsetHours);
 }
 
 }  // namespace orbit

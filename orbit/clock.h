@@ -1,10 +1,15 @@
 #pragma once
 // The computer clock: the one place where the program learns what time it is. Production
-// reads the system clock; tests and the command-line predictor set any instant.
+// reads the system clock's UTC and turns it into the station's local reading with the station's
+// zone, so the machine's own time zone changes nothing; tests and the command-line predictor
+// set any instant as the station's local reading.
+#include <ctime>
+#include <functional>
+#include <utility>
 
 namespace orbit {
 
-// A local date and time of the computer clock.
+// A date and time: the station's local reading, or a UT reading where a name says so.
 struct LocalDateTime {
     int Year{};
     int Month{};    // 1..12
@@ -18,24 +23,39 @@ bool operator==(const LocalDateTime& a, const LocalDateTime& b);
 
 // The same local time of day `days` calendar days later (or earlier when negative).
 LocalDateTime AddDays(const LocalDateTime& t, int days);
+// Whether `days` days from the date of `from` on (that day the first) end by 31 December of the
+// calendar's last year.
+bool DaysWithinCalendar(const LocalDateTime& from, int days);
+// The reading `hours` later (or earlier when negative), across day, month and year ends.
+LocalDateTime AddHours(const LocalDateTime& t, int hours);
 
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual LocalDateTime Now() const = 0;   // local time
+    // The station's local reading of the present instant, for a station whose zone is
+    // `zoneOffsetHours` ahead of UT (ZoneSettings::Offset).
+    virtual LocalDateTime Now(int zoneOffsetHours) const = 0;
 };
 
-// The operating system's local time.
+// The operating system's clock, read in UTC.
 class SystemClock final : public Clock {
 public:
-    LocalDateTime Now() const override;
+    // `seconds` gives the seconds since 1970-01-01 00:00 UTC; std::time by default.
+    explicit SystemClock(std::function<std::time_t()> seconds = {}) : seconds_(std::move(seconds)) {}
+    LocalDateTime Now(int zoneOffsetHours) const override;
+    // The present instant in UT.
+    LocalDateTime UtcNow() const;
+
+private:
+    std::function<std::time_t()> seconds_;
 };
 
 // A clock that stands still at the instant it is given, or moves only when told to.
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(const LocalDateTime& now) : now_(now) {}
-    LocalDateTime Now() const override { return now_; }
+    // The station's local reading it was given, whatever the zone.
+    LocalDateTime Now(int /*zoneOffsetHours*/) const override { return now_; }
     void Set(const LocalDateTime& now) { now_ = now; }
 
 private:

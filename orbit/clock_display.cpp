@@ -47,7 +47,7 @@ void OrbitalModel::FillZoneNames()
 
 void OrbitalModel::ResetClock()
 {
-    SetInstantFromDate(computerClock_.Now());
+    SetInstantFromDate(Now());
     clock_.ClockYear = instant_.InstantYear;
     clock_.ClockMonth = instant_.InstantMonth;
     clock_.ClockDay = instant_.InstantDay;
@@ -104,7 +104,7 @@ void OrbitalModel::ShowClock()
         shown.LabelZone = zone;
         zone_.HeadingZone = zone;
         shown.ComputerTimeShown = true;
-        shown.ComputerTime = computerClock_.Now();
+        shown.ComputerTime = Now();
     } else {
         zone_.HeadingZone = NamedZone{};
     }

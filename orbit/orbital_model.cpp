@@ -68,7 +68,7 @@ void OrbitalModel::SetClockDate(std::int32_t dayNumber)
 
 int OrbitalModel::ClockTwoDigitYear() const
 {
-    return computerClock_.Now().Year % 100;
+    return Now().Year % 100;
 }
 
 void OrbitalModel::StoreElementSet(int slot, std::string_view name, std::string_view line1, std::string_view line2)
@@ -211,25 +211,45 @@ Position OrbitalModel::PositionOf(int slot, float instantFraction, Propagation p
 NextPasses OrbitalModel::FindNextPasses()
 {
     const int savedElevation = state_.Elevation;
-    const LocalDateTime now = computerClock_.Now();
+    // The present minute in the lists' own time, so that the scans count the same hours.
+    const LocalDateTime now = ListsNow();
+    const int step = std::max<int>(1, currentSatellite_.ScanStepMinutes);
+    const int lastStepOfDay = 23 * 60 + 59 - 59 % step;
     NextPasses next;
-    const auto scanFrom = [&](const LocalDateTime& day, int hour, int minute, std::size_t first) {
+    const auto scanFrom = [&](const LocalDateTime& day, int hour, int minute) {
         SetInstantFromDate(day);
         auto h = static_cast<std::int16_t>(hour);
         auto m = static_cast<std::int16_t>(minute);
         passes_.ClearPassTimes();
         ScanFrom(h, m);
+    };
+    const auto take = [&](std::size_t first) {
         for (std::size_t k = 0; k < 2; ++k) {
             next.Aos[first + k] = passes_.AosMinute[k + 1];
             next.Los[first + k] = passes_.LosMinute[k + 1];
         }
     };
-    scanFrom(now, now.Hour, now.Minute, 0);
-    if (next.Aos[0] == kNoTime || next.Aos[1] == kNoTime) scanFrom(AddDays(now, 1), 0, 0, 2);
+    scanFrom(now, now.Hour, now.Minute);
+    take(0);
+    const bool tomorrowScanned = next.Aos[0] == kNoTime || next.Aos[1] == kNoTime;
+    if (tomorrowScanned) {
+        scanFrom(AddDays(now, 1), 0, 0);
+        take(2);
+    }
 
     int f = 0;
     while (f < 4 && next.Aos[static_cast<std::size_t>(f)] == kNoTime) ++f;
     next.First = f == 4 ? 0 : f;
+
+    // A pass still under way at the day's last step ends at its LOS of the next day.
+    const auto first = static_cast<std::size_t>(next.First);
+    if (next.Aos[first] != kNoTime && next.Los[first] == lastStepOfDay) {
+        if (!tomorrowScanned || first >= 2) scanFrom(AddDays(now, first >= 2 ? 2 : 1), 0, 0);
+        if (passes_.AosMinute[1] == 0 && passes_.LosMinute[1] != kNoTime) {
+            next.Los[first] = passes_.LosMinute[1];
+            next.LosNextDay = true;
+        }
+    }
 
     SetInstantFromDate(AddDays(now, next.First >= 2 ? 1 : 0));
     state_.Elevation = savedElevation;

@@ -36,6 +36,8 @@ struct NextPasses {
     std::array<std::int16_t, 4> Aos{kNoTime, kNoTime, kNoTime, kNoTime};
     std::array<std::int16_t, 4> Los{kNoTime, kNoTime, kNoTime, kNoTime};
     int First = 0;
+    // The first pass is under way at the end of its day: its Los is a minute of the next day.
+    bool LosNextDay = false;
 };
 
 // Everything a computation changes on the model, to put it back afterwards.
@@ -95,6 +97,8 @@ public:
     // Pass scans over the display day.
     // From hour:00 to 23:59; fills the pass table and the ephemeris steps. hour is 24 on return.
     void ScanDay(std::int16_t& hour);
+    // The same from hour:minute on.
+    void ScanDay(std::int16_t& hour, int minute);
     // From hour:minute to 23:59, without ephemeris steps; then moves the instant's date one day
     // on. hour is 24 and minute 0 on return.
     void ScanFrom(std::int16_t& hour, std::int16_t& minute);
@@ -108,8 +112,9 @@ public:
     // set up, propagated and its look angles taken. With WhenUsable a set that does not set up
     // is not propagated. The model keeps that set-up and state.
     Position PositionOf(int slot, float instantFraction, Propagation propagation = Propagation::WhenUsable);
-    // The next passes of the satellite set up, from the computer clock's minute to the end of
-    // its day and, when fewer than two are left, through the next day. The instant is left on
+    // The next passes of the satellite set up, from the present minute in the lists' time
+    // (ListsNow) to the end of its day and, when fewer than two are left, through the next day;
+    // the first one, when under way at the end of its day, with its LOS of the day after. The instant is left on
     // the day of the first pass found (today when none), the satellite's elevation as it was;
     // the pass table holds the last scan.
     NextPasses FindNextPasses();
@@ -170,6 +175,10 @@ public:
     const ShownClock& shownClock() const { return shownClock_; }
     ShownClock& shownClock() { return shownClock_; }
     const Clock& computerClock() const { return computerClock_; }
+    // The present instant as the station's local reading (the computer's UTC in the station's
+    // zone), and as the lists read it: that local reading in local-time mode, UT otherwise.
+    LocalDateTime Now() const { return computerClock_.Now(zone_.Offset()); }
+    LocalDateTime ListsNow() const { return AddHours(Now(), zone_.LocalTimeMode ? 0 : -zone_.Offset()); }
 
     // The satellite the user selected: a slot of the set table, changed only by Select.
     void Select(int slot) { selectedSlot_ = slot; }
@@ -187,6 +196,10 @@ public:
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
+    // The highest whole-degree elevation of the steps before UT hour:minute, going back one
+    // step at a time while the satellite stays above the horizon (at most a day); 0 when the
+    // step before is not above it. The state and the instant are left as they were.
+    int HighestElevationBefore(int utHour, int minute, int step);
     // The set-up of SetUpSatellite into `c`; the observer's steps only when `station` is given.
     bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;

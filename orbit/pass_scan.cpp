@@ -43,6 +43,11 @@ void OrbitalModel::ScanDay(std::int16_t& hour)
     Scan(hour, 0, true);
 }
 
+void OrbitalModel::ScanDay(std::int16_t& hour, int minute)
+{
+    Scan(hour, std::clamp(minute, 0, 59), true);
+}
+
 void OrbitalModel::ScanFrom(std::int16_t& hour, std::int16_t& minute)
 {
     Scan(hour, minute, false);
@@ -74,6 +79,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     // the scan ends.
     int losMinute = 0;
     const auto writeLos = [&] { t.LosMinute[static_cast<std::size_t>(passCount)] = static_cast<std::int16_t>(losMinute); };
+    bool firstStep = true;
 
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
@@ -113,7 +119,13 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 if (passCount <= kMaxPasses) {
                     const auto n = static_cast<std::size_t>(passCount);
                     losMinute = displayHour * 60 + minute;
-                    if (s.Elevation > t.CarriedElevation) t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
+                    if (firstStep) {
+                        // A pass under way at the scan's start: its own highest elevation.
+                        const int before = lookAngles ? HighestElevationBefore(u, minute, step) : 0;
+                        t.PassMaxElevation[n] = static_cast<std::int16_t>(std::max(before, s.Elevation));
+                    } else if (s.Elevation > t.CarriedElevation) {
+                        t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
+                    }
                 }
             } else {
                 if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
@@ -122,6 +134,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
             t.CarriedElevation = static_cast<std::int16_t>(s.Elevation);
             previousSubLatitude = s.SubLatitude;
             skipper.Taken(u * 60 + minute, s);
+            firstStep = false;
         }
         instant_.InstantMinute = SaturatingInt16(minute);
     }

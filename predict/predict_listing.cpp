@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
@@ -98,7 +99,7 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
         printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
         printing::QtPrintSink sink(printer);
-        listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
+        listings::PrintListing(sink, model, sets, model.Now(), o.Days,
                                listings::StationTextsOf(station), station.MinimumElevation);
         if (sink.failed()) failure = PrinterFailure(sink, target);
     }
@@ -122,6 +123,7 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
 std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
                        const std::vector<int>& chosen)
 {
+    if (!orbit::DaysWithinCalendar(model.Now(), o.Days)) return listings::kCalendarEndText;
     const std::vector<int> sets(chosen.begin(), chosen.begin() + static_cast<long>(std::min(chosen.size(), kButtons)));
     if (!o.PdfPath.empty()) {
 #ifdef ZENITRAK_PDF
@@ -132,7 +134,7 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
         return "this zenitrak-predict was built without Qt and cannot write PDF files";
 #endif
     }
-    const std::string text = listings::ListingText(model, sets, model.computerClock().Now(), o.Days,
+    const std::string text = listings::ListingText(model, sets, model.Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);
     if (o.OutputPath.empty() || o.OutputPath == kStandardOutput) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return std::string("cannot write the output: ") + std::strerror(errno);

@@ -30,7 +30,7 @@ void Note(const std::string& message)
 // The list date: the --date day, or today, at the computer clock's time of day.
 orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o)
 {
-    orbit::LocalDateTime day = model.computerClock().Now();
+    orbit::LocalDateTime day = model.Now();
     if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
     return day;
 }

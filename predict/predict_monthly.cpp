@@ -63,8 +63,8 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     const monthly::MonthlyLists::Opening opening = lists.Form_Load();
     int day = opening.Day;
     if (o.From) {
-        lists.settings().Year = static_cast<std::int16_t>(o.From->Year);
         lists.xmonth_Click(o.From->Month - 1);
+        lists.settings().Year = static_cast<std::int16_t>(o.From->Year);
     }
     day = lists.xduration_Click(o.Months - 1);
     if (o.From) day = o.From->Day;
@@ -75,7 +75,7 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
     std::string text;
     monthly::CompileTargets targets;
     targets.FileText = &text;
-    lists.Compile(day, o.PassesPerDay == 6, targets);
+    if (lists.Compile(day, o.PassesPerDay == 6, targets).Refused) return message.Line;
 
     if (!o.OutputPath.empty() && o.OutputPath != kStandardOutput) {
         const settings::WriteResult written = settings::WriteOutputFile(o.OutputPath, text);

@@ -15,7 +15,7 @@ namespace {
 // predict nothing.
 std::optional<double> PredictedDay(const orbit::OrbitalModel& model, const Options& o)
 {
-    const orbit::LocalDateTime now = model.computerClock().Now();
+    const orbit::LocalDateTime now = model.Now();
     const auto day = [](const orbit::LocalDateTime& t, double hours) {
         return static_cast<double>(orbit::DayNumber(t.Year, t.Month, t.Day)) + hours / 24.0;
     };

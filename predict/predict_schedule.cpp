@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "listings/clock_texts.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
 
@@ -13,8 +14,12 @@ namespace predict {
 
 int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
-    // Now in UT, from the computer clock's local time as the model turns it.
-    model.SetInstantFromDate(model.computerClock().Now());
+    // Now in UT, from the station's reading of the computer clock as the model turns it.
+    model.SetInstantFromDate(model.Now());
+    if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1)) {
+        std::fprintf(stderr, "zenitrak-predict: %s\n", listings::kCalendarEndText);
+        return 2;
+    }
     const orbit::ComputeInstant& instant = model.computeInstant();
     const listings::UtMinute now =
         listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);

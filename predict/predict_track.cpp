@@ -180,7 +180,7 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
 
     // The clock: the computer's, or a simulated one from --simulate-from running --speed times faster.
     orbit::SystemClock systemClock;
-    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : systemClock.Now());
+    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : systemClock.Now(model.zoneSettings().Offset()));
     const double speed = o.SimulateFrom ? o.Speed : 1.0;
     const auto realStart = std::chrono::steady_clock::now();
 
@@ -242,7 +242,7 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     const std::optional<int> slot = OneSet(model, o, slots);
     if (!slot) return kBadUse;
     const std::string name = model.setTable()[*slot].Name;
-    const orbit::LocalDateTime now = model.computerClock().Now();
+    const orbit::LocalDateTime now = model.Now();
     orbit::LocalDateTime from = now;
     if (o.Date) from = orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0};
     const orbit::UtSecond fromSecond = orbit::UtSecondOf(model, from);

@@ -85,7 +85,7 @@ std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Op
 // The model's instant on a local date at the computer clock's time of day.
 void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
 {
-    orbit::LocalDateTime day = model.computerClock().Now();
+    orbit::LocalDateTime day = model.Now();
     if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
     model.SetInstantFromDate(day);
 }
@@ -100,7 +100,7 @@ bool OrbitHoldsWhenAsked(orbit::OrbitalModel& model, const predict::Options& o, 
         instant.InstantDayNumber = orbit::DayNumber(o.At.Year, o.At.Month, o.At.Day);
         instant.InstantFraction = static_cast<float>((o.At.Hour + o.At.Minute / 60.0) / 24.0);
     } else if (o.Action == predict::Command::Monthly && o.From) {
-        orbit::LocalDateTime day = model.computerClock().Now();
+        orbit::LocalDateTime day = model.Now();
         day.Year = o.From->Year, day.Month = o.From->Month, day.Day = o.From->Day;
         model.SetInstantFromDate(day);
     } else {

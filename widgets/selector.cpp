@@ -72,6 +72,10 @@ Selector::Selector(monthly::MonthlyLists& lists, PrintSinkFactory printer, QWidg
         xmonth_[static_cast<std::size_t>(i)] = button;
         monthGrid->addWidget(button, i % 6, i / 6);
     }
+    xyear_ = new QLabel;
+    xyear_->setObjectName(QStringLiteral("xyear"));
+    xyear_->setAccessibleName(QStringLiteral("Year of the list"));
+    monthGrid->addWidget(xyear_, 6, 0, 1, 2);
 
     auto* dayBox = new QGroupBox(QStringLiteral("From day No"));
     auto* dayLayout = new QHBoxLayout(dayBox);
@@ -159,6 +163,7 @@ void Selector::Form_Load()
         xmonth_[static_cast<std::size_t>(opening.MonthIndex)]->setChecked(true);
     Sbar_->setValue(opening.Day);
     xday_->setText(QString::number(opening.Day));
+    xyear_->setText(QString::number(opening.Year));
     xduration_[0]->setChecked(true);
     YesNo_[0]->setChecked(true);
     passes_[0]->setChecked(true);
@@ -168,7 +173,7 @@ void Selector::Form_Load()
 
 void Selector::xmonth_Click(int Index)
 {
-    lists_.xmonth_Click(Index);
+    xyear_->setText(QString::number(lists_.xmonth_Click(Index)));
 }
 
 void Selector::Sbar_Change(int Value)

@@ -75,6 +75,7 @@ private:
     std::array<QRadioButton*, 12> xmonth_{};
     QScrollBar* Sbar_ = nullptr;
     QLabel* xday_ = nullptr;
+    QLabel* xyear_ = nullptr;   // the year the list compiles
     std::array<QRadioButton*, 4> xduration_{};
     std::array<QPushButton*, 2> OKbox_{};
     ProgressBox* pcbar_ = nullptr;

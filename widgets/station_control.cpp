@@ -123,7 +123,7 @@ bool StationControl::SetUpCopy(int slot)
 
 orbit::UtSecond StationControl::TimeBarSecond() const
 {
-    if (display::AtComputerClock(tracker_)) return orbit::UtSecondOf(tracker_.model, tracker_.clock.Now());
+    if (display::AtComputerClock(tracker_)) return orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
     const orbit::ClockState& c = tracker_.model.clockState();
     return orbit::UtSecondOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute, 0);
 }
@@ -229,7 +229,7 @@ void StationControl::Control()
         SetStatus(listings::WaitingForRealTimeText());
         return;
     }
-    const orbit::UtSecond now = orbit::UtSecondOf(tracker_.model, tracker_.clock.Now());
+    const orbit::UtSecond now = orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
     const int slot = tracker_.model.SelectedSlot();
     if (!follower_ || followedSlot_ != slot || follower_->Parked()) {
         if (follower_ && follower_->Parked() && followedSlot_ == slot && now <= follower_->span().Los) return;

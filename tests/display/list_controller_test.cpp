@@ -93,7 +93,7 @@ TEST(PassListDay, MenuDaysAndTheTimeBarDate)
     }
 }
 
-TEST(PassLists, RefusedBelowThirtyDegreesOfTheSelectedSatellite)
+TEST(PassLists, LowInclinationRefusesTheSelectedListAndIsLeftOutOfTheOthers)
 {
     struct Case {
         const char* name;
@@ -101,32 +101,42 @@ TEST(PassLists, RefusedBelowThirtyDegreesOfTheSelectedSatellite)
         bool refused;
     };
     const Case cases[] = {{"40 degrees is listed", 40.0f, false}, {"29.9 degrees is refused", 29.9f, true}};
+    const auto mentions = [](const std::vector<std::string>& lines, const std::string& name) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&name](const std::string& line) { return line.find(name) != std::string::npos; });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Lists l;
         l.Set(kNoaa15).Inclination = c.inclination;
-        // A low satellite on another button is not tested.
+        // A low satellite on another button is left out of the lists of every shown satellite.
         l.Show(1, kNoaa19);
         l.Set(kNoaa19).Inclination = 10.0f;
+        l.Show(2, kIss);
         l.tracker.state.PrintView = 3;
 
         const ListOutput selected = l.lists.m_1_Click(1);
         EXPECT_EQ(selected.Refused, c.refused);
         EXPECT_EQ(selected.Show, !c.refused);
-        EXPECT_EQ(l.tracker.state.PrintView, c.refused ? 3 : 1);
+        EXPECT_EQ(l.tracker.state.PrintView, c.refused ? 0 : 1) << "Print stays off after a refusal";
 
         l.lists.m_all_Click();
         const ListOutput all = l.lists.m_3_Click(1);
-        EXPECT_EQ(all.Refused, c.refused);
-        EXPECT_TRUE(all.Clear);   // emptied also when refused
-        EXPECT_EQ(all.Show, !c.refused);
+        EXPECT_FALSE(all.Refused);
+        EXPECT_TRUE(all.Show);
+        EXPECT_EQ(mentions(all.Lines, "NOAA 15"), !c.refused);
+        EXPECT_FALSE(mentions(all.Lines, "NOAA 19"));
+        EXPECT_TRUE(mentions(all.Lines, "ISS"));
         EXPECT_EQ(l.tracker.state.PrintView, 4);
 
         l.tracker.state.PrintView = 0;
         const ListOutput byTime = l.lists.m_4_Click(1);
-        EXPECT_EQ(byTime.Refused, c.refused);
-        EXPECT_EQ(byTime.Show, !c.refused);
-        EXPECT_EQ(l.tracker.state.PrintView, 5);   // also after a refusal
+        EXPECT_FALSE(byTime.Refused);
+        EXPECT_TRUE(byTime.Show);
+        EXPECT_EQ(mentions(byTime.Lines, "NOAA 15"), !c.refused);
+        EXPECT_FALSE(mentions(byTime.Lines, "NOAA 19"));
+        EXPECT_TRUE(mentions(byTime.Lines, "ISS"));
+        EXPECT_EQ(l.tracker.state.PrintView, 5);
 
         std::vector<std::string> titles;
         for (const auto& m : l.notifier.messages) {
@@ -135,8 +145,7 @@ TEST(PassLists, RefusedBelowThirtyDegreesOfTheSelectedSatellite)
             titles.push_back(m.Title);
         }
         if (c.refused)
-            EXPECT_EQ(titles, (std::vector<std::string>{listings::RefusalTitleSelected(), listings::RefusalTitleOthers(),
-                                                        listings::RefusalTitleOthers()}));
+            EXPECT_EQ(titles, std::vector<std::string>{listings::RefusalTitleSelected()});
         else
             EXPECT_TRUE(titles.empty());
     }

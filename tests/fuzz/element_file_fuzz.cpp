@@ -174,7 +174,7 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
         const bool usable = model.SetUpSucceeded();
         Require(usable == model.ElementsUsable(slot), "the set-up and the usability check disagree");
 
-        model.SetInstantFromDate(clock.Now());
+        model.SetInstantFromDate(model.Now());
         model.computeInstant().InstantFraction = 0.5F;
         model.Propagate();
         model.LookAngles();

@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!model.ElementsUsable(slot)) continue;
         model.Select(slot);
         model.SetUpSatellite(slot);
-        model.SetInstantFromDate(clock.Now());
+        model.SetInstantFromDate(model.Now());
         if (!model.OrbitHoldsNow()) continue;
         slots.push_back(slot);
         namesClean = namesClean && !NamesANumberWord(model.setTable()[slot].Name) &&
@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (slots.empty()) return 0;
 
     listings::ListContext context;
-    context.ListDate = clock.Now();
+    context.ListDate = model.Now();
     context.ZoneText = model.zoneSettings().ZoneText;
     context.MinimumElevation = shownStation.MinimumElevation;
     const auto scan = [&](int slot) {
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(text, namesClean, "the Keplerian elements");
         break;
     case 3:   // listing
-        text = listings::ListingText(model, slots, clock.Now(), 7, listings::StationTextsOf(shownStation),
+        text = listings::ListingText(model, slots, model.Now(), 7, listings::StationTextsOf(shownStation),
                                      shownStation.MinimumElevation);
         Check(text, namesClean, "the 7-day listing");
         break;
@@ -203,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     default: {   // schedule
-        model.SetInstantFromDate(clock.Now());
+        model.SetInstantFromDate(model.Now());
         const orbit::ComputeInstant& instant = model.computeInstant();
         const listings::UtMinute now =
             listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.setTable().Count = 1;
     model.Select(1);
     Require(model.SetUpSatellite(1) && model.SetUpSucceeded(), "a real set did not set up at a station on the Earth");
-    model.SetInstantFromDate(clock.Now());
+    model.SetInstantFromDate(model.Now());
     model.computeInstant().InstantFraction = 0.25F;
     model.Propagate();
     model.LookAngles();

@@ -397,12 +397,13 @@ TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
 
 // A month before the current one lists that month of the current year; a compile from the 1st
 // has the new month's empty line after the header's; "Omit date" rows begin with two blanks.
-TEST(MonthlyCompile, EarlierMonthOfThisYearWithoutDates)
+TEST(MonthlyCompile, EarlierMonthIsThatMonthOfNextYearWithoutDates)
 {
     Monthly m("NOAA 15");
     m.lists.m_5_Click(listings::kToScreen);
-    m.lists.Form_Load();
-    m.lists.xmonth_Click(0);
+    EXPECT_EQ(m.lists.Form_Load().Year, 2025);
+    EXPECT_EQ(m.lists.xmonth_Click(11), 2025) << "the present month";
+    EXPECT_EQ(m.lists.xmonth_Click(0), 2026) << "a month before December";
     EXPECT_EQ(m.lists.xduration_Click(0), 28) << "one month keeps the day";
     EXPECT_EQ(m.lists.xduration_Click(1), 1) << "two months start on the 1st";
     m.lists.dformat_Click(4);
@@ -419,8 +420,36 @@ TEST(MonthlyCompile, EarlierMonthOfThisYearWithoutDates)
     m.lists.dformat_Click(0);
     m.lists.xduration_Click(0);
     const Compiled dated = Compile(m, listings::kToScreen, 1, false);
-    EXPECT_EQ(dated.Screen[5].substr(0, 10), "2025/01/01");
-    EXPECT_EQ(dated.Screen.back().substr(0, 10), "2025/01/31");
+    EXPECT_EQ(dated.Screen[5].substr(0, 10), "2026/01/01");
+    EXPECT_EQ(dated.Screen.back().substr(0, 10), "2026/01/31");
+}
+
+TEST(MonthlyCompile, SpanPastTheYear2099IsRefused)
+{
+    struct Case {
+        int month, duration;
+        bool refused;
+    };
+    for (const Case c : {Case{12, 1, false}, Case{12, 2, true}, Case{11, 3, true}}) {
+        SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.duration));
+        Monthly m("NOAA 15");
+        m.lists.m_5_Click(listings::kToScreen);
+        m.lists.Form_Load();
+        m.lists.xmonth_Click(c.month - 1);
+        m.lists.settings().Year = 2099;
+        m.lists.xduration_Click(c.duration - 1);
+        m.lists.dformat_Click(0);
+        const Compiled compiled = Compile(m, listings::kToScreen, 1, false);
+        EXPECT_EQ(compiled.Result.Refused, c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(compiled.Screen.empty());
+            ASSERT_EQ(m.notifier.messages.size(), 1u);
+            EXPECT_EQ(m.notifier.messages[0].Text, "Dates after December 31, 2099 cannot be computed.");
+        } else {
+            ASSERT_FALSE(compiled.Screen.empty());
+            EXPECT_NE(compiled.Screen.back().find("2099"), std::string::npos) << compiled.Screen.back();
+        }
+    }
 }
 
 TEST(MonthlyCompile, FileThatCannotBeWrittenIsTold)

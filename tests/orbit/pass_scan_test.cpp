@@ -252,7 +252,9 @@ TEST(ScanDay, PassTableAgreesWithTheEphemerisLinesForEverySet)
             const int highest = std::max_element(run.begin(), run.end(), [](const ParsedLine& a, const ParsedLine& b) {
                                     return a.elevation < b.elevation;
                                 })->elevation;
-            EXPECT_EQ(t.PassMaxElevation[k + 1], highest);
+            // A pass under way at midnight also counts its steps of the day before.
+            if (run.front().minuteOfDay == 0) EXPECT_GE(t.PassMaxElevation[k + 1], highest);
+            else EXPECT_EQ(t.PassMaxElevation[k + 1], highest);
             EXPECT_EQ(Direction(t, k + 1), run.front().latitude > stationLatitude ? "S" : "N");
         }
     }
@@ -397,28 +399,27 @@ TEST(ScanFrom, StartsAtTheGivenMinuteOfTheFirstHourOnly)
     ExpectPass(t, {8, "22:52", "23:05", 19, 348, "N"});
 }
 
-TEST(ScanFrom, DescendingFirstPassComparesWithThePassCountLeftBefore)
+TEST(ScanFrom, PassUnderWayAtTheStartCarriesItsOwnHighestElevation)
 {
-    struct Case {
-        const char* name;
-        std::int16_t passCountBefore;
-        int maxElevation;
-    };
-    const Case cases[] = {
-        {"lower than the first step", 0, 26},
-        {"equal to the first step", 26, 77},
-        {"higher than the first step", 40, 77},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // The whole day's scan gives the 09:38 pass its highest elevation.
+    December2025 whole;
+    whole.Day(kNoaa19Slot, 28);
+    std::int16_t fromMidnight = 0;
+    whole.Model.ScanDay(fromMidnight);
+    ASSERT_EQ(Aos(whole.Passes(), 2), "09:38");
+    const int highest = whole.Passes().PassMaxElevation[2];
+
+    // Whatever an earlier scan left in the table, the pass cut at 09:45 reads the same.
+    for (const std::int16_t carried : {std::int16_t{0}, std::int16_t{26}, std::int16_t{40}, std::int16_t{90}}) {
+        SCOPED_TRACE(carried);
         December2025 f;
         f.Day(kNoaa19Slot, 28);
         f.Model.dayPassTable().PassMaxElevation[1] = 77;
-        f.Model.dayPassTable().CarriedElevation = c.passCountBefore;
+        f.Model.dayPassTable().CarriedElevation = carried;
         std::int16_t hour = 9, minute = 45;
         f.Model.ScanFrom(hour, minute);
         EXPECT_EQ(Aos(f.Passes(), 1), "09:45");
-        EXPECT_EQ(f.Passes().PassMaxElevation[1], c.maxElevation);
+        EXPECT_EQ(f.Passes().PassMaxElevation[1], highest);
         EXPECT_EQ(f.Passes().PassMaxElevation[2], 58);
     }
 }

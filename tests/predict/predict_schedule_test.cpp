@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -69,13 +70,42 @@ TEST_F(ScheduleTest, AgreesWithTheDaysPassesForEverySet)
         ASSERT_EQ(f.size(), 9u);
         const std::string aos = TimeOn(f[2], "2025-12-28"), los = TimeOn(f[4], "2025-12-28");
         if (aos.empty() || los.empty()) continue;
-        fromSchedule[f[0]].push_back(aos + " " + los + " " + f[6] + " " + f[8]);
+        fromSchedule[f[0]].push_back(aos + " " + los + " " + f[6]);
     }
     for (const auto& f : Records({"passes", "--date", "2025-12-28"})) {
         if (f[2] == "00:00" || f[3] == "23:59") continue;
-        fromPasses[f[0]].push_back(f[2] + " " + f[3] + " " + f[4] + " " + f[6]);
+        fromPasses[f[0]].push_back(f[2] + " " + f[3] + " " + f[4]);
     }
     EXPECT_EQ(fromSchedule, fromPasses);
+}
+
+TEST_F(ScheduleTest, DirectionIsTheMotionAtTheHighestPoint)
+{
+    // The sub-satellite latitude a minute before and after the highest point, read with the
+    // state command: falling is "S", rising "N", whatever side of the station the pass rises on.
+    const auto latitudeAt = [this](const std::string& set, const std::string& iso, int minutes) {
+        const int hour = std::stoi(iso.substr(11, 2)), minute = std::stoi(iso.substr(14, 2)) + minutes;
+        char at[32];
+        std::snprintf(at, sizeof at, "%s %02d:%02d", iso.substr(0, 10).c_str(), hour + (minute + 60) / 60 - 1,
+                      (minute + 60) % 60);
+        const auto records = Records({"--sat", set, "state", "--at", at});
+        return records.size() == 1 && records[0].size() > 3 ? std::stoi(records[0][3]) : -999;
+    };
+    int southbound = 0, northbound = 0;
+    for (const std::string set : {"NOAA 19", "ISS (ZARYA)"}) {
+        for (const auto& f : Records({"--sat", set, "schedule"})) {
+            ASSERT_EQ(f.size(), 9u);
+            if (f[7].substr(11, 5) == "00:00" || f[7].substr(11, 5) == "23:59") continue;
+            SCOPED_TRACE(set + " " + f[7]);
+            const int before = latitudeAt(set, f[7], -1), after = latitudeAt(set, f[7], 1);
+            ASSERT_NE(before, -999);
+            if (before == after) continue;
+            EXPECT_EQ(f[8], after < before ? "S" : "N");
+            ++(f[8] == "S" ? southbound : northbound);
+        }
+    }
+    EXPECT_GT(southbound, 3);
+    EXPECT_GT(northbound, 3);
 }
 
 TEST_F(ScheduleTest, TimesAreUtWhateverTheListsShow)

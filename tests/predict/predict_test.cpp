@@ -137,6 +137,30 @@ TEST_F(PredictTest, TheClockOfNowDecidesTheEpochCentury)
                                 "zenitrak-predict: no set could be computed"}));
 }
 
+TEST_F(PredictTest, SpansPastTheYear2099AreRefused)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* now;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{"listing", "--days", "7"}, "2099-12-25 12:00:00", false},
+        {{"listing", "--days", "7"}, "2099-12-26 12:00:00", true},
+        {{"schedule", "--days", "3"}, "2099-12-28 12:00:00", false},
+        {{"schedule", "--days", "4"}, "2099-12-28 12:00:00", true},
+        {{"--sat", "NOAA 19", "monthly", "--months", "2"}, "2099-11-01 12:00:00", false},
+        {{"--sat", "NOAA 19", "monthly", "--months", "3"}, "2099-11-01 12:00:00", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[c.args.size() - 3] + " from " + c.now);
+        const Result r = Predict(c.args, c.now);
+        EXPECT_EQ(r.Status, c.refused ? 2 : 0) << r.Err;
+        EXPECT_EQ(r.Out.find("2100") == std::string::npos, true);
+        EXPECT_EQ(r.Err.find("Dates after December 31, 2099 cannot be computed.") != std::string::npos, c.refused) << r.Err;
+    }
+}
+
 TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)
 {
     const std::vector<std::string> lines = Output({"passes", "--date", "2025-12-28"});

@@ -78,34 +78,38 @@ private slots:
         QVERIFY(list->isHidden());
     }
 
-    // A selected satellite below 30 degrees of inclination is refused with a stop box, titled
-    // with 30 degrees for its own list and 50 for the two others.
+    // A selected satellite below 30 degrees of inclination: its own list is refused with a stop
+    // box and Print stays off; the lists of every shown satellite and by time leave it out.
     void refusalShowsTheStopBoxWithItsTitle()
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
         display::Tracker& tracker = t.window->tracker();
+        const std::string name = tracker.model.SelectedSet().Name;
         tracker.model.setTable()[tracker.model.SelectedSlot()].Inclination = 29.9f;
 
-        struct Case {
-            Qt::KeyboardModifiers modifiers;
-            std::string title;
-            bool printEnabled;
-        };
-        const Case cases[] = {{Qt::NoModifier, listings::RefusalTitleSelected(), false},
-                              {Qt::ControlModifier, listings::RefusalTitleOthers(), true},
-                              {Qt::ShiftModifier, listings::RefusalTitleOthers(), true}};
-        for (const Case& c : cases) {
+        QTest::keyClick(t.window.get(), Qt::Key_Escape);
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QCOMPARE(t.notifier.messages.size(), std::size_t{1});
+        QCOMPARE(t.notifier.messages[0].Kind, std::string("stop"));
+        QCOMPARE(t.notifier.messages[0].Title, listings::RefusalTitleSelected());
+        QCOMPARE(t.notifier.messages[0].Text, listings::RefusalText());
+        QVERIFY(!PrintEnabled(*t.window));
+        QVERIFY(Child<QListWidget>(*t.window, "aos_los")->isHidden());
+        QVERIFY(Child<QListWidget>(*t.window, "aos_los2")->isHidden());
+
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                      Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
             t.notifier.messages.clear();
             QTest::keyClick(t.window.get(), Qt::Key_Escape);
-            QTest::keyClick(t.window.get(), Qt::Key_F6, c.modifiers);
-            QCOMPARE(t.notifier.messages.size(), std::size_t{1});
-            QCOMPARE(t.notifier.messages[0].Kind, std::string("stop"));
-            QCOMPARE(t.notifier.messages[0].Title, c.title);
-            QCOMPARE(t.notifier.messages[0].Text, listings::RefusalText());
-            QCOMPARE(PrintEnabled(*t.window), c.printEnabled);
-            QVERIFY(Child<QListWidget>(*t.window, "aos_los")->isHidden());
-            QVERIFY(Child<QListWidget>(*t.window, "aos_los2")->isHidden());
+            QTest::keyClick(t.window.get(), Qt::Key_F6, modifiers);
+            QVERIFY(t.notifier.messages.empty());
+            for (const char* list : {"aos_los", "aos_los2"}) {
+                const auto* widget = Child<QListWidget>(*t.window, list);
+                for (int row = 0; row < widget->count(); ++row)
+                    QVERIFY2(!widget->item(row)->text().contains(QString::fromStdString(name)),
+                             qPrintable(widget->item(row)->text()));
+            }
         }
     }
 

@@ -96,6 +96,7 @@ private slots:
             QVERIFY(Checked(*dialog, QStringLiteral("xmonth_11")));
             QCOMPARE(Child<QScrollBar>(*dialog, QStringLiteral("Sbar"))->value(), 28);
             QCOMPARE(Child<QLabel>(*dialog, QStringLiteral("xday"))->text(), QStringLiteral("28"));
+            QCOMPARE(Child<QLabel>(*dialog, QStringLiteral("xyear"))->text(), QStringLiteral("2025"));
             for (const char* name : {"xduration_0", "YesNo_0", "E_show_0", "passes_0"})
                 QVERIFY2(Checked(*dialog, QLatin1String(name)), name);
             for (int i = 0; i < 5; ++i) QVERIFY(!Checked(*dialog, QStringLiteral("dformat_%1").arg(i)));
@@ -117,6 +118,8 @@ private slots:
         QCOMPARE(xday->text(), QStringLiteral("7"));
         for (const char* name : {"xmonth_0", "YesNo_1", "E_show_1", "passes_1", "dformat_0"})
             Click(*dialog, QLatin1String(name));
+        // January, earlier than the present December, is January of the next year.
+        QCOMPARE(Child<QLabel>(*dialog, QStringLiteral("xyear"))->text(), QStringLiteral("2026"));
         Click(*dialog, QStringLiteral("OKbox_0"));
 
         QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
@@ -124,9 +127,9 @@ private slots:
         QCOMPARE(lines.size(), 5 + 31 + 1);   // header, 7 January to 6 February, 1 February's empty line
         QCOMPARE(lines.mid(0, 5), (QStringList{"NOAA 15", "latitude : 52.4  Longitude : -2.", "Timezone :    (UT) ",
                                                 "( N = northbound; S = southbound )", ""}));
-        QVERIFY2(lines[5].startsWith(QStringLiteral("2025/01/07  ")), qPrintable(lines[5]));
+        QVERIFY2(lines[5].startsWith(QStringLiteral("2026/01/07  ")), qPrintable(lines[5]));
         QCOMPARE(lines[5].count(QStringLiteral("\u00B0 ")), 6);
-        QVERIFY(lines.back().startsWith(QStringLiteral("2025/02/06  ")));
+        QVERIFY(lines.back().startsWith(QStringLiteral("2026/02/06  ")));
         const auto& messages = t.notifier.messages;
         QVERIFY(!messages.empty());
         QCOMPARE(messages.back().Kind, std::string("information"));

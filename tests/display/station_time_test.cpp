@@ -1,0 +1,195 @@
+// The present instant at stations around the world on machines set to different zones: the
+// computer's UTC read in the station's zone, the next pass from it, "Today (remaining)" from it,
+// and a pass under way at midnight.
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "display/display_controller.h"
+#include "display/list_controller.h"
+#include "listings/next_pass.h"
+#include "listings/pass_texts.h"
+#include "orbit/calendar.h"
+#include "settings/settings_files.h"
+#include "orbit/test_support.h"
+#include "support/recorders.h"
+#include "support/temp_folder.h"
+
+namespace display {
+namespace {
+
+constexpr std::time_t k1710Utc = 1766941800;   // 2025-12-28 17:10:00 UTC
+
+struct StationCase {
+    const char* Name;
+    const char* Longitude;
+    int Offset;              // hours ahead of UT
+    const char* OwnZone;     // the machine set to the station's zone (POSIX form)
+    orbit::LocalDateTime Local;   // the station's reading at 17:10 UT
+};
+const StationCase kStations[] = {
+    {"0 degrees", "0", 0, "GMT0", {2025, 12, 28, 17, 10, 0}},
+    {"80 W", "-80", -5, "EST5", {2025, 12, 28, 12, 10, 0}},
+    {"120 E", "120", 8, "CST-8", {2025, 12, 29, 1, 10, 0}},
+    {"170 W", "-170", -11, "SST11", {2025, 12, 28, 6, 10, 0}},
+};
+
+// The machine's zone for the test's duration.
+class MachineZone {
+public:
+    explicit MachineZone(const std::string& zone)
+    {
+        if (const char* old = std::getenv("TZ")) saved_ = old, hadZone_ = true;
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+    }
+    ~MachineZone()
+    {
+        if (hadZone_) setenv("TZ", saved_.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::string saved_;
+    bool hadZone_ = false;
+};
+
+// The tracker started in a folder with the December 2025 sample and the station's settings,
+// on the system clock standing at 17:10 UT.
+struct StationTracker {
+    StationTracker(const char* longitude, int localTimeMode)
+    {
+        settings::StationSettings station;
+        station.LongitudeText = longitude;
+        station.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
+        folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(station));
+        folder.Write("Default.kep", test_support::TestData("elements-2025-12.txt"));
+        display.Form_Load();
+        display.Form_Activate();
+    }
+
+    test_support::TempFolder folder;
+    orbit::SystemClock clock{[] { return k1710Utc; }};
+    test_support::RecordingNotifier notifier;
+    Tracker tracker{clock, folder.path(), notifier};
+    DisplayController display{tracker};
+    ListController lists{tracker};
+};
+
+int MinuteOfDay(const orbit::LocalDateTime& t)
+{
+    return t.Hour * 60 + t.Minute;
+}
+
+TEST(StationTime, TheMachineZoneChangesNothing)
+{
+    for (const StationCase& s : kStations) {
+        for (const int localTimeMode : {0, 1}) {
+            std::map<std::string, std::string> nextText, remaining;
+            for (const std::string& zone : {std::string("UTC0"), std::string(s.OwnZone), std::string("IST-5:30")}) {
+                SCOPED_TRACE(std::string(s.Name) + (localTimeMode ? " local" : " UT") + " on " + zone);
+                MachineZone machine(zone);
+                StationTracker t(s.Longitude, localTimeMode);
+                orbit::OrbitalModel& model = t.tracker.model;
+                ASSERT_EQ(model.zoneSettings().Offset(), s.Offset);
+
+                // The station's reading, and the lists' one.
+                EXPECT_EQ(model.Now(), s.Local);
+                const orbit::LocalDateTime listsNow = localTimeMode ? s.Local : orbit::LocalDateTime{2025, 12, 28, 17, 10, 0};
+                EXPECT_EQ(model.ListsNow(), listsNow);
+
+                // The next pass starts at the present minute of the lists' day or later.
+                model.SetUpSatellite(model.SelectedSlot());
+                const orbit::NextPasses next = model.FindNextPasses();
+                ASSERT_NE(next.Aos[static_cast<std::size_t>(next.First)], orbit::kNoTime);
+                if (next.First < 2) {
+                    EXPECT_GE(next.Aos[static_cast<std::size_t>(next.First)], MinuteOfDay(listsNow));
+                }
+                nextText[zone] = listings::NextPassText(model);
+
+                // "Today (remaining)": in local time from the present local minute, so its first
+                // step is the whole day's first in-pass step from that minute on.
+                const EphemerisOutput out = t.lists.m_2_Click(0);
+                const orbit::DayPassTable& table = model.dayPassTable();
+                std::string first = out.ShowMessage ? "none" : listings::EphemerisLineText(table, 1).substr(8, 5);
+                remaining[zone] = first;
+                if (localTimeMode == 1) {
+                    model.SetInstantFromDate(model.Now());
+                    std::int16_t hour = 0;
+                    model.ScanDay(hour);
+                    std::string expected = "none";
+                    for (int i = 1; i <= model.dayPassTable().EphemerisStepCount; ++i) {
+                        const orbit::EphemerisStep& step = model.dayPassTable().EphemerisSteps[static_cast<std::size_t>(i)];
+                        if (step.Hour * 60 + step.Minute >= MinuteOfDay(s.Local)) {
+                            expected = listings::EphemerisLineText(model.dayPassTable(), i).substr(8, 5);
+                            break;
+                        }
+                    }
+                    EXPECT_EQ(first, expected);
+                }
+            }
+            EXPECT_EQ(nextText["UTC0"], nextText[s.OwnZone]) << s.Name;
+            EXPECT_EQ(nextText["UTC0"], nextText["IST-5:30"]) << s.Name;
+            EXPECT_EQ(remaining["UTC0"], remaining[s.OwnZone]) << s.Name;
+            EXPECT_EQ(remaining["UTC0"], remaining["IST-5:30"]) << s.Name;
+        }
+    }
+}
+
+// NOAA 18 over Birmingham (lists in UT): a pass runs from the evening of 27 December 2025 into
+// 00:02 of the 28th.
+struct MidnightPass : ::testing::Test {
+    explicit MidnightPass(const orbit::LocalDateTime& now = {2025, 12, 27, 23, 40, 0}) : f(now)
+    {
+        f.Load(orbit::test::ReadElementFile("elements-2025-12.txt"));
+        for (int slot = 1; slot <= f.Model.setTable().Count; ++slot) {
+            if (f.Model.setTable()[slot].Name == "NOAA 18") noaa18 = slot;
+            if (f.Model.setTable()[slot].Name == "ISS (ZARYA)") iss = slot;
+            if (f.Model.setTable()[slot].Name == "METOP-B") metop = slot;
+        }
+    }
+    // Its highest elevation in the day list of the 28th, listed after `before`.
+    int StubElevationAfter(int before)
+    {
+        const orbit::LocalDateTime day{2025, 12, 28, 0, 0, 0};
+        if (before != 0) f.Model.PassesOfDay(before, day);
+        const orbit::DayPassTable& t = f.Model.PassesOfDay(noaa18, day);
+        EXPECT_EQ(t.AosMinute[1], 0);
+        return t.PassMaxElevation[1];
+    }
+    orbit::test::ModelFixture f;
+    int noaa18 = 0, iss = 0, metop = 0;
+};
+
+TEST_F(MidnightPass, NextPassEndsAtItsLosOfTheNextDay)
+{
+    f.Model.Select(noaa18);
+    f.Model.SetUpSatellite(noaa18);
+    const orbit::NextPasses next = f.Model.FindNextPasses();
+    EXPECT_TRUE(next.LosNextDay);
+    const std::string text = listings::NextPassText(f.Model);
+    EXPECT_EQ(text.substr(5), " to 00:02   (UT) ") << text;
+    EXPECT_GE(text.substr(0, 5), "23:40") << text;
+}
+
+TEST_F(MidnightPass, StubCarriesItsOwnElevationWhateverIsListedBefore)
+{
+    // The pass's highest elevation, from the scan of the day it rose on.
+    f.Model.SetUpSatellite(noaa18);
+    const orbit::DayPassTable& evening = f.Model.PassesOfDay(noaa18, {2025, 12, 27, 0, 0, 0});
+    const auto last = static_cast<std::size_t>(evening.PassCount);
+    ASSERT_EQ(evening.LosMinute[last], 23 * 60 + 59);
+    const int highest = evening.PassMaxElevation[last];
+
+    EXPECT_EQ(StubElevationAfter(0), highest);
+    EXPECT_EQ(StubElevationAfter(iss), highest);
+    EXPECT_EQ(StubElevationAfter(metop), highest);
+    EXPECT_EQ(StubElevationAfter(noaa18), highest);
+}
+
+}  // namespace
+}  // namespace display
