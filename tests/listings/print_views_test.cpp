@@ -1,5 +1,6 @@
 // The printed views and the seven- and fourteen-day listings, recorded call by call, and the
 // listing file's text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,8 +187,8 @@ TEST(DayPage, TwoColumnsPerDay)
     const Calls heading = {
         "size 10", "end line", "A on", "B on", "tab 2", "text Sunday, December 28, 2025", "B off", "tab 32",
         "text Location : Birmingham", "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on",
-        "tab 2", "text N/S Satellite", "tab 22", "text A.O.S. L.O.S. Dur.  Elev", "tab 49", "text N/S Satellite",
-        "tab 68", "text A.O.S. L.O.S. Dur.  Elev", "end line", "B off", "A off", "end line"};
+        "tab 2", "text N/S Satellite", "tab 25", "text A.O.S. L.O.S.  Dur.  Elev", "tab 53", "text N/S Satellite",
+        "tab 76", "text A.O.S. L.O.S.  Dur.  Elev", "end line", "B off", "A off", "end line"};
     const auto row = [](const std::string& left, const std::string& right) {
         const auto half = [](const std::string& line, bool name) {
             if (line.empty()) return std::string();
@@ -220,6 +221,39 @@ TEST(DayPage, TwoColumnsPerDay)
         expected.insert(expected.end(), {"end line", "end line"});
         EXPECT_EQ(sink.calls, expected);
     }
+}
+
+TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
+{
+    const listings::StationTexts station{"Birmingham", "52.4", "-2."};
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20; ++i) {
+        const std::string t = (i < 10 ? "0" : "") + std::to_string(i) + ":00";
+        lines.push_back(t + "N  SAT " + std::to_string(i) + std::string(i < 10 ? 9 : 8, ' ') + t + "  " + t + "   10    20" + kDeg);
+    }
+    RecordingPrintSink sink;
+    sink.pageLines = 12;   // room for the heading and 7 rows
+    listings::PrintDayPage(sink, "Sunday, December 28, 2025", station, lines);
+    const Calls& c = sink.calls;
+    const auto at = [&](const std::string& call, std::size_t from = 0) {
+        return static_cast<std::size_t>(std::find(c.begin() + static_cast<long>(from), c.end(), call) - c.begin());
+    };
+    const std::size_t page = at("new page");
+    ASSERT_LT(page, c.size());
+    EXPECT_EQ(at("new page", page + 1), c.size()) << "one page break";
+    // Page 1: 13 lines in 7 rows, so its right column starts with line 8, not with a line of the
+    // next page.
+    EXPECT_LT(at("text " + lines[6].substr(5, 15)), page);
+    EXPECT_LT(at("text " + lines[7].substr(5, 15)), page);
+    EXPECT_EQ(c[at("text " + lines[0].substr(5, 15)) + 4], "text " + lines[7].substr(5, 15));
+    EXPECT_LT(at("text " + lines[12].substr(5, 15)), page);
+    // Page 2: the title and " (continued)", the headings, then the other 7 lines in 4 rows.
+    EXPECT_LT(at("text Sunday, December 28, 2025"), page);
+    const std::size_t continued = at("text Sunday, December 28, 2025 (continued)");
+    EXPECT_GT(continued, page);
+    EXPECT_LT(continued, c.size());
+    EXPECT_LT(at("text N/S Satellite", page), at("text " + lines[13].substr(5, 15)));
+    EXPECT_EQ(c[at("text " + lines[13].substr(5, 15)) + 4], "text " + lines[17].substr(5, 15));
 }
 
 TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
