@@ -101,9 +101,9 @@ TEST(PrintViews, EphemerisPrintsItsStoredLinesUnderItsDate)
     listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", {"line one", "line two"});
     const Calls expected = {
         "end line", "A on", "B on", "tab 10", "text NOAA 19", "end line", "A off", "end line", "tab 10",
-        "text Saturday, December 27, 2025", "end line", "B off", "A on", "end line", "tab 10",
-        "text Orbit   Time     MA   Range  EL   AZ    RR   ALT   Slat  Slon", "end line", "A off", "tab 16",
-        "text    (UT)           km    " + kDeg + "    " + kDeg + "          km     " + kDeg + " (deg.W)", "end line",
+        "text Saturday, December 27, 2025", "end line", "B off", "A on", "end line", "tab 18",
+        "text  Orbit  Time      MA   Range  EL   AZ    RR   ALT  Slat  Slon", "end line", "A off", "tab 18",
+        "text         (UT)              km   " + kDeg + "    " + kDeg + "          km     " + kDeg + " (deg.W)", "end line",
         "end line", "tab 18", "text line one", "end line", "tab 18", "text line two", "end line", "tab 10",
         "text " + std::string(72, '_'), "end line"};
     EXPECT_EQ(sink.calls, expected);
