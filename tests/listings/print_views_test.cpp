@@ -256,6 +256,17 @@ TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
     EXPECT_EQ(c[at("text " + lines[13].substr(5, 15)) + 4], "text " + lines[17].substr(5, 15));
 }
 
+TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
+{
+    const orbit::DayPassTable table = TableOf({{"10:00", "11:45", 30, 75, "S"}});
+    const listings::ListContext context;
+    const std::vector<std::string> listing = listings::BuildPrintLines(table, "MOLNIYA 1-93", context);
+    const std::vector<std::string> byTime = listings::BuildTimeLines(table, "MOLNIYA 1-93", context).PrintForm;
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_EQ(listing[0], "10:00S  MOLNIYA 1-93  10:00  11:45  105    30" + kDeg);
+    EXPECT_EQ(byTime, listing);
+}
+
 TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
 {
     const orbit::DayPassTable south = TableOf({{"10:05", "10:19", 42, 75, "S"}});
@@ -272,7 +283,7 @@ TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
     EXPECT_EQ(listings::CharacterCount(lines[0]), 46);
     EXPECT_EQ(lines[3], "10:05N  A VERY LONG   10:05  10:12   07    07" + kDeg);
     EXPECT_EQ(listings::BuildTimeLines(south, "NOAA 19", context).PrintForm,
-              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19  14    42" + kDeg});
+              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19   14    42" + kDeg});
     listings::SortListLines(lines);
     const std::vector<std::string> names = {"A VERY LONG ", "NOAA 15     ", "METOP-B     ", "NOAA 19     "};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(lines[i].substr(8, 12), names[i]) << i;
