@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "listings/day_listing.h"
+#include "listings/keplers.h"
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
 #include "listings/print_views.h"
@@ -138,6 +139,23 @@ TEST(PrintViews, ElementsWithLabelsAtTwentyAndValuesAtForty)
     for (const auto& [label, value] : rows)
         expected.insert(expected.end(), {"tab 20", std::string("text ") + label, "tab 40", "text " + value, "end line"});
     EXPECT_EQ(sink.calls, expected);
+}
+
+TEST(PrintViews, TheEccentricityHasTheDigitsOfTheElementSet)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.6901234f, "0.6901234"}, {0.0012616f, "0.0012616"}, {0.0001f, "0.0001"}, {0.7f, "0.7"}, {0.0000001f, "0.0000001"}};
+    for (const auto& [eccentricity, text] : cases) {
+        orbit::ElementSet set;
+        set.Eccentricity = eccentricity;
+        const std::vector<listings::KeplerElement> elements = listings::KeplerElements(set);
+        const auto row = std::find_if(elements.begin(), elements.end(),
+                                      [](const listings::KeplerElement& e) { return e.Label == "Eccentricity"; });
+        ASSERT_NE(row, elements.end());
+        EXPECT_EQ(row->Value, text) << text;
+        const std::vector<std::string> window = listings::BuildKeplerLines(set);
+        EXPECT_NE(std::find(window.begin(), window.end(), " Eccentricity      " + std::string(text)), window.end()) << text;
+    }
 }
 
 TEST(PrintViews, AllSatellitesLeaveTheColumnOfASkippedPassEmpty)
