@@ -152,6 +152,12 @@ std::string DayPageFooter(const StationTexts& station, int page, const std::stri
     return "Location : " + station.StationName + "    Page " + std::to_string(page) + "    Printed " + printedDate;
 }
 
+void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit::LocalDateTime& printed)
+{
+    const std::string date = LongDateText(printed);
+    sink.SetPageFooter([station, date](int page) { return DayPageFooter(station, page, date); });
+}
+
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
                   const std::vector<std::string>& lines)
 {
@@ -196,6 +202,7 @@ void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector
                   const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
                   std::vector<std::string>* lastDay)
 {
+    SetDayPageFooter(sink, station, now);
     for (int d = 0; d < days; ++d) {
         const orbit::LocalDateTime day = orbit::AddDays(now, d);
         std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);

@@ -56,6 +56,8 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
 // The foot of each page of the listings and the list by time: "Location : Birmingham    Page 2
 //    Printed Thursday, January 15, 2026".
 std::string DayPageFooter(const StationTexts& station, int page, const std::string& printedDate);
+// Puts that footer, with the date of `printed`, on every page of the sink's job.
+void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit::LocalDateTime& printed);
 
 // The rows of PrintDayPage for n lines: (n + 1) / 2 rounded halves to even.
 int DayPageRows(int lineCount);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
@@ -25,11 +26,13 @@ namespace {
 
 constexpr std::size_t kButtons = settings::kSatelliteButtons;
 
-#ifdef ZENITRAK_PDF
-// The printed listing into a new file beside the PDF, renamed over it once the printer is done.
-std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
-                     const std::vector<int>& sets)
+}  // namespace
+
+// The printed pages into a new file beside the PDF, renamed over it once the printer is done.
+std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName,
+                            const std::function<void(listings::PrintSink&)>& print)
 {
+#ifdef ZENITRAK_PDF
     // A PDF needs fonts but no screen: without a display Qt draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -41,44 +44,47 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    const QString target = QString::fromStdString(o.PdfPath);
+    const QString target = QString::fromStdString(pdfPath);
     const QString partial = target + QStringLiteral(".part-%1").arg(::getpid());
     {
         QFile probe(partial);
         if (!probe.open(QIODevice::WriteOnly))
-            return "cannot write the PDF file " + o.PdfPath + ": " + probe.errorString().toStdString();
+            return "cannot write the PDF file " + pdfPath + ": " + probe.errorString().toStdString();
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(partial);
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
+    printer.setDocName(QString::fromStdString(docName));
     printing::QtPrintSink sink(printer);
-    listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
-                           listings::StationTextsOf(station), station.MinimumElevation);
-    if (sink.failed() || std::rename(partial.toLocal8Bit().constData(), o.PdfPath.c_str()) != 0) {
+    print(sink);
+    sink.EndJob();
+    if (sink.failed() || std::rename(partial.toLocal8Bit().constData(), pdfPath.c_str()) != 0) {
         QFile::remove(partial);
-        return "cannot write the PDF file " + o.PdfPath + ": " +
+        return "cannot write the PDF file " + pdfPath + ": " +
                (sink.failed() ? sink.failure().toStdString() : std::string("it could not be renamed into place"));
     }
     return {};
-}
+#else
+    (void)pdfPath, (void)docName, (void)print;
+    return "this zenitrak-predict was built without Qt and cannot write PDF files";
 #endif
-
-}  // namespace
+}
 
 std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
                        const std::vector<int>& chosen)
 {
     const std::vector<int> sets(chosen.begin(), chosen.begin() + static_cast<long>(std::min(chosen.size(), kButtons)));
+    if (chosen.size() > kButtons)
+        std::fprintf(stderr, "zenitrak-predict: listing lists the first %zu sets and leaves out %zu more\n", kButtons,
+                     chosen.size() - kButtons);
     if (!o.PdfPath.empty()) {
-#ifdef ZENITRAK_PDF
-        const std::string error = WritePdf(model, station, o, sets);
+        const std::string error = WritePrintedPdf(o.PdfPath, listings::ListingFileName(o.Days), [&](listings::PrintSink& sink) {
+            listings::PrintListing(sink, model, sets, model.computerClock().Now(), o.Days,
+                                   listings::StationTextsOf(station), station.MinimumElevation);
+        });
         if (!error.empty()) return error;
         if (o.OutputPath.empty()) return {};
-#else
-        return "this zenitrak-predict was built without Qt and cannot write PDF files";
-#endif
     }
     const std::string text = listings::ListingText(model, sets, model.computerClock().Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);
