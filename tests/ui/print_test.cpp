@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFrame>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,6 +128,39 @@ private slots:
         QVERIFY2(ephemeris.contains(QStringLiteral("Sunday, December 28, 2025")), qPrintable(ephemeris));
         QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{0});
         QVERIFY(!print->isEnabled());
+    }
+
+    // Print and the listing to the printer open the print preview with the job's pages; closing
+    // it prints nothing and leaves the view to print as it was.
+    void thePreviewShowsThePagesAndCancels()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        int shown = 0;
+        int pages = 0;
+        t.window->printCommands().setPreviewShown([&](QPrintPreviewDialog& preview) {
+            ++shown;
+            QVERIFY(preview.isVisible());
+            if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) {
+                widget->updatePreview();
+                pages = widget->pageCount();
+            }
+            preview.reject();
+        });
+        t.window->tracker().state.PrintView = listings::kPrintEphemeris;
+        QAction* print = Item(*t.window, "m_print");
+        print->setEnabled(true);
+        print->trigger();
+        QCOMPARE(shown, 1);
+        QVERIFY(pages >= 1);
+        QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{listings::kPrintEphemeris});
+        QVERIFY(print->isEnabled());
+
+        pages = 0;
+        t.window->printCommands().PrintListing(0);
+        QCOMPARE(shown, 2);
+        QVERIFY(pages >= 2);
+        QVERIFY(t.notifier.messages.empty());
     }
 
     void aCancelledDialogPrintsNothingAndAFailingPrinterIsTold()
