@@ -209,10 +209,16 @@ void ListCommands::Exit_Click()
 
 // ---------------------------------------------------------------------------------------------
 
-void ListCommands::FollowSelection()
+ListCommands::Panels ListCommands::OpenPanels() const
 {
-    if (!panels_.passList()->isHidden()) m_1_Click(1);
-    if (!panels_.elements()->isHidden()) m_showkeps_Click();
+    return Panels{!panels_.passList()->isHidden(), !panels_.elements()->isHidden()};
+}
+
+void ListCommands::FollowSelection(Panels openBefore)
+{
+    const Panels open = OpenPanels();
+    if (open.PassList || openBefore.PassList) m_1_Click(1);
+    if (open.Elements || openBefore.Elements) m_showkeps_Click();
 }
 
 }  // namespace widgets

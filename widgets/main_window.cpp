@@ -295,17 +295,21 @@ void Display::getaos_Click(int index)
 
 void Display::QuickSat_Click(int index)
 {
+    // The click that starts a double-click closes the panels; the double-click opens them again.
+    openAtClick_ = listCommands_->OpenPanels();
     controller_.QuickSat_Click(index);
     ShowControls();
 }
 
 void Display::QuickSat_DblClick(int index)
 {
+    const ListCommands::Panels open = openAtClick_;
+    openAtClick_ = {};
     controller_.QuickSat_DblClick(index);
     ShowControls();
     // The pass list and the elements panel follow the new selection.
     if (index >= 0 && index <= display::kShowAllButton && controller_.ButtonCaption(index) != display::kEmptyButtonCaption)
-        listCommands_->FollowSelection();
+        listCommands_->FollowSelection(open);
 }
 
 void Display::m_swmap_Click()

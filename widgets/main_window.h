@@ -15,6 +15,7 @@
 #include "display/pass_commands.h"
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
+#include "widgets/list_commands.h"
 #include "widgets/pass_commands_dialog.h"
 
 class QTimer;
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<MapPanels> panels_;
     TrackingPanel* trackingPanel_ = nullptr;
     ListCommands* listCommands_ = nullptr;
+    ListCommands::Panels openAtClick_;   // the panels open before the last satellite button click
     PrintCommands* printCommands_ = nullptr;
     ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
     QPointer<StationDialog> stationDialog_;   // Defaults
