@@ -100,6 +100,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
 
     printCommands_ = new PrintCommands(*this, tracker_, notifier_, listController_, *panels_);
     connect(printCommands_, &PrintCommands::viewPrinted, this, &Display::ShowControls);
+    connect(printCommands_, &PrintCommands::otherDaysScanned, this, &Display::ShowTimeBarInstant);
     // A written default element file is loaded as the loading panel loads a file.
     elementUpdates_ = new ElementUpdates(tracker_.startupFolder, notifier_, tracker_.writeReport, this);
     elementUpdates_->setObjectName(QStringLiteral("elementUpdates"));
@@ -219,6 +220,15 @@ void Display::timer1_timer()
     controller_.timer1_timer();
     ShowDisplay();
     RunPassCommands();
+}
+
+void Display::ShowTimeBarInstant()
+{
+    // The listings leave the model on the last day they scanned: the map and the tracking panel
+    // go back to the time bar's instant at once, not at the next minute.
+    tracker_.state.MarkMapForRedraw();
+    controller_.timer1_timer();
+    ShowControls();
 }
 
 void Display::RunPassCommands()

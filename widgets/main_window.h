@@ -96,6 +96,8 @@ private:
     void getaos_Click(int index);
     void QuickSat_Click(int index);
     void QuickSat_DblClick(int index);
+    // Redraws the map and the tracking panel at the time bar's instant.
+    void ShowTimeBarInstant();
 
     // The menus.
     void m_swmap_Click();

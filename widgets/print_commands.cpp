@@ -131,10 +131,12 @@ void PrintCommands::PrintView()
     });
     if (!printed) {
         tracker_.state.PrintView = view;
+        emit otherDaysScanned();
         return;
     }
     if (view == listings::kPrintEphemeris) panels_.HideListPanels();
     if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
+    emit otherDaysScanned();
     emit viewPrinted();
 }
 
@@ -150,14 +152,18 @@ void PrintCommands::PrintViewOn(QPrinter& printer)
         if (sink.failed()) failure = sink.failure();
     }
     if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
+    emit otherDaysScanned();
     emit viewPrinted();
 }
 
 void PrintCommands::PrintListing(int index)
 {
     if (!display::ListingToPrinter(index)) {
-        BusyPointer busy;
-        listingController_.WriteListingFile(index);
+        {
+            BusyPointer busy;
+            listingController_.WriteListingFile(index);
+        }
+        emit otherDaysScanned();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -175,8 +181,10 @@ void PrintCommands::PrintListing(int index)
         if (!ChoosePrinter(printer)) return;
         print(printer);
     } else if (!PreviewAndPrint(printer, print)) {
+        emit otherDaysScanned();
         return;
     }
+    emit otherDaysScanned();
     if (!failure.isEmpty()) notifier_.Stop(listings::kListingTitle, listings::PrinterFailure(failure.toStdString()));
 }
 

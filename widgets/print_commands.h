@@ -54,6 +54,9 @@ public:
 signals:
     // A view was printed or its printing failed: the window shows its controls again.
     void viewPrinted();
+    // A print job or its preview scanned other days: the model's instant is no longer the time
+    // bar's.
+    void otherDaysScanned();
 
 private:
     bool ChoosePrinter(QPrinter& printer);

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "listings/print_views.h"
+#include "orbit/calendar.h"
 #include "ui_support.h"
 #include "widgets/print_commands.h"
 
@@ -161,6 +162,24 @@ private slots:
         QCOMPARE(shown, 2);
         QVERIFY(pages >= 2);
         QVERIFY(t.notifier.messages.empty());
+    }
+
+    // The 7-day listing scans six days ahead; the map and the tracking panel are drawn again at
+    // the time bar's day straight after, not at the next minute.
+    void aListingLeavesTheMapOnTheTimeBarsDay()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        orbit::OrbitalModel& model = t.window->tracker().model;
+        const orbit::ClockState& c = model.clockState();
+        const std::int32_t today = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        for (const int item : {3, 0}) {
+            auto chooser = std::make_shared<PdfChooser>();
+            chooser->path = QString::fromStdString(t.folder.File("week.pdf"));
+            t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+            t.window->printCommands().PrintListing(item);
+            QCOMPARE(model.computeInstant().InstantDayNumber, today);
+        }
     }
 
     void aCancelledDialogPrintsNothingAndAFailingPrinterIsTold()
