@@ -90,6 +90,8 @@ public:
     };
     // Today's date from the computer clock; duration 1, four passes, no letters, no elevations.
     Opening Form_Load();
+    // The dialog's title for the set selected now.
+    std::string Title() const;
     void xmonth_Click(int Index);
     void Sbar_Change(int Value);
     // Returns the day the scroll bar and label are to show (1 for two months or more, else as it was).

@@ -35,6 +35,8 @@ public:
 
 private:
     void ConnectMenus(MenuBar& menus);
+    // The pass list's own place and width, which the monthly list on the screen changes.
+    void RestorePassListPlace();
     // The Print item is enabled exactly while there is something to print.
     void ShowPrintItem();
 

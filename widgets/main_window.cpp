@@ -317,6 +317,7 @@ void Display::QuickSat_DblClick(int index)
     openAtClick_ = {};
     controller_.QuickSat_DblClick(index);
     ShowControls();
+    if (selector_) selector_->ShowTitle();
     // The pass list and the elements panel follow the new selection.
     if (index >= 0 && index <= display::kShowAllButton && controller_.ButtonCaption(index) != display::kEmptyButtonCaption)
         listCommands_->FollowSelection(open);
