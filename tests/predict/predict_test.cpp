@@ -934,9 +934,12 @@ TEST_F(PredictTest, AFourteenDayListingOfTwelveSetsKeepsItsHeadingsOnEveryPage)
     const std::vector<std::string> lines = Lines(sample);
     const std::string first = lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n";
     const std::string second = lines[3] + "\n" + lines[4] + "\n" + lines[5] + "\n";
-    folder_.Write("twelve.txt", sample + Renumbered(first, "NOAA 15 B", "91001") + Renumbered(second, "NOAA 18 B", "91002"));
+    // Thirteen sets: the listing takes the first twelve, as the buttons hold them, and says so.
+    folder_.Write("twelve.txt", sample + Renumbered(first, "NOAA 15 B", "91001") + Renumbered(second, "NOAA 18 B", "91002") +
+                                    Renumbered(first, "NOAA 15 C", "91003"));
     const Result r = Predict({"--elements", "twelve.txt", "--all", "listing", "--days", "14", "--pdf", "fortnight.pdf"});
     ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Err.find("listing lists the first 12 sets and leaves out 1 more"), std::string::npos) << r.Err;
     const std::vector<PdfWord> words = PdfWords(folder_.File("fortnight.pdf"));
     ASSERT_FALSE(words.empty());
     EXPECT_GT(ExpectHeadingsOverTheirValues(words, {"A.O.S.", "L.O.S.", "Dur.", "Elev"}), 14 * 8);
