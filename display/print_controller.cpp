@@ -33,6 +33,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
                                          listings::printout::DayLabel(inputs.ListDay), zone};
     const orbit::ElementSet& selected = model.SelectedSet();
     std::int16_t hour = 0;
+    listings::SetDayPageFooter(sink, listings::StationTextsOf(tracker_.settings()), now);
 
     switch (tracker_.state.PrintView) {
     case listings::kPrintPassList:

@@ -42,9 +42,22 @@ std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::ve
 void WriteDaySection(PrintSink& sink, const std::string& title, const StationTexts& station,
                      const std::vector<std::string>& lines);
 
-// One day's section on the printer, in two columns.
+// The column headings of each half of a day page; each stands over its values.
+inline constexpr const char* kDayPageNames = "N/S Satellite";
+inline constexpr const char* kDayPageTimes = "A.O.S. L.O.S.  Dur.  Elev";
+// After the title of a day whose passes go on over a page break.
+inline constexpr const char* kContinued = " (continued)";
+
+// One day's section on the printer, in two columns balanced on each page: a day that does not
+// fit goes on at the top of the next page under its title and " (continued)".
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
                   const std::vector<std::string>& lines);
+
+// The foot of each page of the listings and the list by time: "Location : Birmingham    Page 2
+//    Printed Thursday, January 15, 2026".
+std::string DayPageFooter(const StationTexts& station, int page, const std::string& printedDate);
+// Puts that footer, with the date of `printed`, on every page of the sink's job.
+void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit::LocalDateTime& printed);
 
 // The rows of PrintDayPage for n lines: (n + 1) / 2 rounded halves to even.
 int DayPageRows(int lineCount);

@@ -1,5 +1,6 @@
 #include "listings/keplers.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "listings/list_text.h"
@@ -20,6 +21,20 @@ std::string WindowLine(const std::string& label, const std::string& value)
     const int width = kKeplerValueColumn - 1;
     if (CharacterCount(line) < width) line.append(static_cast<std::size_t>(width - CharacterCount(line)), ' ');
     return line + value;
+}
+
+// The eccentricity with the digits of the element set: the shortest decimal that reads back as
+// the stored number, so no digits of single-precision noise follow; at most nine places.
+std::string EccentricityText(float eccentricity)
+{
+    const std::string rounded = FormatNumber(eccentricity, "0.#########");
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, eccentricity, std::chars_format::fixed);
+    if (error != std::errc()) return rounded;
+    const std::string shortest(digits, end);
+    const std::size_t point = shortest.find('.');
+    if (point == std::string::npos || shortest.size() - point - 1 > 9 || shortest[0] == '-') return rounded;
+    return shortest;
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ std::vector<KeplerElement> KeplerElements(const orbit::ElementSet& set)
         {"Revolutions", FormatNumber(static_cast<double>(set.EpochRevolution), "######")},
         {"Inclination", Degrees(set.Inclination, "####.####")},
         {"R.A.A.N.", Degrees(set.RightAscension, "###.####")},
-        {"Eccentricity", FormatNumber(set.Eccentricity, "0.#########")},
+        {"Eccentricity", EccentricityText(set.Eccentricity)},
         {"Arg of Perigee", Degrees(set.ArgumentOfPerigee, "###.####")},
         {"Mean Anomaly", Degrees(set.MeanAnomaly, "###.####")},
         {"Mean Motion", FormatNumber(set.MeanMotion, "##.########")},

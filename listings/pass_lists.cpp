@@ -28,7 +28,11 @@ std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std
     const std::string name12 = Utf8Mid(name + std::string(11, ' '), 1, 12);
     const int pass = static_cast<int>(i);
     const std::string aos = AosText(table, pass);
-    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + gap + listings::ZeroPad(Duration(table, i), 2) + "    " +
+    // A duration of three digits takes a blank of the gap, so that the elevation keeps its column.
+    const std::string duration = listings::ZeroPad(Duration(table, i), 2);
+    std::string blanks(gap);
+    if (duration.size() > 2 && blanks.size() > 1) blanks.resize(std::max<std::size_t>(1, blanks.size() + 2 - duration.size()));
+    return aos + DirectionLetter(table, pass) + "  " + name12 + "  " + aos + "  " + LosText(table, pass) + blanks + duration + "    " +
            listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
 }
 
@@ -85,7 +89,7 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
         lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + listings::ZeroPad(Duration(table, i), 2) +
                               " min    elev = " + listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
                               DirectionLetter(table, pass) + "   " + name);
-        lines.PrintForm.push_back(PrintLine(table, i, name, "  "));
+        lines.PrintForm.push_back(PrintLine(table, i, name, "   "));
     }
     return lines;
 }

@@ -2,9 +2,14 @@
 // Where printed text goes. The listings decide every line, column, font size and emphasis; a
 // sink carries them out: the Qt printer (paper or a PDF file) in the program, a recorder in
 // tests. Columns count characters from 1 at the left edge of the page.
+#include <climits>
+#include <functional>
 #include <string>
 
 namespace listings {
+
+// The text at the foot of each printed page, for its page number (from 1).
+using PageFooter = std::function<std::string(int page)>;
 
 class PrintSink {
 public:
@@ -25,6 +30,14 @@ public:
     virtual void EmphasisB(bool on) = 0;
     // Ends the print job: the pages go to the printer or the file.
     virtual void EndJob() = 0;
+
+    // Lines that still fit on the current page at the current font size, the current line
+    // included; a sink without pages has room for any number.
+    virtual int LinesLeft() { return INT_MAX; }
+    // Ends the current page: what follows starts at the top of the next one.
+    virtual void NewPage() {}
+    // The footer of every page of the job, the pages already begun included.
+    virtual void SetPageFooter(PageFooter footer) { (void)footer; }
 };
 
 // The print position after `Tab(column)` from `position` (both 1-based columns): the same

@@ -49,6 +49,15 @@ void Line(PrintSink& sink, int column, const std::string& text)
     sink.EndLine();
 }
 
+// `text` put at `column` (from 1) of `line`: blanks up to the column, or one blank when the line
+// already reaches it.
+void Place(std::string& line, int column, const std::string& text)
+{
+    const int length = CharacterCount(line);
+    line.append(length < column - 1 ? static_cast<std::size_t>(column - 1 - length) : (length > 0 ? 1u : 0u), ' ');
+    line += text;
+}
+
 std::string DatedHeading(const PrintHeading& heading)
 {
     return heading.DateText + "  [" + heading.DayLabel + "]";
@@ -86,6 +95,30 @@ void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading&
     Line(sink, 20, printout::Rule());
 }
 
+std::string EphemerisPrintHeading()
+{
+    // Over the columns of an ephemeris line: the orbit number, the time, then the right-aligned
+    // numbers, each heading ending where its numbers end.
+    std::string line;
+    for (const auto& [column, text] : {std::pair{2, "Orbit"}, {9, "Time"}, {19, "MA"}, {24, "Range"}, {31, "EL"},
+                                       {36, "AZ"}, {42, "RR"}, {47, "ALT"}, {52, "Slat"}, {58, "Slon"}})
+        Place(line, column, text);
+    return line;
+}
+
+std::string EphemerisPrintUnits(const std::string& zoneText)
+{
+    // The zone label without the blanks that centre it on the screen, from the time's column.
+    const std::size_t first = zoneText.find_first_not_of(' ');
+    const std::size_t last = zoneText.find_last_not_of(' ');
+    std::string line;
+    Place(line, 9, first == std::string::npos ? std::string() : zoneText.substr(first, last - first + 1));
+    for (const auto& [column, text] : {std::pair{27, "km"}, {32, kDegree}, {37, kDegree}, {48, "km"}, {55, kDegree},
+                                       {57, "(deg.W)"}})
+        Place(line, column, text);
+    return line;
+}
+
 void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string& dateText,
                     const std::string& zoneText, const std::vector<std::string>& lines)
 {
@@ -99,12 +132,11 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
     sink.EmphasisB(false);
     sink.EmphasisA(true);
     sink.EndLine();
-    Line(sink, 10, "Orbit   Time     MA   Range  EL   AZ    RR   ALT   Slat  Slon");
+    Line(sink, kEphemerisColumn, EphemerisPrintHeading());
     sink.EmphasisA(false);
-    Line(sink, 16, zoneText + "          km    " + kDegree + "    " + kDegree + "          km     " +
-                       kDegree + " (deg.W)");
+    Line(sink, kEphemerisColumn, EphemerisPrintUnits(zoneText));
     sink.EndLine();
-    for (const std::string& line : lines) Line(sink, 18, line);
+    for (const std::string& line : lines) Line(sink, kEphemerisColumn, line);
     Line(sink, 10, printout::Rule() + printout::Rule());
 }
 

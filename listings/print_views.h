@@ -50,6 +50,12 @@ struct PrintHeading {
 void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading& heading,
                    const orbit::DayPassTable& table);
 
+// The printed ephemeris's column headings and units (zone label, km, degrees) over its lines,
+// which are printed at kEphemerisColumn.
+inline constexpr int kEphemerisColumn = 18;
+std::string EphemerisPrintHeading();
+std::string EphemerisPrintUnits(const std::string& zoneText);
+
 // The day's ephemeris from its stored lines, headed by the ephemeris day's date.
 void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string& dateText,
                     const std::string& zoneText, const std::vector<std::string>& lines);

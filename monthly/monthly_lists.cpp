@@ -59,8 +59,12 @@ MonthlyLists::Opening MonthlyLists::Form_Load()
     settings_.PassesPerDay = 4;
     settings_.NSCodes = 0;
     settings_.ShowElevation = 0;
-    return {listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination), today.Month - 1, today.Day,
-            today.Year};
+    return {Title(), today.Month - 1, today.Day, today.Year};
+}
+
+std::string MonthlyLists::Title() const
+{
+    return listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination);
 }
 
 int MonthlyLists::xmonth_Click(int Index)
@@ -183,15 +187,17 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
             const settings::WriteResult written = settings::WriteFileSafely(result.FilePath, text);
             result.Written = written.Written;
             result.Reason = written.Reason;
-            if (result.Written)
-                context_.notifier.Information(listings::kMonthlyFileTitle, listings::MonthlyFileWrittenText(result.FilePath));
-            else
-                context_.notifier.Stop(listings::kMonthlyFileTitle,
-                                       listings::MonthlyFileFailedText(result.FilePath, result.Reason));
         }
     }
+    // The clock goes back to now before any message, which the window keeps ticking under.
     model.ResetClock();
     if (context_.MarkMapForRedraw) context_.MarkMapForRedraw();
+    if (destination == listings::kToFile && !targets.FileText) {
+        if (result.Written)
+            context_.notifier.Information(listings::kMonthlyFileTitle, listings::MonthlyFileWrittenText(result.FilePath));
+        else
+            context_.notifier.Stop(listings::kMonthlyFileTitle, listings::MonthlyFileFailedText(result.FilePath, result.Reason));
+    }
     return result;
 }
 

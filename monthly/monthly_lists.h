@@ -92,6 +92,8 @@ public:
     };
     // Today's date from the computer clock; duration 1, four passes, no letters, no elevations.
     Opening Form_Load();
+    // The dialog's title for the set selected now.
+    std::string Title() const;
     // A month earlier than the present one is that month of the next year; returns the year
     // the list compiles.
     int xmonth_Click(int Index);

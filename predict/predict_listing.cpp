@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
@@ -58,13 +59,17 @@ std::string CopyToStandardOutput(const std::string& path)
     if (!file.eof()) return "cannot read back the PDF file " + path;
     return std::fflush(stdout) != 0 ? std::string("cannot write the output: ") + std::strerror(errno) : std::string();
 }
+#endif
 
-// The printed listing into a temporary beside the PDF, flushed to the disk and renamed over it
-// once the printer is done. "-" prints into a temporary of the system's temporary folder and
-// copies it to standard output.
-std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
-                     const std::vector<int>& sets)
+}  // namespace
+
+// The printed pages into a temporary beside the PDF, flushed to the disk and renamed over it once
+// the printer is done. "-" prints into a temporary of the system's temporary folder and copies it
+// to standard output.
+std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName,
+                            const std::function<void(listings::PrintSink&)>& print)
 {
+#ifdef ZENITRAK_PDF
     // A PDF needs fonts but no screen: without a display Qt draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -76,20 +81,20 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    const bool toStandardOutput = o.PdfPath == kStandardOutput;
+    const bool toStandardOutput = pdfPath == kStandardOutput;
     std::error_code ec;
     const std::string target = toStandardOutput
                                    ? (std::filesystem::temp_directory_path(ec) / "zenitrak-predict.pdf").string()
-                                   : o.PdfPath;
+                                   : pdfPath;
     if (!toStandardOutput) {
         const std::string problem = settings::OutputTargetProblem(target);
-        if (!problem.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + problem;
+        if (!problem.empty()) return "cannot write the PDF file " + pdfPath + ": " + problem;
         // Not in the shared temporary folder, where another run may be printing.
         settings::RemoveStaleTemporaries(target);
     }
     std::string reason;
     const std::string partial = settings::CreateTemporaryBeside(target, reason);
-    if (partial.empty()) return "cannot write the PDF file " + o.PdfPath + ": " + reason;
+    if (partial.empty()) return "cannot write the PDF file " + pdfPath + ": " + reason;
 
     std::string failure;
     {
@@ -97,15 +102,15 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromLocal8Bit(partial.c_str()));
         printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        printer.setDocName(QString::fromStdString(listings::ListingFileName(o.Days)));
+        printer.setDocName(QString::fromStdString(docName));
         printing::QtPrintSink sink(printer);
-        listings::PrintListing(sink, model, sets, model.Now(), o.Days,
-                               listings::StationTextsOf(station), station.MinimumElevation);
+        print(sink);
+        sink.EndJob();
         if (sink.failed()) failure = PrinterFailure(sink, target);
     }
     if (!failure.empty()) {
         std::remove(partial.c_str());
-        return "cannot write the PDF file " + o.PdfPath + ": " + failure;
+        return "cannot write the PDF file " + pdfPath + ": " + failure;
     }
     if (toStandardOutput) {
         failure = CopyToStandardOutput(partial);
@@ -113,26 +118,29 @@ std::string WritePdf(orbit::OrbitalModel& model, const settings::StationSettings
         return failure;
     }
     const settings::WriteResult committed = settings::CommitTemporary(partial, target);
-    if (!committed) return "cannot write the PDF file " + o.PdfPath + ": " + committed.Reason;
+    if (!committed) return "cannot write the PDF file " + pdfPath + ": " + committed.Reason;
     return {};
-}
+#else
+    (void)pdfPath, (void)docName, (void)print;
+    return "this zenitrak-predict was built without Qt and cannot write PDF files";
 #endif
-
-}  // namespace
+}
 
 std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
                        const std::vector<int>& chosen)
 {
     if (!orbit::DaysWithinCalendar(model.Now(), o.Days)) return listings::kCalendarEndText;
     const std::vector<int> sets(chosen.begin(), chosen.begin() + static_cast<long>(std::min(chosen.size(), kButtons)));
+    if (chosen.size() > kButtons)
+        std::fprintf(stderr, "zenitrak-predict: listing lists the first %zu sets and leaves out %zu more\n", kButtons,
+                     chosen.size() - kButtons);
     if (!o.PdfPath.empty()) {
-#ifdef ZENITRAK_PDF
-        const std::string error = WritePdf(model, station, o, sets);
+        const std::string error = WritePrintedPdf(o.PdfPath, listings::ListingFileName(o.Days), [&](listings::PrintSink& sink) {
+            listings::PrintListing(sink, model, sets, model.Now(), o.Days,
+                                   listings::StationTextsOf(station), station.MinimumElevation);
+        });
         if (!error.empty()) return error;
         if (o.OutputPath.empty()) return {};
-#else
-        return "this zenitrak-predict was built without Qt and cannot write PDF files";
-#endif
     }
     const std::string text = listings::ListingText(model, sets, model.Now(), o.Days,
                                                    listings::StationTextsOf(station), station.MinimumElevation);

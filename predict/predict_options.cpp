@@ -19,7 +19,7 @@ const char* const kUsage =
     "  passes [--date YYYY-MM-DD]        every pass of the day: name, pass number, AOS, LOS,\n"
     "                                    highest elevation, equator-crossing longitude (east),\n"
     "                                    direction (S southbound, N northbound)\n"
-    "  ephemeris [--date YYYY-MM-DD] [--from-hour H]\n"
+    "  ephemeris [--date YYYY-MM-DD] [--from-hour H] [--pdf FILE]\n"
     "                                    each set's name, then the day's ephemeris lines from\n"
     "                                    hour H (0..23, default 0)\n"
     "  state --at \"YYYY-MM-DD hh:mm\"     at that UT instant: name, orbit, radius km, latitude,\n"
@@ -38,19 +38,26 @@ const char* const kUsage =
     "                                    (default), 3 \"25 Apr\", 4 none; to FILE or stdout\n"
     "\n"
     "Commands that print the tracker's own lists, as its windows show them:\n"
-    "  passlist [--date YYYY-MM-DD]      each set's pass list of the day (passes reaching the\n"
+    "  passlist [--date YYYY-MM-DD] [--pdf FILE]\n"
+    "                                    each set's pass list of the day (passes reaching the\n"
     "                                    station's minimum elevation), ended by a line of dashes;\n"
     "                                    a set below 30 degrees of inclination is skipped with a\n"
     "                                    line on stderr\n"
-    "  timelist [--date YYYY-MM-DD]      the passes of the first twelve sets merged in order of\n"
+    "  timelist [--date YYYY-MM-DD] [--pdf FILE]\n"
+    "                                    the passes of the first twelve sets merged in order of\n"
     "                                    AOS, one line each\n"
-    "  keplers                           each set's name, then its Keplerian elements\n"
+    "  keplers [--pdf FILE]              each set's name, then its Keplerian elements\n"
     "  listing --days 7|14 [--output FILE] [--pdf FILE]\n"
     "                                    the 7- or 14-day listing from today of the first twelve\n"
     "                                    sets, as the tracker writes 7_day.txt / 14_day.txt (CR LF\n"
     "                                    line ends), to standard output or, crash-safe, to FILE;\n"
     "                                    --pdf writes its printed form (two columns per day) to a\n"
     "                                    PDF file instead of the text, unless --output is given too\n"
+    "  --pdf FILE (ephemeris, passlist, timelist, keplers)\n"
+    "                                    writes, crash-safe, what the tracker's Print command puts\n"
+    "                                    on paper for that view (each set in turn; passlist with\n"
+    "                                    every pass of the day, timelist in two columns) to a PDF\n"
+    "                                    file instead of the lines\n"
     "\n"
     "A schedule for other programs (recorders, calendars):\n"
     "  schedule [--days 1..14] [--format tsv|json|ics] [--min-elevation DEG]\n"
@@ -342,9 +349,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             return fail(std::string("option ") + option + " does not belong to the command " + command);
     if (given.count("--days") && o.Action != Command::Listing && o.Action != Command::Schedule)
         return fail("option --days does not belong to the command " + command);
-    for (const char* option : {"--pdf"})
-        if (given.count(option) && o.Action != Command::Listing)
-            return fail(std::string("option ") + option + " does not belong to the command " + command);
+    const bool printable = o.Action == Command::Listing || o.Action == Command::PassList ||
+                           o.Action == Command::TimeList || o.Action == Command::Keplers ||
+                           o.Action == Command::Ephemeris;
+    if (given.count("--pdf") && !printable) return fail("option --pdf does not belong to the command " + command);
     if (given.count("--output") && o.Action != Command::Listing && o.Action != Command::Monthly)
         return fail("option --output does not belong to the command " + command);
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");

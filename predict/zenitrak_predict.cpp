@@ -21,6 +21,7 @@
 #include "orbit/orbital_model.h"
 #include "predict/predict_monthly.h"
 #include "predict/predict_lists.h"
+#include "predict/predict_printed.h"
 #include "predict/predict_listing.h"
 #include "predict/predict_schedule.h"
 #include "predict/predict_options.h"
@@ -249,6 +250,7 @@ int Run(predict::Options& o)
         if (std::fflush(stdout) != 0) return OutputFailed();
         return 0;
     }
+    if (!o.PdfPath.empty()) return predict::RunPrintedView(model, settings.settings(), o, slots);
     if (o.Action == predict::Command::PassList || o.Action == predict::Command::TimeList ||
         o.Action == predict::Command::Keplers) {
         const int status = predict::RunListCommand(model, settings.settings(), o, slots);

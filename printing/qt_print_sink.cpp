@@ -37,7 +37,12 @@ QString FileReason(const QString& path)
 
 }  // namespace
 
-QtPrintSink::QtPrintSink(QPrinter& printer) : printer_(printer), font_(FixedPitchFont()) {}
+constexpr int kFooterPoints = 8;
+
+QtPrintSink::QtPrintSink(QPrinter& printer) : printer_(printer), font_(FixedPitchFont()), footerFont_(FixedPitchFont())
+{
+    footerFont_.setPointSize(kFooterPoints);
+}
 
 QtPrintSink::~QtPrintSink()
 {
@@ -88,6 +93,57 @@ double QtPrintSink::ColumnWidth() const
     return std::min(natural, width_ / kPageColumns);
 }
 
+double QtPrintSink::BodyHeight() const
+{
+    if (!footer_) return height_;
+    // The footer's line and an empty line above it.
+    return height_ - 2 * QFontMetricsF(footerFont_, &printer_).lineSpacing();
+}
+
+void QtPrintSink::DrawFooter()
+{
+    if (!footer_ || !painter_.isActive()) return;
+    const QFontMetricsF metrics(footerFont_, &printer_);
+    const std::string text = footer_(pages_);
+    painter_.save();
+    painter_.setFont(footerFont_);
+    painter_.drawText(QPointF(0, height_ - metrics.lineSpacing() + metrics.ascent()),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.restore();
+}
+
+bool QtPrintSink::StartNextPage()
+{
+    DrawFooter();
+    if (!printer_.newPage()) {
+        Fail(QStringLiteral("the printer did not start page %1").arg(pages_ + 1));
+        return false;
+    }
+    ++pages_;
+    y_ = 0;
+    pageWanted_ = false;
+    return true;
+}
+
+int QtPrintSink::LinesLeft()
+{
+    if (!Begin()) return 0;
+    if (pageWanted_) return static_cast<int>(BodyHeight() / LineHeight());
+    return std::max(0, static_cast<int>((BodyHeight() - y_) / LineHeight()));
+}
+
+void QtPrintSink::NewPage()
+{
+    if (!Begin()) return;
+    position_ = 1;
+    if (y_ > 0) pageWanted_ = true;
+}
+
+void QtPrintSink::SetPageFooter(listings::PageFooter footer)
+{
+    footer_ = std::move(footer);
+}
+
 void QtPrintSink::Tab(int column)
 {
     const listings::TabMove move = listings::TabFrom(position_, column);
@@ -104,13 +160,8 @@ void QtPrintSink::Text(const std::string& text)
 {
     if (!Begin()) return;
     const double lineHeight = LineHeight();
-    if (y_ > 0 && y_ + lineHeight > height_) {
-        if (!printer_.newPage()) {
-            Fail(QStringLiteral("the printer did not start page %1").arg(pages_ + 1));
-            return;
-        }
-        ++pages_;
-        y_ = 0;
+    if (pageWanted_ || (y_ > 0 && y_ + lineHeight > BodyHeight())) {
+        if (!StartNextPage()) return;
     }
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const double natural = QFontMetricsF(font_, &printer_).horizontalAdvance(QLatin1Char('0'));
@@ -154,6 +205,7 @@ void QtPrintSink::EndJob()
 {
     if (ended_) return;
     ended_ = true;
+    DrawFooter();
     if (painter_.isActive() && !painter_.end()) Fail(QStringLiteral("the printer did not finish the job"));
     if (begun_ && !failed_ && printer_.printerState() == QPrinter::Error)
         Fail(QStringLiteral("the printer reported an error"));

@@ -1,7 +1,7 @@
 #pragma once
 // The print sink on a QPrinter: a fixed-pitch font so that the columns hold, one column per
 // character width, emphasis A as bold and emphasis B as underline, a new page whenever the
-// next line would not fit. The job starts with the first thing printed; a printer that cannot
+// next line would not fit, and the job's footer at the foot of each page. The job starts with the first thing printed; a printer that cannot
 // start it, or reports an error at its end, is kept as the failure's reason.
 #include <QFont>
 #include <QPainter>
@@ -32,6 +32,9 @@ public:
     void EmphasisA(bool on) override;
     void EmphasisB(bool on) override;
     void EndJob() override;
+    int LinesLeft() override;
+    void NewPage() override;
+    void SetPageFooter(listings::PageFooter footer) override;
 
     bool failed() const { return failed_; }
     // Why the job failed ("the file ... cannot be written: Permission denied").
@@ -45,6 +48,10 @@ private:
     void ApplyFont();
     double LineHeight() const;
     double ColumnWidth() const;
+    // The page's height for lines: the printable height less the footer's room.
+    double BodyHeight() const;
+    bool StartNextPage();
+    void DrawFooter();
 
     QPrinter& printer_;
     QPainter painter_;
@@ -54,6 +61,9 @@ private:
     bool failed_ = false;
     QString failure_;
     int pages_ = 0;
+    bool pageWanted_ = false;   // NewPage asked for a page not yet begun
+    listings::PageFooter footer_;
+    QFont footerFont_;
     int position_ = 1;      // the column the next character goes to
     double y_ = 0;          // top of the current line, device pixels from the page's top
     double width_ = 0;      // printable width and height, device pixels

@@ -38,7 +38,8 @@ ElementsPanel::ElementsPanel(QWidget* parent)
     layout->setContentsMargins(1, 1, 1, 4);
     layout->setSpacing(0);
     layout->addWidget(name_);
-    lines_->setContentsMargins(2, 0, 2, 0);
+    // Room on the right so that the longest value (the epoch) keeps clear of the border.
+    lines_->setContentsMargins(2, 0, 8, 0);
     lines_->setSpacing(0);
     layout->addLayout(lines_);
     layout->addStretch(1);

@@ -96,19 +96,28 @@ void ListCommands::m_1_Click(int index)
     map_.setFocus();
     const display::ListOutput out = controller_.m_1_Click(index);
     if (out.Show) {
-        QListWidget* list = panels_.passList();
-        list->move(display::kPassListLeftTwips / kTwipsPerPixel, list->y());
-        list->resize(display::kPassListWidthTwips / kTwipsPerPixel, list->height());
-        panels_.ShowPassLines(list, out.Lines, out.HeightTwips);
+        RestorePassListPlace();
+        panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
     }
     ShowPrintItem();
+}
+
+void ListCommands::RestorePassListPlace()
+{
+    // The monthly list on the screen widens the same list.
+    QListWidget* list = panels_.passList();
+    list->move(display::kPassListLeftTwips / kTwipsPerPixel, list->y());
+    list->resize(display::kPassListWidthTwips / kTwipsPerPixel, list->height());
 }
 
 void ListCommands::m_3_Click(int index)
 {
     const display::ListOutput out = controller_.m_3_Click(index);
     if (out.Clear) panels_.passList()->clear();
-    if (out.Show) panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+    if (out.Show) {
+        RestorePassListPlace();
+        panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+    }
     ShowPrintItem();
 }
 
@@ -209,10 +218,16 @@ void ListCommands::Exit_Click()
 
 // ---------------------------------------------------------------------------------------------
 
-void ListCommands::FollowSelection()
+ListCommands::Panels ListCommands::OpenPanels() const
 {
-    if (!panels_.passList()->isHidden()) m_1_Click(1);
-    if (!panels_.elements()->isHidden()) m_showkeps_Click();
+    return Panels{!panels_.passList()->isHidden(), !panels_.elements()->isHidden()};
+}
+
+void ListCommands::FollowSelection(Panels openBefore)
+{
+    const Panels open = OpenPanels();
+    if (open.PassList || openBefore.PassList) m_1_Click(1);
+    if (open.Elements || openBefore.Elements) m_showkeps_Click();
 }
 
 }  // namespace widgets

@@ -9,6 +9,12 @@
 namespace widgets {
 
 class Display;
+
+// Which of the panels that follow the selection are open.
+struct FollowingPanels {
+    bool PassList = false;
+    bool Elements = false;
+};
 class MapPanels;
 class MapView;
 class MenuBar;
@@ -21,12 +27,16 @@ public:
     ListCommands(Display& window, display::ListController& controller, display::Tracker& tracker, MapView& map,
                  MapPanels& panels, MenuBar& menus, TimeBar& timeBar);
 
+    using Panels = FollowingPanels;
+    Panels OpenPanels() const;
     // Another satellite was selected by a double-click: the pass list and the elements panel,
-    // when shown, show it.
-    void FollowSelection();
+    // when shown or open before the double-click's first click closed them, show it.
+    void FollowSelection(Panels openBefore = {});
 
 private:
     void ConnectMenus(MenuBar& menus);
+    // The pass list's own place and width, which the monthly list on the screen changes.
+    void RestorePassListPlace();
     // The Print item is enabled exactly while there is something to print.
     void ShowPrintItem();
 

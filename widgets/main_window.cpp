@@ -106,6 +106,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
 
     printCommands_ = new PrintCommands(*this, tracker_, notifier_, listController_, *panels_);
     connect(printCommands_, &PrintCommands::viewPrinted, this, &Display::ShowControls);
+    connect(printCommands_, &PrintCommands::otherDaysScanned, this, &Display::ShowTimeBarInstant);
     // A written default element file is loaded as the loading panel loads a file.
     elementUpdates_ = new ElementUpdates(tracker_.startupFolder, notifier_, tracker_.writeReport, this);
     elementUpdates_->setObjectName(QStringLiteral("elementUpdates"));
@@ -237,6 +238,15 @@ void Display::timer1_timer()
     stationControl_->Tick();
 }
 
+void Display::ShowTimeBarInstant()
+{
+    // The listings leave the model on the last day they scanned: the map and the tracking panel
+    // go back to the time bar's instant at once, not at the next minute.
+    tracker_.state.MarkMapForRedraw();
+    controller_.timer1_timer();
+    ShowControls();
+}
+
 void Display::m_passcmd_Click()
 {
     passCommands_.Edit(this);
@@ -294,17 +304,22 @@ void Display::getaos_Click(int index)
 
 void Display::QuickSat_Click(int index)
 {
+    // The click that starts a double-click closes the panels; the double-click opens them again.
+    openAtClick_ = listCommands_->OpenPanels();
     controller_.QuickSat_Click(index);
     ShowControls();
 }
 
 void Display::QuickSat_DblClick(int index)
 {
+    const ListCommands::Panels open = openAtClick_;
+    openAtClick_ = {};
     controller_.QuickSat_DblClick(index);
     ShowControls();
+    if (selector_) selector_->ShowTitle();
     // The pass list and the elements panel follow the new selection.
     if (index >= 0 && index <= display::kShowAllButton && controller_.ButtonCaption(index) != display::kEmptyButtonCaption)
-        listCommands_->FollowSelection();
+        listCommands_->FollowSelection(open);
 }
 
 void Display::m_swmap_Click()

@@ -14,6 +14,7 @@
 #include "display/list_controller.h"
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
+#include "widgets/list_commands.h"
 #include "widgets/pass_command_runs.h"
 
 class QTimer;
@@ -97,6 +98,8 @@ private:
     void getaos_Click(int index);
     void QuickSat_Click(int index);
     void QuickSat_DblClick(int index);
+    // Redraws the map and the tracking panel at the time bar's instant.
+    void ShowTimeBarInstant();
 
     // The menus.
     void m_swmap_Click();
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<MapPanels> panels_;
     TrackingPanel* trackingPanel_ = nullptr;
     ListCommands* listCommands_ = nullptr;
+    ListCommands::Panels openAtClick_;   // the panels open before the last satellite button click
     PrintCommands* printCommands_ = nullptr;
     ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
     StationControl* stationControl_ = nullptr;   // rotator and radio, the Doppler columns, the sky plot

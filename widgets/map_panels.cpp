@@ -140,6 +140,9 @@ void MapPanels::HideListPanels()
 
 void MapPanels::ShowInstallList(const std::vector<std::string>& names)
 {
+    // The pass lists stand where the list opens: they close rather than lie under it.
+    passes_->hide();
+    byTime_->hide();
     ShowLines(install_, names);
     const int count = static_cast<int>(names.size());
     const int rows = count >= 1 && count <= kSatelliteRows ? count : kSatelliteRows;

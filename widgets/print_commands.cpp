@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
 
@@ -42,6 +43,19 @@ bool PrintCommands::ChoosePrinter(QPrinter& printer)
     if (printerChooser_) return printerChooser_(printer);
     QPrintDialog dialog(&printer, &window_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintCommands::PreviewAndPrint(QPrinter& printer, const std::function<void(QPrinter&)>& print)
+{
+    QPrintPreviewDialog preview(&printer, &window_);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(QString::fromUtf8(listings::kPrintTitle));
+    preview.setAccessibleName(QStringLiteral("Print preview"));
+    // The preview draws the pages, and its Print button (after the print dialog) draws them
+    // again on the printer.
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&print](QPrinter* target) { print(*target); });
+    if (previewShown_) QMetaObject::invokeMethod(this, [this, &preview] { previewShown_(preview); }, Qt::QueuedConnection);
+    return preview.exec() == QDialog::Accepted;
 }
 
 display::PrintInputs PrintCommands::PrintInputsNow() const
@@ -98,7 +112,36 @@ std::unique_ptr<listings::PrintSink> PrintCommands::NewPrintJob()
 void PrintCommands::PrintView()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(printer)) return;
+    if (printerChooser_) {
+        if (!ChoosePrinter(printer)) return;
+        PrintViewOn(printer);
+        return;
+    }
+    // Each drawing of the preview prints the same view from the same inputs; a cancelled
+    // preview leaves the view to print as it was.
+    const std::int16_t view = tracker_.state.PrintView;
+    const display::PrintInputs inputs = PrintInputsNow();
+    QString failure;
+    const bool printed = PreviewAndPrint(printer, [&](QPrinter& target) {
+        tracker_.state.PrintView = view;
+        BusyPointer busy;
+        printing::QtPrintSink sink(target);
+        printController_.m_print_Click(sink, inputs);
+        failure = sink.failed() ? sink.failure() : QString();
+    });
+    if (!printed) {
+        tracker_.state.PrintView = view;
+        emit otherDaysScanned();
+        return;
+    }
+    if (view == listings::kPrintEphemeris) panels_.HideListPanels();
+    if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
+    emit otherDaysScanned();
+    emit viewPrinted();
+}
+
+void PrintCommands::PrintViewOn(QPrinter& printer)
+{
     QString failure;
     {
         BusyPointer busy;
@@ -109,28 +152,39 @@ void PrintCommands::PrintView()
         if (sink.failed()) failure = sink.failure();
     }
     if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
+    emit otherDaysScanned();
     emit viewPrinted();
 }
 
 void PrintCommands::PrintListing(int index)
 {
     if (!display::ListingToPrinter(index)) {
-        BusyPointer busy;
-        listingController_.WriteListingFile(index);
+        {
+            BusyPointer busy;
+            listingController_.WriteListingFile(index);
+        }
+        emit otherDaysScanned();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!ChoosePrinter(printer)) return;
     QString failure;
-    {
+    const auto print = [&](QPrinter& target) {
         BusyPointer busy;
         panels_.ShowBusy();
-        printing::QtPrintSink sink(printer);
+        printing::QtPrintSink sink(target);
         listingController_.PrintListing(index, sink);
         lists_.KeepPrintFormLines(listingController_.LastDayLines());
         panels_.HideBusy();
-        if (sink.failed()) failure = sink.failure();
+        failure = sink.failed() ? sink.failure() : QString();
+    };
+    if (printerChooser_) {
+        if (!ChoosePrinter(printer)) return;
+        print(printer);
+    } else if (!PreviewAndPrint(printer, print)) {
+        emit otherDaysScanned();
+        return;
     }
+    emit otherDaysScanned();
     if (!failure.isEmpty()) notifier_.Stop(listings::kListingTitle, listings::PrinterFailure(failure.toStdString()));
 }
 

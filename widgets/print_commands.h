@@ -1,8 +1,9 @@
 #pragma once
 // The printing commands of the main window: "P&rint" (the view on show), the 7- and 14-day
-// listings to the printer or their files, and the print jobs of the monthly lists. The printer
-// is chosen in the system's print dialog unless a test sets a chooser; a failing printer is told
-// in one message.
+// listings to the printer or their files, and the print jobs of the monthly lists. Print and the
+// listings show their pages in a print preview first, from which the user prints (through the
+// system's print dialog) or cancels; a test sets a chooser in place of both. A failing printer is
+// told in one message.
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "settings/notifier.h"
 
 class QPrinter;
+class QPrintPreviewDialog;
 class QWidget;
 
 namespace widgets {
@@ -32,6 +34,9 @@ public:
     // when none is set; tests set one that prints to a PDF file.
     using PrinterChooser = std::function<bool(QPrinter&)>;
     void setPrinterChooser(PrinterChooser chooser) { printerChooser_ = std::move(chooser); }
+    // Called with the print preview once it is open (tests close it).
+    using PreviewShown = std::function<void(QPrintPreviewDialog&)>;
+    void setPreviewShown(PreviewShown shown) { previewShown_ = std::move(shown); }
     // The printer's sink for one job of the monthly lists; null when the user cancels.
     using PrintSinkFactory = std::function<std::unique_ptr<listings::PrintSink>()>;
     // Tests set one in place of the printer's job.
@@ -49,9 +54,17 @@ public:
 signals:
     // A view was printed or its printing failed: the window shows its controls again.
     void viewPrinted();
+    // A print job or its preview scanned other days: the model's instant is no longer the time
+    // bar's.
+    void otherDaysScanned();
 
 private:
     bool ChoosePrinter(QPrinter& printer);
+    // Shows the pages `print` draws in the print preview, from which the user prints them or
+    // cancels; true when they went to the printer.
+    bool PreviewAndPrint(QPrinter& printer, const std::function<void(QPrinter&)>& print);
+    // Prints the view on a printer already chosen.
+    void PrintViewOn(QPrinter& printer);
     // What Print takes from the list windows.
     display::PrintInputs PrintInputsNow() const;
 
@@ -64,6 +77,7 @@ private:
     display::ListingController listingController_;
     PrinterChooser printerChooser_;
     PrintSinkFactory printSinkFactory_;
+    PreviewShown previewShown_;
 };
 
 }  // namespace widgets

@@ -171,6 +171,11 @@ void Selector::Form_Load()
     // No date format is shown chosen; "April 25" applies until one is.
 }
 
+void Selector::ShowTitle()
+{
+    setWindowTitle(QString::fromStdString(lists_.Title()));
+}
+
 void Selector::xmonth_Click(int Index)
 {
     xyear_->setText(QString::number(lists_.xmonth_Click(Index)));

@@ -45,6 +45,8 @@ public:
 
     // Opening: today's month and day, duration "1", "x4", no letters and no elevations.
     void Form_Load();
+    // The title names the satellite selected now.
+    void ShowTitle();
     void xmonth_Click(int Index);
     void Sbar_Change(int Value);
     void xduration_Click(int Index);

@@ -1,5 +1,7 @@
 #include "widgets/tracking_panel.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -34,6 +36,9 @@ TrackingPanel::TrackingPanel(QWidget* parent) : QWidget(parent)
         QLabel* caption = MakeLabel(IndexedName("Label", i), QLatin1String(kCaptions[i]));
         QLabel* value = MakeLabel(IndexedName("Labelx", i), QString());
         for (QLabel* label : {caption, value}) label->setAlignment(Qt::AlignCenter);
+        // The cells share the width alike: a long name is cut with "…" in its cell, not wider.
+        value->setSizePolicy(QSizePolicy::Ignored, value->sizePolicy().verticalPolicy());
+        value->setMinimumWidth(0);
         readings_[static_cast<std::size_t>(i)] = value;
         grid->addWidget(caption, 0, i);
         grid->addWidget(value, 1, i);
@@ -43,7 +48,17 @@ TrackingPanel::TrackingPanel(QWidget* parent) : QWidget(parent)
 
 void TrackingPanel::ShowReadings(const std::array<std::string, 8>& readings)
 {
-    for (std::size_t i = 0; i < readings_.size(); ++i) readings_[i]->setText(QString::fromStdString(readings[i]));
+    for (std::size_t i = 0; i < readings_.size(); ++i) {
+        QLabel* cell = readings_[i];
+        const QString text = QString::fromStdString(readings[i]);
+        const QString shown = cell->isVisible()
+                                  ? cell->fontMetrics().elidedText(text, Qt::ElideRight, std::max(1, cell->width() - 2))
+                                  : text;
+        cell->setText(shown);
+        // The whole reading for the pointer and for screen readers when the cell cuts it.
+        cell->setToolTip(shown == text ? QString() : text);
+        cell->setAccessibleName(text);
+    }
 }
 
 }  // namespace widgets

@@ -111,7 +111,8 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.print.m_print_Click(t.sink, in);
         EXPECT_TRUE(t.Printed("Saturday, December 27, 2025"));
         EXPECT_TRUE(t.Printed(listings::EphemerisLineText(table, 1)));
-        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisStepCount);
+        // The lines and the two heading lines above them.
+        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisStepCount + 2);
         EXPECT_EQ(t.tracker.state.PrintView, 0);
     }
     {

@@ -156,8 +156,8 @@ TEST(TimeLines, ShownAndPrintFormsSortByAos)
                              "  A.O.S. = 10:05   12 min    elev = 30\u00B0   N   METOP-B",
                          }));
     EXPECT_EQ(all.PrintForm, (std::vector<std::string>{
-                                 "10:05N  METOP-B       10:05  10:17  12    30\u00B0",
-                                 "10:05S  NOAA 20 (JPS  10:05  10:14  09    60\u00B0",
+                                 "10:05N  METOP-B       10:05  10:17   12    30\u00B0",
+                                 "10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0",
                              }));
     EXPECT_EQ(BuildPrintLines(b, "NOAA 20 (JPSS-1)", Context()),
               std::vector<std::string>{"10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0"});

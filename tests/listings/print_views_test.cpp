@@ -1,11 +1,13 @@
 // The printed views and the seven- and fourteen-day listings, recorded call by call, and the
 // listing file's text.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "listings/day_listing.h"
+#include "listings/keplers.h"
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
 #include "listings/print_views.h"
@@ -100,9 +102,9 @@ TEST(PrintViews, EphemerisPrintsItsStoredLinesUnderItsDate)
     listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", {"line one", "line two"});
     const Calls expected = {
         "end line", "A on", "B on", "tab 10", "text NOAA 19", "end line", "A off", "end line", "tab 10",
-        "text Saturday, December 27, 2025", "end line", "B off", "A on", "end line", "tab 10",
-        "text Orbit   Time     MA   Range  EL   AZ    RR   ALT   Slat  Slon", "end line", "A off", "tab 16",
-        "text    (UT)           km    " + kDeg + "    " + kDeg + "          km     " + kDeg + " (deg.W)", "end line",
+        "text Saturday, December 27, 2025", "end line", "B off", "A on", "end line", "tab 18",
+        "text  Orbit  Time      MA   Range  EL   AZ    RR   ALT  Slat  Slon", "end line", "A off", "tab 18",
+        "text         (UT)              km   " + kDeg + "    " + kDeg + "          km     " + kDeg + " (deg.W)", "end line",
         "end line", "tab 18", "text line one", "end line", "tab 18", "text line two", "end line", "tab 10",
         "text " + std::string(72, '_'), "end line"};
     EXPECT_EQ(sink.calls, expected);
@@ -137,6 +139,23 @@ TEST(PrintViews, ElementsWithLabelsAtTwentyAndValuesAtForty)
     for (const auto& [label, value] : rows)
         expected.insert(expected.end(), {"tab 20", std::string("text ") + label, "tab 40", "text " + value, "end line"});
     EXPECT_EQ(sink.calls, expected);
+}
+
+TEST(PrintViews, TheEccentricityHasTheDigitsOfTheElementSet)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.6901234f, "0.6901234"}, {0.0012616f, "0.0012616"}, {0.0001f, "0.0001"}, {0.7f, "0.7"}, {0.0000001f, "0.0000001"}};
+    for (const auto& [eccentricity, text] : cases) {
+        orbit::ElementSet set;
+        set.Eccentricity = eccentricity;
+        const std::vector<listings::KeplerElement> elements = listings::KeplerElements(set);
+        const auto row = std::find_if(elements.begin(), elements.end(),
+                                      [](const listings::KeplerElement& e) { return e.Label == "Eccentricity"; });
+        ASSERT_NE(row, elements.end());
+        EXPECT_EQ(row->Value, text) << text;
+        const std::vector<std::string> window = listings::BuildKeplerLines(set);
+        EXPECT_NE(std::find(window.begin(), window.end(), " Eccentricity      " + std::string(text)), window.end()) << text;
+    }
 }
 
 TEST(PrintViews, AllSatellitesLeaveTheColumnOfASkippedPassEmpty)
@@ -186,8 +205,8 @@ TEST(DayPage, TwoColumnsPerDay)
     const Calls heading = {
         "size 10", "end line", "A on", "B on", "tab 2", "text Sunday, December 28, 2025", "B off", "tab 32",
         "text Location : Birmingham", "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on",
-        "tab 2", "text N/S Satellite", "tab 22", "text A.O.S. L.O.S. Dur.  Elev", "tab 49", "text N/S Satellite",
-        "tab 68", "text A.O.S. L.O.S. Dur.  Elev", "end line", "B off", "A off", "end line"};
+        "tab 2", "text N/S Satellite", "tab 25", "text A.O.S. L.O.S.  Dur.  Elev", "tab 53", "text N/S Satellite",
+        "tab 76", "text A.O.S. L.O.S.  Dur.  Elev", "end line", "B off", "A off", "end line"};
     const auto row = [](const std::string& left, const std::string& right) {
         const auto half = [](const std::string& line, bool name) {
             if (line.empty()) return std::string();
@@ -222,6 +241,50 @@ TEST(DayPage, TwoColumnsPerDay)
     }
 }
 
+TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
+{
+    const listings::StationTexts station{"Birmingham", "52.4", "-2."};
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20; ++i) {
+        const std::string t = (i < 10 ? "0" : "") + std::to_string(i) + ":00";
+        lines.push_back(t + "N  SAT " + std::to_string(i) + std::string(i < 10 ? 9 : 8, ' ') + t + "  " + t + "   10    20" + kDeg);
+    }
+    RecordingPrintSink sink;
+    sink.pageLines = 12;   // room for the heading and 7 rows
+    listings::PrintDayPage(sink, "Sunday, December 28, 2025", station, lines);
+    const Calls& c = sink.calls;
+    const auto at = [&](const std::string& call, std::size_t from = 0) {
+        return static_cast<std::size_t>(std::find(c.begin() + static_cast<long>(from), c.end(), call) - c.begin());
+    };
+    const std::size_t page = at("new page");
+    ASSERT_LT(page, c.size());
+    EXPECT_EQ(at("new page", page + 1), c.size()) << "one page break";
+    // Page 1: 13 lines in 7 rows, so its right column starts with line 8, not with a line of the
+    // next page.
+    EXPECT_LT(at("text " + lines[6].substr(5, 15)), page);
+    EXPECT_LT(at("text " + lines[7].substr(5, 15)), page);
+    EXPECT_EQ(c[at("text " + lines[0].substr(5, 15)) + 4], "text " + lines[7].substr(5, 15));
+    EXPECT_LT(at("text " + lines[12].substr(5, 15)), page);
+    // Page 2: the title and " (continued)", the headings, then the other 7 lines in 4 rows.
+    EXPECT_LT(at("text Sunday, December 28, 2025"), page);
+    const std::size_t continued = at("text Sunday, December 28, 2025 (continued)");
+    EXPECT_GT(continued, page);
+    EXPECT_LT(continued, c.size());
+    EXPECT_LT(at("text N/S Satellite", page), at("text " + lines[13].substr(5, 15)));
+    EXPECT_EQ(c[at("text " + lines[13].substr(5, 15)) + 4], "text " + lines[17].substr(5, 15));
+}
+
+TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
+{
+    const orbit::DayPassTable table = TableOf({{"10:00", "11:45", 30, 75, "S"}});
+    const listings::ListContext context;
+    const std::vector<std::string> listing = listings::BuildPrintLines(table, "MOLNIYA 1-93", context);
+    const std::vector<std::string> byTime = listings::BuildTimeLines(table, "MOLNIYA 1-93", context).PrintForm;
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_EQ(listing[0], "10:00S  MOLNIYA 1-93  10:00  11:45  105    30" + kDeg);
+    EXPECT_EQ(byTime, listing);
+}
+
 TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
 {
     const orbit::DayPassTable south = TableOf({{"10:05", "10:19", 42, 75, "S"}});
@@ -238,7 +301,7 @@ TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
     EXPECT_EQ(listings::CharacterCount(lines[0]), 46);
     EXPECT_EQ(lines[3], "10:05N  A VERY LONG   10:05  10:12   07    07" + kDeg);
     EXPECT_EQ(listings::BuildTimeLines(south, "NOAA 19", context).PrintForm,
-              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19  14    42" + kDeg});
+              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19   14    42" + kDeg});
     listings::SortListLines(lines);
     const std::vector<std::string> names = {"A VERY LONG ", "NOAA 15     ", "METOP-B     ", "NOAA 19     "};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(lines[i].substr(8, 12), names[i]) << i;

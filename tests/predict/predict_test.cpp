@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -859,4 +861,133 @@ TEST_F(PredictTest, ListingErrorsLeaveNoFileBehind)
         EXPECT_NE(r.Err.find(c.named), std::string::npos) << r.Err;
         EXPECT_EQ(FolderContents(), std::vector<std::string>{"elements.txt"});
     }
+}
+
+namespace {
+
+// A word of a PDF page as pdftotext places it: its page (from 1), left and right edges and top.
+struct PdfWord {
+    int Page = 0;
+    double Left = 0, Right = 0, Top = 0;
+    std::string Text;
+};
+
+std::vector<PdfWord> PdfWords(const std::string& pdf)
+{
+    const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>&1");
+    std::vector<PdfWord> words;
+    int page = 0;
+    const std::regex item("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, std::stod(m[1]), std::stod(m[3]), std::stod(m[2]), m[4]});
+    }
+    return words;
+}
+
+// For each heading word named, the first number below it on its page whose extent meets the
+// heading's: the heading starts where the number starts, or (a right-aligned number) ends where
+// it ends. Returns the headings checked.
+int ExpectHeadingsOverTheirValues(const std::vector<PdfWord>& words, const std::vector<std::string>& headings)
+{
+    int checked = 0;
+    for (const PdfWord& h : words) {
+        if (std::find(headings.begin(), headings.end(), h.Text) == headings.end()) continue;
+        const PdfWord* value = nullptr;
+        for (const PdfWord& w : words) {
+            if (w.Page != h.Page || w.Top <= h.Top + 1 || w.Right <= h.Left || w.Left >= h.Right) continue;
+            if (w.Text.empty() || !(std::isdigit(static_cast<unsigned char>(w.Text[0])) || w.Text[0] == '-')) continue;
+            if (!value || w.Top < value->Top) value = &w;
+        }
+        if (!value) continue;
+        ++checked;
+        EXPECT_TRUE(std::abs(value->Left - h.Left) < 0.5 || std::abs(value->Right - h.Right) < 0.5)
+            << h.Text << " on page " << h.Page << " at " << h.Left << ".." << h.Right << ", its value " << value->Text
+            << " at " << value->Left << ".." << value->Right;
+    }
+    return checked;
+}
+
+// A two-line set with a new name and catalogue number, its check digits made again.
+std::string Renumbered(const std::string& set, const std::string& name, const std::string& number)
+{
+    std::vector<std::string> lines = Lines(set);
+    lines[0] = name;
+    for (int i = 1; i <= 2; ++i) {
+        std::string& line = lines[static_cast<std::size_t>(i)];
+        line.replace(2, 5, number);
+        int sum = 0;
+        for (std::size_t c = 0; c < 68; ++c) sum += std::isdigit(static_cast<unsigned char>(line[c])) ? line[c] - '0' : line[c] == '-';
+        line[68] = static_cast<char>('0' + sum % 10);
+    }
+    return lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n";
+}
+
+}  // namespace
+
+TEST_F(PredictTest, PrintedHeadingsStandOverTheirValues)
+{
+    {
+        SCOPED_TRACE("ephemeris");
+        const Result r = Predict({"--sat", "NOAA 19", "ephemeris", "--pdf", "day.pdf"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Out, "");
+        const std::vector<PdfWord> words = PdfWords(folder_.File("day.pdf"));
+        EXPECT_EQ(ExpectHeadingsOverTheirValues(words, {"Orbit", "Time", "MA", "Range", "EL", "AZ", "RR", "ALT", "Slat", "Slon"}),
+                  10);
+    }
+    {
+        SCOPED_TRACE("list by time");
+        const Result r = Predict({"timelist", "--pdf", "today.pdf"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(ExpectHeadingsOverTheirValues(PdfWords(folder_.File("today.pdf")), {"A.O.S.", "L.O.S.", "Dur.", "Elev"}), 8);
+    }
+    {
+        SCOPED_TRACE("pass list and elements");
+        for (const char* command : {"passlist", "keplers"}) {
+            const Result r = Predict({"--sat", "NOAA 19", command, "--pdf", "view.pdf"});
+            ASSERT_EQ(r.Status, 0) << r.Err;
+            const std::vector<PdfWord> words = PdfWords(folder_.File("view.pdf"));
+            EXPECT_NE(std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.Text == "19"; }), words.end());
+        }
+    }
+}
+
+TEST_F(PredictTest, AFourteenDayListingOfTwelveSetsKeepsItsHeadingsOnEveryPage)
+{
+    const std::string sample = TestData("elements-2025-12.txt");
+    const std::vector<std::string> lines = Lines(sample);
+    const std::string first = lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n";
+    const std::string second = lines[3] + "\n" + lines[4] + "\n" + lines[5] + "\n";
+    // Thirteen sets: the listing takes the first twelve, as the buttons hold them, and says so.
+    folder_.Write("twelve.txt", sample + Renumbered(first, "NOAA 15 B", "91001") + Renumbered(second, "NOAA 18 B", "91002") +
+                                    Renumbered(first, "NOAA 15 C", "91003"));
+    const Result r = Predict({"--elements", "twelve.txt", "--all", "listing", "--days", "14", "--pdf", "fortnight.pdf"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Err.find("listing lists the first 12 sets and leaves out 1 more"), std::string::npos) << r.Err;
+    const std::vector<PdfWord> words = PdfWords(folder_.File("fortnight.pdf"));
+    ASSERT_FALSE(words.empty());
+    EXPECT_GT(ExpectHeadingsOverTheirValues(words, {"A.O.S.", "L.O.S.", "Dur.", "Elev"}), 14 * 8);
+    const int pages = words.back().Page;
+    ASSERT_GT(pages, 1);
+    int continued = 0;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const auto on = [&](const std::function<bool(const PdfWord&)>& test) {
+            return std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.Page == page && test(w); });
+        };
+        const std::regex time("[0-9][0-9]:[0-9][0-9]");
+        const bool passes = on([&](const PdfWord& w) { return std::regex_match(w.Text, time); });
+        if (passes) {
+            EXPECT_TRUE(on([](const PdfWord& w) { return w.Text == "A.O.S."; }));
+        }
+        EXPECT_TRUE(on([](const PdfWord& w) { return w.Text == "Page"; }));
+        EXPECT_TRUE(on([](const PdfWord& w) { return w.Text == "Birmingham"; }));
+        continued += on([](const PdfWord& w) { return w.Text == "(continued)"; });
+    }
+    EXPECT_GT(continued, 0) << "a day runs past the end of a page";
 }

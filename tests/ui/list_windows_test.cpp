@@ -180,6 +180,38 @@ private slots:
         QVERIFY(!PrintEnabled(*t.window));
     }
 
+    // A double-click as the platform delivers it (a click, then the double-click) on another
+    // satellite button while the pass list or Show Keplers is open shows that satellite there;
+    // a single click closes the panel as before.
+    void aDoubleClickedButtonFollowsInTheOpenPanel()
+    {
+        Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n"
+                                       " 1  3  0  0  0  0  0  0  0  0  0  0\r\n 0\r\n 0\r\n 0\r\n 1\r\n 1\r\n");
+        QVERIFY(t.Start());
+        const auto doubleClick = [&](const char* button) {
+            QTest::mouseClick(Child<QLabel>(*t.window, button), Qt::LeftButton);
+            QTest::mouseDClick(Child<QLabel>(*t.window, button), Qt::LeftButton);
+        };
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los");
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(list->isVisible());
+        doubleClick("QuickSat_1");
+        QVERIFY(list->isVisible());
+        QCOMPARE(Items(*list).first(), QStringLiteral("      NOAA 19  ( Sun, December 28, 2025 )"));
+
+        auto* panel = Child<widgets::ElementsPanel>(*t.window, "Elements");
+        Child<QAction>(*t.window, "m_showkeps")->trigger();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->nameLabel()->text(), QStringLiteral("NOAA 19"));
+        doubleClick("QuickSat_0");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->nameLabel()->text(), QStringLiteral("NOAA 15"));
+
+        QTest::mouseClick(Child<QLabel>(*t.window, "QuickSat_1"), Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+    }
+
     // "Show Keplers" shows the selected set; a click on the panel closes it with nothing left
     // to print, a click on its name label closes it and keeps the elements to print.
     void elementsPanelClicks()

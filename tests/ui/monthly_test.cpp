@@ -80,6 +80,20 @@ class MonthlyTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The open dialog's title follows a satellite selected by a double-click.
+    void dialogTitleFollowsTheSelection()
+    {
+        Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n"
+                                       " 1  3  0  0  0  0  0  0  0  0  0  0\r\n 0\r\n 0\r\n 0\r\n 1\r\n 1\r\n");
+        QVERIFY(t.Start());
+        widgets::Selector* dialog = OpenSelector(t, 2);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Compile A.O.S. predictions for NOAA 15 (to File)"));
+        QTest::mouseDClick(Child<QLabel>(*t.window, QStringLiteral("QuickSat_1")), Qt::LeftButton);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Compile A.O.S. predictions for NOAA 19 (to File)"));
+    }
+
     // The dialog opens on today with duration 1, x4, no letters, no elevations and no date
     // format shown; its controls set the compile, which writes NOAA15.TXT and says so. Opened
     // again, it shows and applies its defaults.

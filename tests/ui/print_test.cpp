@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QFile>
 #include <QFrame>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "listings/print_views.h"
+#include "orbit/calendar.h"
 #include "ui_support.h"
 #include "widgets/print_commands.h"
 
@@ -126,6 +129,57 @@ private slots:
         QVERIFY2(ephemeris.contains(QStringLiteral("Sunday, December 28, 2025")), qPrintable(ephemeris));
         QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{0});
         QVERIFY(!print->isEnabled());
+    }
+
+    // Print and the listing to the printer open the print preview with the job's pages; closing
+    // it prints nothing and leaves the view to print as it was.
+    void thePreviewShowsThePagesAndCancels()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        int shown = 0;
+        int pages = 0;
+        t.window->printCommands().setPreviewShown([&](QPrintPreviewDialog& preview) {
+            ++shown;
+            QVERIFY(preview.isVisible());
+            if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) {
+                widget->updatePreview();
+                pages = widget->pageCount();
+            }
+            preview.reject();
+        });
+        t.window->tracker().state.PrintView = listings::kPrintEphemeris;
+        QAction* print = Item(*t.window, "m_print");
+        print->setEnabled(true);
+        print->trigger();
+        QCOMPARE(shown, 1);
+        QVERIFY(pages >= 1);
+        QCOMPARE(t.window->tracker().state.PrintView, std::int16_t{listings::kPrintEphemeris});
+        QVERIFY(print->isEnabled());
+
+        pages = 0;
+        t.window->printCommands().PrintListing(0);
+        QCOMPARE(shown, 2);
+        QVERIFY(pages >= 2);
+        QVERIFY(t.notifier.messages.empty());
+    }
+
+    // The 7-day listing scans six days ahead; the map and the tracking panel are drawn again at
+    // the time bar's day straight after, not at the next minute.
+    void aListingLeavesTheMapOnTheTimeBarsDay()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        orbit::OrbitalModel& model = t.window->tracker().model;
+        const orbit::ClockState& c = model.clockState();
+        const std::int32_t today = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        for (const int item : {3, 0}) {
+            auto chooser = std::make_shared<PdfChooser>();
+            chooser->path = QString::fromStdString(t.folder.File("week.pdf"));
+            t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+            t.window->printCommands().PrintListing(item);
+            QCOMPARE(model.computeInstant().InstantDayNumber, today);
+        }
     }
 
     void aCancelledDialogPrintsNothingAndAFailingPrinterIsTold()
