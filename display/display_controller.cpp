@@ -1,5 +1,7 @@
 #include "display/display_controller.h"
 
+#include "listings/clock_texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -242,12 +244,17 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
 
 void DisplayController::Spin1_UpClick(int index)
 {
-    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Up);
+    if (index >= 0 && index < kTimeBarSteps) StepTimeBar(static_cast<TimeBarStep>(index), StepDirection::Up);
 }
 
 void DisplayController::Spin1_DownClick(int index)
 {
-    if (index >= 0 && index < kTimeBarSteps) timeBar_.Step(static_cast<TimeBarStep>(index), StepDirection::Down);
+    if (index >= 0 && index < kTimeBarSteps) StepTimeBar(static_cast<TimeBarStep>(index), StepDirection::Down);
+}
+
+void DisplayController::StepTimeBar(TimeBarStep what, StepDirection direction)
+{
+    if (!timeBar_.Step(what, direction)) notifier_.Stop("RANGE ERROR", listings::kCalendarEndText);
 }
 
 
@@ -363,10 +370,10 @@ void DisplayController::Map_KeyPress(int keyAscii)
     case '>': case '.': SearchAos(AosSearch::Next); break;
     case 'B': case 'b': OnOff_Click(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
     case 'F': case 'f': OnOff_Click(state_.RunButton == kForward ? kFastForward : kForward); break;
-    case 'H': timeBar_.Step(TimeBarStep::Hour, StepDirection::Up); break;
-    case 'h': timeBar_.Step(TimeBarStep::Hour, StepDirection::Down); break;
-    case 'O': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Up); break;
-    case 'o': timeBar_.Step(TimeBarStep::Orbit, StepDirection::Down); break;
+    case 'H': StepTimeBar(TimeBarStep::Hour, StepDirection::Up); break;
+    case 'h': StepTimeBar(TimeBarStep::Hour, StepDirection::Down); break;
+    case 'O': StepTimeBar(TimeBarStep::Orbit, StepDirection::Up); break;
+    case 'o': StepTimeBar(TimeBarStep::Orbit, StepDirection::Down); break;
     case 'R': case 'r': Reset_Click(); break;
     default: break;
     }

@@ -150,6 +150,8 @@ public:
     const Tracker& tracker() const { return tracker_; }
 
 private:
+    // One step of the time bar; a step past the end of the calendar is refused and told.
+    void StepTimeBar(TimeBarStep what, StepDirection direction);
     void ShowMapPicture();
     void ApplyTrackIndex();
     // After a load: the captions and faces from the new set names.

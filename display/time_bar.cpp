@@ -21,7 +21,7 @@ float ClockFraction(const orbit::ClockState& c)
     return (static_cast<float>(c.ClockMinute) / 60.0f + static_cast<float>(c.ClockHour)) / 24.0f;
 }
 
-void TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
+bool TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
 {
     orbit::OrbitalModel& model = tracker_.model;
     const int direction = static_cast<int>(stepDirection);
@@ -29,11 +29,11 @@ void TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
     if (what == TimeBarStep::Orbit) {
         orbitStep = OrbitStepOf(model.SelectedSet().MeanMotion);
         // Without a whole revolution a day (an empty slot among them) there is no orbit step.
-        if (!orbitStep) return;
+        if (!orbitStep) return true;
     }
-    tracker_.state.MarkMapForRedraw();
 
     orbit::ClockState& c = model.clockState();
+    const orbit::ClockState before = c;
     const auto add = [direction](std::int16_t& field, int amount) {
         field = static_cast<std::int16_t>(field + direction * amount);
     };
@@ -63,7 +63,14 @@ void TimeBar::Step(TimeBarStep what, StepDirection stepDirection)
     }
     // A day 0 or past the month's end goes back on the calendar.
     model.PutClockOnCalendar();
+    // The calendar ends with 2099: a step past it leaves the clock where it was.
+    if (c.ClockYear > orbit::kLastCalendarYear) {
+        c = before;
+        return false;
+    }
+    tracker_.state.MarkMapForRedraw();
     model.ShowClock();
+    return true;
 }
 
 void TimeBar::SwitchZone()

@@ -35,7 +35,8 @@ public:
     explicit TimeBar(Tracker& tracker) : tracker_(tracker) {}
 
     // One step of year, month, day, hour, minute or one orbit, up or down.
-    void Step(TimeBarStep what, StepDirection direction);
+    // False when the step would pass the end of 2099, where the calendar ends; the clock stays.
+    [[nodiscard]] bool Step(TimeBarStep what, StepDirection direction);
     // The zone label: UT/GMT and LOCAL in turn. The clock stays in UT.
     void SwitchZone();
     // Run modes 0..4; false for any other index (nothing changes).

@@ -59,6 +59,41 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
     }
 }
 
+// The calendar ends with 2099: a step past it is refused and told, and the clock stays.
+TEST(TimeBar, StepsPastTheEndOf2099AreRefused)
+{
+    struct Case {
+        const char* name;
+        ClockValue from;
+        int index;
+    };
+    const Case cases[] = {
+        {"year up from 2099", {2099, 6, 15, 8, 0}, 0},
+        {"month up from December 2099", {2099, 12, 15, 8, 0}, 1},
+        {"day up from 31 December 2099", {2099, 12, 31, 8, 0}, 2},
+        {"minute up from 23:59 on 31 December 2099", {2099, 12, 31, 23, 59}, 4},
+    };
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetClock(h, k.from);
+        c.tracker().state.MarkMapDrawn();
+        h.notifier.messages.clear();
+        c.Spin1_UpClick(k.index);
+        EXPECT_EQ(ClockOf(c), k.from);
+        EXPECT_TRUE(c.tracker().state.MapUpToDate());
+        ASSERT_EQ(h.notifier.messages.size(), 1u);
+        EXPECT_EQ(h.notifier.messages[0].Kind, "stop");
+        EXPECT_EQ(h.notifier.messages[0].Text, "Dates after December 31, 2099 cannot be computed.");
+    }
+    // Down from there still steps.
+    c.Spin1_DownClick(0);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2098, 12, 31, 23, 59}));
+}
+
 TEST(TimeBar, OrbitStepIsTheWholeHoursAndMinutesOfOnePeriod)
 {
     struct Case {
