@@ -20,6 +20,7 @@
 
 #include "elements/element_file.h"
 #include "fuzz_check.h"
+#include "listings/clock_texts.h"
 #include "listings/day_listing.h"
 #include "listings/keplers.h"
 #include "listings/monthly_lines.h"
@@ -143,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     listings::ListContext context;
     context.ListDate = model.Now();
-    context.ZoneText = model.zoneSettings().ZoneText;
+    context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = shownStation.MinimumElevation;
     const auto scan = [&](int slot) {
         model.Select(slot);
@@ -192,8 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 4: {   // monthly, of the first set
         model.Select(slots.front());
         model.SetUpSatellite(slots.front());
-        std::int16_t mapUpToDate = 1;
-        monthly::MonthlyLists lists({model, shownStation, notifier, ".", mapUpToDate});
+        monthly::MonthlyLists lists({model, shownStation, notifier, ".", [] {}});
         if (!lists.m_5_Click(listings::kToFile)) break;
         const monthly::MonthlyLists::Opening opening = lists.Form_Load();
         monthly::CompileTargets targets;
