@@ -27,14 +27,6 @@ void Note(const std::string& message)
     std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
 }
 
-// The list date: the --date day, or today, at the computer clock's time of day.
-orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o)
-{
-    orbit::LocalDateTime day = model.Now();
-    if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
-    return day;
-}
-
 listings::ListContext Context(const orbit::OrbitalModel& model, const settings::StationSettings& settings,
                               const Options& o)
 {
@@ -117,6 +109,13 @@ int Keplers(orbit::OrbitalModel& model, const std::vector<int>& slots)
 }
 
 }  // namespace
+
+orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o)
+{
+    orbit::LocalDateTime day = model.Now();
+    if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
+    return day;
+}
 
 int RunListCommand(orbit::OrbitalModel& model, const settings::StationSettings& settings, const Options& options,
                    const std::vector<int>& slots)

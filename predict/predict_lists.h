@@ -10,6 +10,9 @@
 
 namespace predict {
 
+// The day a command lists: the --date day, or today, at the computer clock's time of day.
+orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o);
+
 // Runs passlist, timelist or keplers on the chosen slots, in file order; each set in turn is
 // the selected one. Returns the exit status: 0, or 2 when no set could be listed.
 int RunListCommand(orbit::OrbitalModel& model, const settings::StationSettings& settings, const Options& options,

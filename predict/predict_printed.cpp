@@ -1,4 +1,5 @@
 #include "predict/predict_printed.h"
+#include "predict/predict_lists.h"
 
 #include <cstdio>
 #include <string>
@@ -24,14 +25,6 @@ constexpr std::size_t kTimeListSets = settings::kSatelliteButtons;
 void Note(const std::string& message)
 {
     std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
-}
-
-// The list date: the --date day, or today, at the computer clock's time of day.
-orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o)
-{
-    orbit::LocalDateTime day = model.Now();
-    if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
-    return day;
 }
 
 // The tracker's list day of a date: 0 yesterday, 1 today, 2 tomorrow, further days beyond.

@@ -86,9 +86,7 @@ std::vector<int> ChosenSlots(const orbit::OrbitalModel& model, const predict::Op
 // The model's instant on a local date at the computer clock's time of day.
 void SetDay(orbit::OrbitalModel& model, const predict::Options& o)
 {
-    orbit::LocalDateTime day = model.Now();
-    if (o.Date) day.Year = o.Date->Year, day.Month = o.Date->Month, day.Day = o.Date->Day;
-    model.SetInstantFromDate(day);
+    model.SetInstantFromDate(predict::ListDate(model, o));
 }
 
 // Whether a set still has an orbit round the Earth at the instant the command asks for: the

@@ -1,7 +1,10 @@
 #pragma once
 // What the window's controls share: object names of controls made in rows, plain-text labels,
 // a text colour that holds, and the controls' font.
+#include <QBoxLayout>
 #include <QColor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
@@ -41,6 +44,23 @@ inline void SetTextColour(QWidget* widget, const QColor& colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+// The foot of a settings dialog: a hidden line "problem" that tells why OK was refused, then OK
+// and Cancel. Returns the problem line.
+inline QLabel* AddProblemLineAndButtons(QDialog* dialog, QBoxLayout* layout)
+{
+    auto* problem = new QLabel(dialog);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setWordWrap(true);
+    problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    problem->hide();
+    layout->addWidget(problem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return problem;
 }
 
 }  // namespace widgets

@@ -1,5 +1,7 @@
 #include "widgets/pass_commands_dialog.h"
 
+#include "widgets/controls.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -64,16 +66,7 @@ PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& sett
     layout->addWidget(selected_);
     layout->addWidget(shown_);
 
-    problem_ = new QLabel(this);
-    problem_->setObjectName(QStringLiteral("problem"));
-    problem_->setWordWrap(true);
-    problem_->hide();
-    layout->addWidget(problem_);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    problem_ = AddProblemLineAndButtons(this, layout);
 }
 
 settings::PassCommandSettings PassCommandsDialog::Settings() const

@@ -1,5 +1,7 @@
 #include "widgets/station_control_dialog.h"
 
+#include "widgets/controls.h"
+
 #include <cmath>
 
 #include <QCheckBox>
@@ -77,16 +79,7 @@ StationControlDialog::StationControlDialog(const settings::StationControlSetting
                             this);
     help->setWordWrap(true);
     layout->addWidget(help);
-    problem_ = new QLabel(this);
-    problem_->setObjectName(QStringLiteral("problem"));
-    problem_->setStyleSheet(QStringLiteral("color: #b00000"));
-    problem_->hide();
-    layout->addWidget(problem_);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    problem_ = AddProblemLineAndButtons(this, layout);
 }
 
 settings::StationControlSettings StationControlDialog::Settings() const
