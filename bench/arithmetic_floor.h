@@ -8,7 +8,10 @@
 // input (NaN tests, the bound on Kepler's iterations, conversions that saturate).
 // orbit_bench gives the model's times as ratios to it: on a shared machine the ratios hold
 // where absolute times do not.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "orbit/orbital_model.h"
 
@@ -42,5 +45,15 @@ DaySums FloorDay(const FloorInputs& in, std::int32_t dayNumber);
 // The model's Propagate + LookAngles over the same 1,440 minutes, with the same sums; the
 // floor must give exactly these.
 DaySums ModelDay(orbit::OrbitalModel& model, std::int32_t dayNumber);
+
+// The value a fraction q of the way up the sorted values (0.5 is the median).
+inline double Quantile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    const double at = q * static_cast<double>(v.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, v.size() - 1);
+    return v[below] + (v[above] - v[below]) * (at - static_cast<double>(below));
+}
 
 }  // namespace bench

@@ -119,16 +119,6 @@ double Seconds(const std::function<void()>& work)
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// The value a fraction q of the way up the sorted values (0.5 is the median).
-double Quantile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    const double at = q * static_cast<double>(v.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, v.size() - 1);
-    return v[below] + (v[above] - v[below]) * (at - static_cast<double>(below));
-}
-
 struct Ratio {
     const char* name;
     std::vector<double> rounds;
@@ -171,8 +161,8 @@ int PrintRatios(std::FILE* out)
     std::fprintf(out, "median of %d interleaved rounds of processor time, middle half of the rounds in brackets\n",
                  kRounds);
     for (const Ratio& r : ratios) {
-        std::fprintf(out, "  %-40s %5.3f  (%5.3f-%5.3f)\n", r.name, Quantile(r.rounds, 0.5), Quantile(r.rounds, 0.25),
-                     Quantile(r.rounds, 0.75));
+        std::fprintf(out, "  %-40s %5.3f  (%5.3f-%5.3f)\n", r.name, bench::Quantile(r.rounds, 0.5), bench::Quantile(r.rounds, 0.25),
+                     bench::Quantile(r.rounds, 0.75));
     }
     return 0;
 }

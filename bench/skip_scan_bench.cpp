@@ -92,18 +92,9 @@ double Seconds(const std::function<void()>& work)
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-double Quantile(std::vector<double> v, double q)
-{
-    std::sort(v.begin(), v.end());
-    const double at = q * static_cast<double>(v.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, v.size() - 1);
-    return v[below] + (v[above] - v[below]) * (at - static_cast<double>(below));
-}
-
 void Print(const char* what, const std::vector<double>& v)
 {
-    std::printf("    %-34s %6.3f  (%5.3f-%5.3f)\n", what, Quantile(v, 0.5), Quantile(v, 0.25), Quantile(v, 0.75));
+    std::printf("    %-34s %6.3f  (%5.3f-%5.3f)\n", what, bench::Quantile(v, 0.5), bench::Quantile(v, 0.25), bench::Quantile(v, 0.75));
 }
 
 int Measure(Workload& w)
