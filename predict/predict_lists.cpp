@@ -37,18 +37,6 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
     return context;
 }
 
-// Selects a set as the tracker's lists do; false, with the refusal on stderr, for a set of too
-// low an inclination.
-bool SelectListed(orbit::OrbitalModel& model, int slot)
-{
-    model.Select(slot);
-    model.SetUpSatellite(slot);
-    const orbit::ElementSet& set = model.setTable()[slot];
-    if (!listings::ListRefused(set.Inclination)) return true;
-    Note(listings::RefusalLine(set.Name));
-    return false;
-}
-
 void ScanListDay(orbit::OrbitalModel& model, const listings::ListContext& context)
 {
     model.SetInstantFromDate(context.ListDate);
@@ -109,6 +97,16 @@ int Keplers(orbit::OrbitalModel& model, const std::vector<int>& slots)
 }
 
 }  // namespace
+
+bool SelectListed(orbit::OrbitalModel& model, int slot)
+{
+    model.Select(slot);
+    model.SetUpSatellite(slot);
+    const orbit::ElementSet& set = model.setTable()[slot];
+    if (!listings::ListRefused(set.Inclination)) return true;
+    Note(listings::RefusalLine(set.Name));
+    return false;
+}
 
 orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o)
 {

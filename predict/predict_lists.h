@@ -12,6 +12,9 @@ namespace predict {
 
 // The day a command lists: the --date day, or today, at the computer clock's time of day.
 orbit::LocalDateTime ListDate(const orbit::OrbitalModel& model, const Options& o);
+// Selects and sets up a set as the tracker's lists do; false, with the refusal on stderr, for a
+// set of too low an inclination.
+bool SelectListed(orbit::OrbitalModel& model, int slot);
 
 // Runs passlist, timelist or keplers on the chosen slots, in file order; each set in turn is
 // the selected one. Returns the exit status: 0, or 2 when no set could be listed.

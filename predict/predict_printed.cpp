@@ -35,18 +35,6 @@ int ListDayOf(const orbit::OrbitalModel& model, const orbit::LocalDateTime& date
                             orbit::DayNumber(today.Year, today.Month, today.Day)) + 1;
 }
 
-// Selects and sets up a set as the tracker's lists do; false, with the refusal on stderr, for a
-// set of too low an inclination.
-bool SelectListed(orbit::OrbitalModel& model, int slot)
-{
-    model.Select(slot);
-    model.SetUpSatellite(slot);
-    const orbit::ElementSet& set = model.setTable()[slot];
-    if (!listings::ListRefused(set.Inclination)) return true;
-    Note(listings::RefusalLine(set.Name));
-    return false;
-}
-
 int PassLists(listings::PrintSink& sink, orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     const orbit::LocalDateTime date = ListDate(model, o);

@@ -23,13 +23,7 @@ std::string PassCommandsFileText(bool enabled, bool allShown, const std::string&
 PassCommandSettings ParsePassCommands(const std::string& text)
 {
     PassCommandSettings s;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        start = end + 1;
+    for (const std::string& line : TextLines(text)) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);

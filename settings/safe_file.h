@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace settings {
@@ -29,6 +30,8 @@ struct FileRead {
 FileRead ReadFile(const std::string& path);
 // The file's bytes as ReadFile gives them, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The lines of a text split at LF, each without a CR that ends it.
+std::vector<std::string> TextLines(const std::string& text);
 
 // The outcome of a write; Reason is the system's reason of a failure.
 struct [[nodiscard]] WriteResult {

@@ -13,22 +13,6 @@ namespace {
 constexpr std::int64_t kLowestHz = 1000;
 constexpr std::int64_t kHighestHz = 300000000000;
 
-// The lines of a text, without their CR.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::optional<double> Number(const std::string& text, double low, double high)
 {
     if (text.empty() || text.size() > 32) return std::nullopt;
@@ -82,7 +66,7 @@ void DownlinkTable::Set(const std::string& name, std::optional<std::int64_t> hz)
 DownlinkTable ParseDownlinks(const std::string& text)
 {
     DownlinkTable table;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         const std::size_t blank = line.find(' ');
         if (blank == 0 || blank == std::string::npos || blank > 12 || blank + 1 == line.size()) continue;
         std::int64_t hz = 0;
@@ -148,7 +132,7 @@ std::string EndpointText(const Endpoint& e)
 StationControlSettings ParseStationControl(const std::string& text)
 {
     StationControlSettings s;
-    for (const std::string& line : Lines(text)) {
+    for (const std::string& line : TextLines(text)) {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
