@@ -44,12 +44,12 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
         break;
     case listings::kPrintEphemeris: {
         const orbit::DayPassTable& table = model.dayPassTable();
-        std::vector<std::string> lines;
+        std::vector<orbit::EphemerisStep> steps;
         for (int k = 1; k <= table.EphemerisStepCount && k <= orbit::kMaxEphemerisLines; ++k)
-            lines.push_back(listings::EphemerisLineText(table, k));
+            steps.push_back(table.EphemerisSteps[static_cast<std::size_t>(k)]);
         listings::PrintEphemeris(sink, selected.Name,
                                  listings::LongDateText(orbit::AddDays(now, inputs.EphemerisDay)), zone,
-                                 lines);
+                                 steps);
         tracker_.state.PrintView = listings::kPrintNothing;
         break;
     }

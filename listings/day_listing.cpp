@@ -1,9 +1,13 @@
 #include "listings/day_listing.h"
 
 #include <algorithm>
+#include <array>
+#include <sstream>
+#include <utility>
 
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
+#include "listings/print_views.h"
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
 
@@ -87,15 +91,34 @@ namespace {
 // The lines of a day page above its first row: an empty line, the title, an empty line, the
 // column headings, an empty line.
 constexpr int kDayPageHeadLines = 5;
-// Where the two columns of a day page start: the direction and name, then the times, duration
-// and elevation. The headings stand over them, "N/S" centred over the direction letter as in the
-// listing file.
-constexpr int kLeftName = 3;
-constexpr int kLeftTimes = 23;
-constexpr int kRightName = 54;
-constexpr int kRightTimes = 74;
-// The times part of a print line starts with two blanks before the AOS.
-constexpr int kTimesIndent = 2;
+
+// Where the two halves of a day page start, and where each field of a half stands from there:
+// direction, name, AOS, LOS, duration and elevation. Each heading starts in the column of its
+// values, and each column stands two or more blanks from the next one (three between the
+// values), so that the text read back from the page keeps every heading over its values.
+constexpr int kLeftHalf = 2;
+constexpr int kRightHalf = 53;
+struct DayPageColumn {
+    int Offset;
+    const char* Heading;
+};
+constexpr std::array<DayPageColumn, 6> kDayPageColumns = {
+    {{0, "N/S"}, {5, "Satellite"}, {20, "A.O.S."}, {29, "L.O.S."}, {38, "Dur."}, {44, "Elev"}}};
+
+// The six fields of a print line ("07:15S  METOP-B       07:15  07:21   06    04°"): direction,
+// name, AOS, LOS, duration and elevation; none for an empty line.
+std::array<std::string, 6> PrintLineFields(const std::string& line)
+{
+    if (line.empty()) return {};
+    std::string name = Utf8Mid(line, 9, 12);
+    name.erase(name.find_last_not_of(' ') + 1);
+    // After the LOS: blanks, the duration (two or three digits), blanks, the elevation.
+    std::istringstream rest(Utf8Mid(line, 35));
+    std::string duration;
+    std::string elevation;
+    rest >> duration >> elevation;
+    return {Utf8Mid(line, 6, 1), name, Utf8Mid(line, 23, 5), Utf8Mid(line, 30, 5), duration, elevation};
+}
 
 void DayPageHeading(PrintSink& sink, const std::string& title, const StationTexts& station)
 {
@@ -112,14 +135,12 @@ void DayPageHeading(PrintSink& sink, const std::string& title, const StationText
     sink.EndLine();
     sink.EndLine();
     sink.EmphasisB(true);
-    sink.Tab(kLeftName - 1);
-    sink.Text(kDayPageNames);
-    sink.Tab(kLeftTimes + kTimesIndent);
-    sink.Text(kDayPageTimes);
-    sink.Tab(kRightName - 1);
-    sink.Text(kDayPageNames);
-    sink.Tab(kRightTimes + kTimesIndent);
-    sink.Text(kDayPageTimes);
+    for (const int half : {kLeftHalf, kRightHalf}) {
+        for (const DayPageColumn& column : kDayPageColumns) {
+            sink.Tab(half + column.Offset);
+            sink.Text(column.Heading);
+        }
+    }
     sink.EndLine();
     sink.EmphasisB(false);
     sink.EmphasisA(false);
@@ -133,14 +154,14 @@ void DayPageRowsOf(PrintSink& sink, const std::vector<std::string>& lines, std::
     for (int i = 0; i < rows; ++i) {
         const std::string& left = lines[first + static_cast<std::size_t>(i)];
         const std::string right = i + rows < count ? lines[first + static_cast<std::size_t>(i + rows)] : std::string();
-        sink.Tab(kLeftName);
-        sink.Text(Utf8Mid(left, 6, 15));
-        sink.Tab(kLeftTimes);
-        sink.Text(Utf8Mid(left, 21));
-        sink.Tab(kRightName);
-        sink.Text(Utf8Mid(right, 6, 15));
-        sink.Tab(kRightTimes);
-        sink.Text(Utf8Mid(right, 21));
+        for (const auto& [half, line] : {std::pair{kLeftHalf, &left}, {kRightHalf, &right}}) {
+            const std::array<std::string, 6> fields = PrintLineFields(*line);
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                if (fields[f].empty()) continue;
+                sink.Tab(half + kDayPageColumns[f].Offset);
+                sink.Text(fields[f]);
+            }
+        }
         sink.EndLine();
     }
 }

@@ -42,11 +42,6 @@ std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::ve
 void WriteDaySection(PrintSink& sink, const std::string& title, const StationTexts& station,
                      const std::vector<std::string>& lines);
 
-// The column headings of each half of a day page; each stands over its values.
-inline constexpr const char* kDayPageNames = "N/S Satellite";
-inline constexpr const char* kDayPageTimes = "A.O.S. L.O.S.  Dur.  Elev";
-// After the title of a day whose passes go on over a page break.
-inline constexpr const char* kContinued = " (continued)";
 
 // One day's section on the printer, in two columns balanced on each page: a day that does not
 // fit goes on at the top of the next page under its title and " (continued)".

@@ -1,6 +1,8 @@
 #include "listings/print_views.h"
 
 #include <algorithm>
+#include <array>
+#include <sstream>
 
 #include "listings/keplers.h"
 #include "listings/list_text.h"
@@ -49,15 +51,6 @@ void Line(PrintSink& sink, int column, const std::string& text)
     sink.EndLine();
 }
 
-// `text` put at `column` (from 1) of `line`: blanks up to the column, or one blank when the line
-// already reaches it.
-void Place(std::string& line, int column, const std::string& text)
-{
-    const int length = CharacterCount(line);
-    line.append(length < column - 1 ? static_cast<std::size_t>(column - 1 - length) : (length > 0 ? 1u : 0u), ' ');
-    line += text;
-}
-
 std::string DatedHeading(const PrintHeading& heading)
 {
     return heading.DateText + "  [" + heading.DayLabel + "]";
@@ -95,33 +88,85 @@ void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading&
     Line(sink, 20, printout::Rule());
 }
 
-std::string EphemerisPrintHeading()
+namespace {
+
+// The columns of the printed ephemeris from kEphemerisColumn: orbit, time, mean anomaly, range,
+// elevation, azimuth, range rate, altitude, sub-satellite latitude and longitude west. Each
+// heading, its unit and its values start at the same column, three or more blanks from the next
+// column, so that every heading reads over its values, also in the text read back from the page.
+struct EphemerisColumn {
+    int Offset;
+    const char* Heading;
+    const char* Unit;   // the time's unit is the zone label
+};
+// The time's column is as wide as the longest zone label, "(ABCDEF)".
+constexpr std::array<EphemerisColumn, 10> kEphemerisColumns = {{{0, "Orbit", ""},
+                                                                {9, "Time", ""},
+                                                                {20, "MA", ""},
+                                                                {26, "Range", "km"},
+                                                                {34, "EL", kDegree},
+                                                                {39, "AZ", kDegree},
+                                                                {45, "RR", ""},
+                                                                {52, "ALT", "km"},
+                                                                {59, "Slat", kDegree},
+                                                                {66, "Slon", "(deg.W)"}}};
+constexpr std::size_t kTimeColumn = 1;
+
+// One line of texts at the ephemeris columns, empty texts left out.
+void ColumnLine(PrintSink& sink, const std::array<std::string, 10>& texts)
 {
-    // Over the columns of an ephemeris line: the orbit number, the time, then the right-aligned
-    // numbers, each heading ending where its numbers end.
-    std::string line;
-    for (const auto& [column, text] : {std::pair{2, "Orbit"}, {9, "Time"}, {19, "MA"}, {24, "Range"}, {31, "EL"},
-                                       {36, "AZ"}, {42, "RR"}, {47, "ALT"}, {52, "Slat"}, {58, "Slon"}})
-        Place(line, column, text);
-    return line;
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        if (texts[c].empty()) continue;
+        sink.Tab(kEphemerisColumn + kEphemerisColumns[c].Offset);
+        sink.Text(texts[c]);
+    }
+    sink.EndLine();
 }
 
-std::string EphemerisPrintUnits(const std::string& zoneText)
+}  // namespace
+
+std::array<std::string, 10> EphemerisPrintFields(const orbit::EphemerisStep& step)
 {
-    // The zone label without the blanks that centre it on the screen, from the time's column.
-    const std::size_t first = zoneText.find_first_not_of(' ');
-    const std::size_t last = zoneText.find_last_not_of(' ');
-    std::string line;
-    Place(line, 9, first == std::string::npos ? std::string() : zoneText.substr(first, last - first + 1));
-    for (const auto& [column, text] : {std::pair{27, "km"}, {32, kDegree}, {37, kDegree}, {48, "km"}, {55, kDegree},
-                                       {57, "(deg.W)"}})
-        Place(line, column, text);
-    return line;
+    // The words of the step's ephemeris line; the orbit number only on the first step of an orbit.
+    std::istringstream words(EphemerisLineText(step));
+    std::array<std::string, 10> fields;
+    for (std::size_t c = step.ShowsOrbit ? 0 : 1; c < fields.size(); ++c) words >> fields[c];
+    return fields;
 }
+
+namespace {
+
+// The ephemeris's column headings and their units, then an empty line.
+void EphemerisColumnHeading(PrintSink& sink, const std::string& zoneText)
+{
+    std::array<std::string, 10> headings;
+    std::array<std::string, 10> units;
+    for (std::size_t c = 0; c < kEphemerisColumns.size(); ++c) {
+        headings[c] = kEphemerisColumns[c].Heading;
+        units[c] = kEphemerisColumns[c].Unit;
+    }
+    // The zone label without the blanks that centre it on the screen.
+    const std::size_t first = zoneText.find_first_not_of(' ');
+    if (first != std::string::npos)
+        units[kTimeColumn] = zoneText.substr(first, zoneText.find_last_not_of(' ') - first + 1);
+    sink.EmphasisA(true);
+    ColumnLine(sink, headings);
+    sink.EmphasisA(false);
+    ColumnLine(sink, units);
+    sink.EndLine();
+}
+
+// The lines of an ephemeris above its first step: an empty line, the name, an empty line, the
+// date, an empty line, the headings, the units and an empty line.
+constexpr int kEphemerisHeadLines = 8;
+
+}  // namespace
 
 void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string& dateText,
-                    const std::string& zoneText, const std::vector<std::string>& lines)
+                    const std::string& zoneText, const std::vector<orbit::EphemerisStep>& steps)
 {
+    // The heading stays with the first step.
+    if (!steps.empty() && sink.LinesLeft() < kEphemerisHeadLines + 1) sink.NewPage();
     sink.EndLine();
     sink.EmphasisA(true);
     sink.EmphasisB(true);
@@ -130,13 +175,24 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
     sink.EndLine();
     Line(sink, 10, dateText);
     sink.EmphasisB(false);
-    sink.EmphasisA(true);
     sink.EndLine();
-    Line(sink, kEphemerisColumn, EphemerisPrintHeading());
-    sink.EmphasisA(false);
-    Line(sink, kEphemerisColumn, EphemerisPrintUnits(zoneText));
+    EphemerisColumnHeading(sink, zoneText);
+    for (const orbit::EphemerisStep& step : steps) {
+        // Steps that go on over a page break go on under the name and the column headings.
+        if (sink.LinesLeft() < 1) {
+            sink.NewPage();
+            sink.EmphasisA(true);
+            sink.EmphasisB(true);
+            Line(sink, 10, name + kContinued);
+            sink.EmphasisB(false);
+            sink.EmphasisA(false);
+            sink.EndLine();
+            EphemerisColumnHeading(sink, zoneText);
+        }
+        ColumnLine(sink, EphemerisPrintFields(step));
+    }
+    // An empty line keeps the rule apart from the columns above it.
     sink.EndLine();
-    for (const std::string& line : lines) Line(sink, kEphemerisColumn, line);
     Line(sink, 10, printout::Rule() + printout::Rule());
 }
 

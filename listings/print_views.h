@@ -3,6 +3,7 @@
 // ephemeris, the Keplerian elements, all selected satellites with one column per pass, and the
 // list by time (PrintDayPage, in day_listing.h). Each view is a plain function of what it shows;
 // the caller runs the scans and ends the job.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,15 +51,21 @@ struct PrintHeading {
 void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading& heading,
                    const orbit::DayPassTable& table);
 
-// The printed ephemeris's column headings and units (zone label, km, degrees) over its lines,
-// which are printed at kEphemerisColumn.
-inline constexpr int kEphemerisColumn = 18;
-std::string EphemerisPrintHeading();
-std::string EphemerisPrintUnits(const std::string& zoneText);
+// After the title of a printed table that goes on over a page break.
+inline constexpr const char* kContinued = " (continued)";
 
-// The day's ephemeris from its stored lines, headed by the ephemeris day's date.
+// The printed ephemeris: its columns start at kEphemerisColumn.
+inline constexpr int kEphemerisColumn = 18;
+// The texts of one ephemeris step in the printed columns: orbit (on the first step of an orbit
+// only), time, mean anomaly, range, elevation, azimuth, range rate, altitude, sub-satellite
+// latitude and longitude west, as the step's ephemeris line writes them.
+std::array<std::string, 10> EphemerisPrintFields(const orbit::EphemerisStep& step);
+
+// The day's ephemeris, headed by the ephemeris day's date: each heading, its unit and its values
+// start in the same column. Steps that go on over a page break go on under the name with
+// " (continued)" and the column headings.
 void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string& dateText,
-                    const std::string& zoneText, const std::vector<std::string>& lines);
+                    const std::string& zoneText, const std::vector<orbit::EphemerisStep>& steps);
 
 // The Keplerian elements of a set.
 void PrintElements(PrintSink& sink, const orbit::ElementSet& set);

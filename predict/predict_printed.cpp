@@ -93,10 +93,10 @@ int Ephemerides(listings::PrintSink& sink, orbit::OrbitalModel& model, const Opt
         auto hour = static_cast<std::int16_t>(o.FromHour);
         model.ScanDay(hour);
         const orbit::DayPassTable& table = model.dayPassTable();
-        std::vector<std::string> lines;
+        std::vector<orbit::EphemerisStep> steps;
         for (int k = 1; k <= table.EphemerisStepCount && k <= orbit::kMaxEphemerisLines; ++k)
-            lines.push_back(listings::EphemerisLineText(table, k));
-        listings::PrintEphemeris(sink, model.setTable()[slot].Name, listings::LongDateText(date), zone, lines);
+            steps.push_back(table.EphemerisSteps[static_cast<std::size_t>(k)]);
+        listings::PrintEphemeris(sink, model.setTable()[slot].Name, listings::LongDateText(date), zone, steps);
         ++printed;
     }
     return printed;

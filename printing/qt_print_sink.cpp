@@ -105,10 +105,14 @@ void QtPrintSink::DrawFooter()
     if (!footer_ || !painter_.isActive()) return;
     const QFontMetricsF metrics(footerFont_, &printer_);
     const std::string text = footer_(pages_);
+    // The footer's smaller letters are widened or squeezed onto the body's columns: text read back
+    // from the page then keeps the body's columns above it.
+    const double natural = metrics.horizontalAdvance(QLatin1Char('0'));
     painter_.save();
+    painter_.translate(0, height_ - metrics.lineSpacing() + metrics.ascent());
+    painter_.scale(ColumnWidth() / natural, 1.0);
     painter_.setFont(footerFont_);
-    painter_.drawText(QPointF(0, height_ - metrics.lineSpacing() + metrics.ascent()),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPointF(0, 0), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter_.restore();
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,9 +111,12 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         in.EphemerisDay = -1;
         t.print.m_print_Click(t.sink, in);
         EXPECT_TRUE(t.Printed("Saturday, December 27, 2025"));
-        EXPECT_TRUE(t.Printed(listings::EphemerisLineText(table, 1)));
-        // The lines and the two heading lines above them.
-        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab 18"), table.EphemerisStepCount + 2);
+        const std::array<std::string, 10> first = listings::EphemerisPrintFields(table.EphemerisSteps[1]);
+        EXPECT_TRUE(t.Printed(first[1])) << "its first time";
+        EXPECT_TRUE(t.Printed(first[3])) << "its first range";
+        // A time for every step, under the time's heading and unit.
+        EXPECT_EQ(std::count(t.sink.calls.begin(), t.sink.calls.end(), "tab " + std::to_string(listings::kEphemerisColumn + 9)),
+                  table.EphemerisStepCount + 2);
         EXPECT_EQ(t.tracker.state.PrintView, 0);
     }
     {
@@ -144,7 +148,8 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         in.TimeListLines = {"06:12N  NOAA 15       06:12  06:25  13    34\xC2\xB0"};
         t.print.m_print_Click(t.sink, in);
         EXPECT_TRUE(t.Printed("Sunday, December 28, 2025"));
-        EXPECT_TRUE(t.Printed("N  NOAA 15     "));
+        EXPECT_TRUE(t.Printed("NOAA 15"));
+        EXPECT_TRUE(t.Printed("06:25"));
         EXPECT_TRUE(t.Printed("Location : Birmingham"));
     }
 }

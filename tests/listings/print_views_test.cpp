@@ -1,6 +1,7 @@
 // The printed views and the seven- and fourteen-day listings, recorded call by call, and the
 // listing file's text.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
 #include "support/recording_print_sink.h"
+#include "support/run_predictor.h"
 
 namespace {
 
@@ -96,18 +98,102 @@ TEST(PrintViews, SelectedSatelliteListPrintsEveryPassWithItsHeadings)
     EXPECT_EQ(sink.calls, expected);
 }
 
-TEST(PrintViews, EphemerisPrintsItsStoredLinesUnderItsDate)
+// Two ephemeris steps of one orbit: the first shows the orbit number.
+std::vector<orbit::EphemerisStep> TwoSteps()
 {
-    RecordingPrintSink sink;
-    listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", {"line one", "line two"});
-    const Calls expected = {
-        "end line", "A on", "B on", "tab 10", "text NOAA 19", "end line", "A off", "end line", "tab 10",
-        "text Saturday, December 27, 2025", "end line", "B off", "A on", "end line", "tab 18",
-        "text  Orbit  Time      MA   Range  EL   AZ    RR   ALT  Slat  Slon", "end line", "A off", "tab 18",
-        "text         (UT)              km   " + kDeg + "    " + kDeg + "          km     " + kDeg + " (deg.W)", "end line",
-        "end line", "tab 18", "text line one", "end line", "tab 18", "text line two", "end line", "tab 10",
-        "text " + std::string(72, '_'), "end line"};
-    EXPECT_EQ(sink.calls, expected);
+    orbit::EphemerisStep first;
+    first.ShowsOrbit = true;
+    first.OrbitNumber = 87034;
+    first.Hour = 8;
+    first.Minute = 1;
+    first.Phase = 236;
+    first.Range = 3263;
+    first.Elevation = 1;
+    first.Azimuth = 61;
+    first.RangeRateTenths = -9;
+    first.Altitude = 839;
+    first.SubLatitude = 56;
+    first.WestLongitude = 316;
+    orbit::EphemerisStep next = first;
+    next.ShowsOrbit = false;
+    next.Minute = 2;
+    next.Range = 857;
+    next.Elevation = 26;
+    next.Azimuth = 128;
+    next.RangeRateTenths = 6;
+    next.SubLatitude = -5;
+    next.WestLongitude = 2;
+    return {first, next};
+}
+
+// The columns (from 1) where the words of a line start.
+std::vector<int> WordColumns(const std::string& line)
+{
+    std::vector<int> columns;
+    int column = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80 || line[i] == '\r') continue;
+        ++column;
+        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' ')) columns.push_back(column);
+    }
+    return columns;
+}
+
+TEST(PrintViews, EphemerisPrintsEachValueInItsHeadingsColumn)
+{
+    const std::vector<orbit::EphemerisStep> steps = TwoSteps();
+    EXPECT_EQ(listings::EphemerisPrintFields(steps[0]),
+              (std::array<std::string, 10>{"87034", "08:01", "236", "3263", "1", "61", "-0.9", "839", "56", "316"}));
+    EXPECT_EQ(listings::EphemerisPrintFields(steps[1]),
+              (std::array<std::string, 10>{"", "08:02", "236", "857", "26", "128", "0.6", "839", "-5", "2"}));
+
+    listings::TextPrintSink page;
+    listings::PrintEphemeris(page, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
+    const std::vector<std::string> lines = test_support::Split(page.text(), '\n');
+    ASSERT_GE(lines.size(), 12u) << page.text();
+    EXPECT_EQ(lines[1], "         NOAA 19\r");
+    EXPECT_EQ(lines[3], "         Saturday, December 27, 2025\r");
+    const std::vector<int> headings = WordColumns(lines[5]);
+    ASSERT_EQ(headings.size(), 10u) << lines[5];
+    EXPECT_EQ(headings.front(), listings::kEphemerisColumn);
+    // The units stand at the time, range, elevation, azimuth, altitude and the two positions.
+    EXPECT_EQ(WordColumns(lines[6]), (std::vector<int>{headings[1], headings[3], headings[4], headings[5], headings[7],
+                                                      headings[8], headings[9]}))
+        << lines[6];
+    EXPECT_NE(lines[6].find("(UT) "), std::string::npos);
+    EXPECT_EQ(WordColumns(lines[8]), headings) << lines[8];
+    EXPECT_EQ(WordColumns(lines[9]), std::vector<int>(headings.begin() + 1, headings.end())) << lines[9];
+    EXPECT_EQ(lines[10], "\r") << "an empty line before the rule";
+    EXPECT_EQ(lines[11], "         " + std::string(72, '_') + "\r");
+}
+
+TEST(PrintViews, EphemerisKeepsItsHeadingWithItsStepsOverAPageBreak)
+{
+    std::vector<orbit::EphemerisStep> steps;
+    for (int i = 0; i < 10; ++i) steps.push_back(TwoSteps()[i == 0 ? 0 : 1]);
+    {
+        SCOPED_TRACE("steps past the page end go on under the name and the column headings");
+        RecordingPrintSink sink;
+        sink.pageLines = 14;   // the heading and 6 steps
+        listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
+        const Calls& c = sink.calls;
+        const auto page = std::find(c.begin(), c.end(), "new page");
+        ASSERT_NE(page, c.end());
+        EXPECT_EQ(std::count(c.begin(), page, "text 08:02"), 5);
+        const auto continued = std::find(page, c.end(), "text NOAA 19 (continued)");
+        const auto heading = std::find(continued, c.end(), "text Orbit");
+        ASSERT_NE(heading, c.end());
+        EXPECT_EQ(std::count(heading, c.end(), "text 08:02"), 4);
+    }
+    {
+        SCOPED_TRACE("a heading without room for a step starts on the next page");
+        RecordingPrintSink sink;
+        sink.pageLines = 14;
+        for (int i = 0; i < 6; ++i) sink.EndLine();
+        listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
+        const auto page = std::find(sink.calls.begin(), sink.calls.end(), "new page");
+        EXPECT_LT(page, std::find(sink.calls.begin(), sink.calls.end(), "text NOAA 19"));
+    }
 }
 
 TEST(PrintViews, ElementsWithLabelsAtTwentyAndValuesAtForty)
@@ -199,22 +285,37 @@ TEST(DayPage, RowsAreHalfTheLinesRoundedToEven)
     for (int n = 0; n <= 8; ++n) EXPECT_EQ(listings::DayPageRows(n), rows[n]) << n;
 }
 
+// The calls of one half of a day page's row: each field of a print line at its column from
+// the half's first column (2 on the left, 53 on the right).
+Calls HalfRow(int half, const std::string& line)
+{
+    if (line.empty()) return {};
+    std::string name = line.substr(8, 12);
+    name.erase(name.find_last_not_of(' ') + 1);
+    const std::vector<std::pair<int, std::string>> fields = {
+        {0, line.substr(5, 1)}, {5, name}, {20, line.substr(22, 5)}, {29, line.substr(29, 5)}, {38, line.substr(37, 2)}, {44, line.substr(43)}};
+    Calls calls;
+    for (const auto& [offset, text] : fields) calls.insert(calls.end(), {"tab " + std::to_string(half + offset), "text " + text});
+    return calls;
+}
+
 TEST(DayPage, TwoColumnsPerDay)
 {
     const listings::StationTexts station{"Birmingham", "52.4", "-2."};
-    const Calls heading = {
+    Calls heading = {
         "size 10", "end line", "A on", "B on", "tab 2", "text Sunday, December 28, 2025", "B off", "tab 32",
-        "text Location : Birmingham", "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on",
-        "tab 2", "text N/S Satellite", "tab 25", "text A.O.S. L.O.S.  Dur.  Elev", "tab 53", "text N/S Satellite",
-        "tab 76", "text A.O.S. L.O.S.  Dur.  Elev", "end line", "B off", "A off", "end line"};
+        "text Location : Birmingham", "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on"};
+    for (const int half : {2, 53}) {
+        for (const auto& [offset, text] : {std::pair{0, "N/S"}, {5, "Satellite"}, {20, "A.O.S."}, {29, "L.O.S."}, {38, "Dur."}, {44, "Elev"}})
+            heading.insert(heading.end(), {"tab " + std::to_string(half + offset), std::string("text ") + text});
+    }
+    heading.insert(heading.end(), {"end line", "B off", "A off", "end line"});
     const auto row = [](const std::string& left, const std::string& right) {
-        const auto half = [](const std::string& line, bool name) {
-            if (line.empty()) return std::string();
-            return name ? line.substr(5, 15) : line.substr(20);
-        };
-        return Calls{"tab 3",  "text " + half(left, true),   "tab 23", "text " + half(left, false),
-                     "tab 54", "text " + half(right, true),  "tab 74", "text " + half(right, false),
-                     "end line"};
+        Calls calls = HalfRow(2, left);
+        const Calls second = HalfRow(53, right);
+        calls.insert(calls.end(), second.begin(), second.end());
+        calls.push_back("end line");
+        return calls;
     };
     {
         SCOPED_TRACE("n = 4: two rows");
@@ -225,8 +326,8 @@ TEST(DayPage, TwoColumnsPerDay)
         for (const Calls& r : {row(lines[0], lines[2]), row(lines[1], lines[3])}) expected.insert(expected.end(), r.begin(), r.end());
         expected.insert(expected.end(), {"end line", "end line"});
         EXPECT_EQ(sink.calls, expected);
-        EXPECT_EQ(row(lines[0], lines[2])[1], "text N  SAT 1       ");
-        EXPECT_EQ(row(lines[0], lines[2])[3], "text   11:00  11:00   10    21" + kDeg);
+        EXPECT_EQ(row(lines[0], lines[2])[3], "text SAT 1");
+        EXPECT_EQ(row(lines[0], lines[2])[11], "text 21" + kDeg);
     }
     {
         SCOPED_TRACE("n = 6: four rows, lines 5 and 6 on the right of the first two");
@@ -259,19 +360,20 @@ TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
     const std::size_t page = at("new page");
     ASSERT_LT(page, c.size());
     EXPECT_EQ(at("new page", page + 1), c.size()) << "one page break";
+    const auto name = [&](std::size_t i) { return "text SAT " + std::to_string(i); };
     // Page 1: 13 lines in 7 rows, so its right column starts with line 8, not with a line of the
     // next page.
-    EXPECT_LT(at("text " + lines[6].substr(5, 15)), page);
-    EXPECT_LT(at("text " + lines[7].substr(5, 15)), page);
-    EXPECT_EQ(c[at("text " + lines[0].substr(5, 15)) + 4], "text " + lines[7].substr(5, 15));
-    EXPECT_LT(at("text " + lines[12].substr(5, 15)), page);
+    EXPECT_LT(at(name(6)), page);
+    EXPECT_LT(at(name(7)), page);
+    EXPECT_EQ(c[at(name(0)) + 12], name(7));
+    EXPECT_LT(at(name(12)), page);
     // Page 2: the title and " (continued)", the headings, then the other 7 lines in 4 rows.
     EXPECT_LT(at("text Sunday, December 28, 2025"), page);
     const std::size_t continued = at("text Sunday, December 28, 2025 (continued)");
     EXPECT_GT(continued, page);
     EXPECT_LT(continued, c.size());
-    EXPECT_LT(at("text N/S Satellite", page), at("text " + lines[13].substr(5, 15)));
-    EXPECT_EQ(c[at("text " + lines[13].substr(5, 15)) + 4], "text " + lines[17].substr(5, 15));
+    EXPECT_LT(at("text Satellite", page), at(name(13)));
+    EXPECT_EQ(c[at(name(13)) + 12], name(17));
 }
 
 TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)

@@ -824,7 +824,7 @@ TEST_F(PredictTest, ListingPdfHasTheDayTitlesAndPassesInTheirColumns)
     EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono-Bold"))) << fonts;
     EXPECT_TRUE(std::regex_search(fonts, std::regex("Mono "))) << fonts;
     // Two columns per day.
-    const std::regex heading("N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev +N/S Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev");
+    const std::regex heading("N/S +Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev +N/S +Satellite +A\\.O\\.S\\. +L\\.O\\.S\\. +Dur\\. +Elev");
     EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), heading), std::sregex_iterator()), 7);
 
     // The first pass of the text listing, its fields in order on one line of the page.
@@ -889,27 +889,78 @@ std::vector<PdfWord> PdfWords(const std::string& pdf)
     return words;
 }
 
-// For each heading word named, the first number below it on its page whose extent meets the
-// heading's: the heading starts where the number starts, or (a right-aligned number) ends where
-// it ends. Returns the headings checked.
-int ExpectHeadingsOverTheirValues(const std::vector<PdfWord>& words, const std::vector<std::string>& headings)
+// The words of a line of `pdftotext -layout` with the columns (in characters, from 0) they start at.
+struct LayoutWord {
+    int Column = 0;
+    std::string Text;
+};
+
+std::vector<LayoutWord> LayoutWords(const std::string& line)
 {
-    int checked = 0;
-    for (const PdfWord& h : words) {
-        if (std::find(headings.begin(), headings.end(), h.Text) == headings.end()) continue;
-        const PdfWord* value = nullptr;
-        for (const PdfWord& w : words) {
-            if (w.Page != h.Page || w.Top <= h.Top + 1 || w.Right <= h.Left || w.Left >= h.Right) continue;
-            if (w.Text.empty() || !(std::isdigit(static_cast<unsigned char>(w.Text[0])) || w.Text[0] == '-')) continue;
-            if (!value || w.Top < value->Top) value = &w;
+    std::vector<LayoutWord> words;
+    int column = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if ((byte & 0xC0) == 0x80) continue;   // a UTF-8 continuation byte is no column of its own
+        if (byte == ' ') {
+            ++column;
+            continue;
         }
-        if (!value) continue;
-        ++checked;
-        EXPECT_TRUE(std::abs(value->Left - h.Left) < 0.5 || std::abs(value->Right - h.Right) < 0.5)
-            << h.Text << " on page " << h.Page << " at " << h.Left << ".." << h.Right << ", its value " << value->Text
-            << " at " << value->Left << ".." << value->Right;
+        if (i == 0 || line[i - 1] == ' ') words.push_back({column, {}});
+        words.back().Text += line.substr(i, 1);
+        for (std::size_t k = i + 1; k < line.size() && (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80; ++k)
+            words.back().Text += line[k];
+        ++column;
     }
-    return checked;
+    return words;
+}
+
+bool IsValue(const std::string& word)
+{
+    return std::regex_match(word, std::regex("-?[0-9][0-9:.]*(\xC2\xB0)?|[NS]"));
+}
+
+// Reads a printout back with `pdftotext -layout` and checks, page by page, that every value of
+// every line of values stands in the column where a heading of the heading line above it starts.
+// A heading line holds `firstHeading`; a line of values starts with a value (a number, a time or
+// a direction letter); the words of a name, under "Satellite", are no values. A page that holds
+// values holds their heading line above them. Returns the lines of values checked.
+int ExpectValuesUnderTheirHeadings(const std::string& pdf, const std::string& firstHeading)
+{
+    int lines = 0;
+    int page = 0;
+    for (const std::string& pageText : Split(PdfText(pdf), '\f')) {
+        ++page;
+        std::vector<int> headings;
+        std::vector<std::pair<int, int>> names;   // from "Satellite" to the next heading
+        for (const std::string& line : Split(pageText, '\n')) {
+            const std::vector<LayoutWord> words = LayoutWords(line);
+            if (words.empty()) continue;
+            if (std::any_of(words.begin(), words.end(), [&](const LayoutWord& w) { return w.Text == firstHeading; })) {
+                headings.clear();
+                names.clear();
+                for (std::size_t k = 0; k < words.size(); ++k) {
+                    headings.push_back(words[k].Column);
+                    if (words[k].Text == "Satellite" && k + 1 < words.size()) names.emplace_back(words[k].Column, words[k + 1].Column);
+                }
+                continue;
+            }
+            if (!IsValue(words.front().Text)) continue;
+            ++lines;
+            if (headings.empty()) {
+                ADD_FAILURE() << "page " << page << " holds values without their headings: " << line;
+                continue;
+            }
+            for (const LayoutWord& w : words) {
+                if (!IsValue(w.Text)) continue;
+                if (std::any_of(names.begin(), names.end(), [&](const auto& n) { return w.Column >= n.first && w.Column < n.second; }))
+                    continue;
+                EXPECT_NE(std::find(headings.begin(), headings.end(), w.Column), headings.end())
+                    << "page " << page << ": " << w.Text << " at column " << w.Column << " stands under no heading in \"" << line << "\"";
+            }
+        }
+    }
+    return lines;
 }
 
 // A two-line set with a new name and catalogue number, its check digits made again.
@@ -932,19 +983,18 @@ std::string Renumbered(const std::string& set, const std::string& name, const st
 TEST_F(PredictTest, PrintedHeadingsStandOverTheirValues)
 {
     {
-        SCOPED_TRACE("ephemeris");
+        SCOPED_TRACE("ephemeris, over two pages");
         const Result r = Predict({"--sat", "NOAA 19", "ephemeris", "--pdf", "day.pdf"});
         ASSERT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(r.Out, "");
-        const std::vector<PdfWord> words = PdfWords(folder_.File("day.pdf"));
-        EXPECT_EQ(ExpectHeadingsOverTheirValues(words, {"Orbit", "Time", "MA", "Range", "EL", "AZ", "RR", "ALT", "Slat", "Slon"}),
-                  10);
+        EXPECT_GT(ExpectValuesUnderTheirHeadings(folder_.File("day.pdf"), "Orbit"), 60);
+        EXPECT_NE(PdfText(folder_.File("day.pdf")).find("NOAA 19 (continued)"), std::string::npos);
     }
     {
         SCOPED_TRACE("list by time");
         const Result r = Predict({"timelist", "--pdf", "today.pdf"});
         ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(ExpectHeadingsOverTheirValues(PdfWords(folder_.File("today.pdf")), {"A.O.S.", "L.O.S.", "Dur.", "Elev"}), 8);
+        EXPECT_GT(ExpectValuesUnderTheirHeadings(folder_.File("today.pdf"), "A.O.S."), 20);
     }
     {
         SCOPED_TRACE("pass list and elements");
@@ -971,7 +1021,7 @@ TEST_F(PredictTest, AFourteenDayListingOfTwelveSetsKeepsItsHeadingsOnEveryPage)
     EXPECT_NE(r.Err.find("listing lists the first 12 sets and leaves out 1 more"), std::string::npos) << r.Err;
     const std::vector<PdfWord> words = PdfWords(folder_.File("fortnight.pdf"));
     ASSERT_FALSE(words.empty());
-    EXPECT_GT(ExpectHeadingsOverTheirValues(words, {"A.O.S.", "L.O.S.", "Dur.", "Elev"}), 14 * 8);
+    EXPECT_GT(ExpectValuesUnderTheirHeadings(folder_.File("fortnight.pdf"), "A.O.S."), 14 * 8);
     const int pages = words.back().Page;
     ASSERT_GT(pages, 1);
     int continued = 0;
