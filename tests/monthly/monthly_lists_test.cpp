@@ -330,7 +330,16 @@ TEST(MonthlyCompile, FileToTheByte)
     m.lists.E_show_Click(1);
     m.lists.dformat_Click(1);
     m.model.clockState().ClockHour = 7;   // the compile puts the clock back on the computer's
+    // ... before it tells where the file went: the window keeps ticking under the message.
+    int hourWhenTold = -1;
+    std::int16_t mapWhenTold = 1;
+    m.notifier.whenTold = [&] {
+        hourWhenTold = m.model.clockState().ClockHour;
+        mapWhenTold = m.mapUpToDate;
+    };
     const Compiled c = Compile(m, listings::kToFile, 20, true);
+    EXPECT_EQ(hourWhenTold, 12);
+    EXPECT_EQ(mapWhenTold, 0);
 
     EXPECT_TRUE(c.Result.Written) << c.Result.Reason;
     EXPECT_EQ(c.Result.FilePath, m.folder.File("NOAA19.TXT"));

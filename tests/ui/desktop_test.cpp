@@ -19,6 +19,7 @@
 #include "settings/window_size.h"
 #include "ui_support.h"
 #include "widgets/map_view.h"
+#include "widgets/tracking_panel.h"
 
 namespace {
 
@@ -200,6 +201,28 @@ private slots:
 
     // The map drawn on twice its pixels, on a screen of two device pixels to a pixel or in a
     // window twice the size, shows the picture made at that resolution, not an enlarged one.
+    // A name longer than its cell is cut with "…" there, and whole in the tool tip and for screen
+    // readers; the other readings keep their cells.
+    void longNameIsCutInItsCell()
+    {
+        widgets::TrackingPanel panel;
+        panel.resize(480, 40);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QString name = QStringLiteral("A VERY LONG SATELLITE NAME FROM A NEW LAUNCH");
+        panel.ShowReadings({name.toStdString(), "12345", "25338", "52.4", "358.0", " 12\u00B0", "180\u00B0", "2000"});
+        auto* cell = panel.findChild<QLabel*>(QStringLiteral("Labelx_0"));
+        QVERIFY(cell);
+        QVERIFY(cell->text().endsWith(QChar(0x2026)));
+        QVERIFY(cell->fontMetrics().horizontalAdvance(cell->text()) <= cell->width());
+        QVERIFY(cell->width() <= panel.width() / 4);
+        QCOMPARE(cell->toolTip(), name);
+        QCOMPARE(cell->accessibleName(), name);
+        auto* norad = panel.findChild<QLabel*>(QStringLiteral("Labelx_2"));
+        QCOMPARE(norad->text(), QStringLiteral("25338"));
+        QVERIFY(norad->toolTip().isEmpty());
+    }
+
     void finePictureOnMoreDevicePixels()
     {
         Tracker t(kNoon);
