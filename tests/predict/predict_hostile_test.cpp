@@ -2,9 +2,12 @@
 // nothing raw reaches a terminal, and every refusal is one clear line with status 2.
 #include <iconv.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -207,6 +210,26 @@ TEST_F(PredictHostileTest, FailuresSayWhatIsWrong)
     const Result help = RunPredictor(folder_.path(), {"--help"}, "/dev/full");
     EXPECT_EQ(help.Status, 2);
     EXPECT_EQ(help.Err, "zenitrak-predict: cannot write the output: No space left on device\n");
+}
+
+// A PDF that does not fit on its disk is told in the system's words and leaves neither the file
+// nor a temporary one there. The disk is a small memory file system mounted in a namespace of
+// the test's own; where the system grants none, the test is skipped.
+TEST_F(PredictHostileTest, APdfOnAFullDiskIsToldAndLeavesNothing)
+{
+    const std::string disk = folder_.File("disk");
+    ASSERT_EQ(mkdir(disk.c_str(), 0700), 0);
+    const std::string run = std::string(ZENITRAK_PREDICT) +
+                            " --now '2025-12-28 12:00:00' --elements elements.txt --all ephemeris --pdf " + disk +
+                            "/day.pdf 2> err.txt; echo $? > status.txt; ls -A " + disk + " > left.txt";
+    const std::string command = "cd '" + folder_.path() + "' && unshare -rm sh -c 'mount -t tmpfs -o size=64k none " +
+                                disk + " || exit 99; " + std::regex_replace(run, std::regex("'"), "\"") + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "no private mount here";
+    EXPECT_EQ(folder_.Read("status.txt"), "2\n");
+    EXPECT_EQ(folder_.Read("err.txt"),
+              "zenitrak-predict: cannot write the PDF file " + disk + "/day.pdf: No space left on device\n");
+    EXPECT_EQ(folder_.Read("left.txt"), "");
 }
 
 // ---- Names ----
