@@ -1,4 +1,5 @@
 // The tracker: one main window; a second start while one runs ends quietly.
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication application(argc, argv);
+    // The toolkit gave the C library the user's locale; numbers in files and in the daemons'
+    // protocol keep the point as their decimal mark.
+    std::setlocale(LC_NUMERIC, "C");
     // The name is also the window's class, which the menu entry's StartupWMClass names; the
     // desktop file name is the window's application id on Wayland.
     QApplication::setApplicationName("zenitrak");

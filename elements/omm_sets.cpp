@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "elements/alpha5.h"
+#include "orbit/plain_numbers.h"
 
 namespace elements {
 
@@ -137,6 +138,7 @@ std::string ExponentText(double value)
         return size < 1e-10 ? " 00000+0" : (value < 0 ? "-99999+9" : " 99999+9");
     }
     char buffer[32];
+    const orbit::PlainNumbers plain;
     std::snprintf(buffer, sizeof buffer, "%.4e", size);   // d.dddde+XX
     const std::string scientific = buffer;
     const int exponent = std::atoi(scientific.c_str() + 7) + 1;

@@ -1,5 +1,6 @@
 #include "listings/predict_lines.h"
 #include "listings/pass_texts.h"
+#include "orbit/plain_numbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 std::string Fixed(double value, int decimals)
 {
     char text[64];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }

@@ -8,6 +8,7 @@
 #include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
 #include "orbit/calendar.h"
+#include "orbit/plain_numbers.h"
 
 namespace listings {
 
@@ -38,6 +39,7 @@ std::string Degrees(int value)
 std::string Number(double value)
 {
     char text[32];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%.1f", value);
     return text;
 }

@@ -6,6 +6,7 @@
 #include "listings/predict_lines.h"
 #include "orbit/calendar.h"
 #include "settings/station_control_files.h"
+#include "orbit/plain_numbers.h"
 
 namespace listings {
 
@@ -49,6 +50,7 @@ std::string RangeRateText(double rangeRate)
 {
     if (!std::isfinite(rangeRate)) return "";
     char text[48];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%.3f km/s", rangeRate);
     return text;
 }
@@ -57,6 +59,7 @@ std::string DownlinkText(std::int64_t downlinkHz, double rangeRate)
 {
     if (downlinkHz <= 0 || !std::isfinite(rangeRate)) return "";
     char text[48];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%.4f MHz",
                   orbit::DopplerFrequency(static_cast<double>(downlinkHz), rangeRate) / 1e6);
     return text;

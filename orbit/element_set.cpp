@@ -5,6 +5,7 @@
 
 #include "orbit/model_constants.h"
 #include "orbit/numeric.h"
+#include "orbit/plain_numbers.h"
 
 namespace orbit {
 
@@ -65,6 +66,7 @@ double LeadingNumber(std::string_view text)
         }
         if (exponentDigits) number += exponent;
     }
+    const PlainNumbers plain;
     return std::strtod(number.c_str(), nullptr);
 }
 

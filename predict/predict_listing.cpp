@@ -17,6 +17,8 @@
 #include "settings/settings_files.h"
 
 #ifdef ZENITRAK_PDF
+#include <clocale>
+
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -80,6 +82,8 @@ std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docNa
     static char name[] = "zenitrak-predict";
     static char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
+    // The toolkit gave the C library the user's locale; numbers keep the point as their mark.
+    std::setlocale(LC_NUMERIC, "C");
 
     const bool toStandardOutput = pdfPath == kStandardOutput;
     std::error_code ec;

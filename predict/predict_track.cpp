@@ -16,6 +16,7 @@
 #include "settings/safe_file.h"
 #include "station_control/hamlib_link.h"
 #include "station_control/pass_follower.h"
+#include "orbit/plain_numbers.h"
 
 namespace predict {
 
@@ -41,6 +42,7 @@ std::optional<double> Decimal(const std::string& text, double low, double high)
     if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
         return std::nullopt;
     char* end = nullptr;
+    const orbit::PlainNumbers plain;
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high) return std::nullopt;
     return value;

@@ -14,6 +14,7 @@
 #include "orbit/element_set.h"
 #include "orbit/numeric.h"
 #include "orbit/time_zones.h"
+#include "orbit/plain_numbers.h"
 
 namespace settings {
 
@@ -177,6 +178,7 @@ std::string CoordinateProblem(const char* what, const std::string& text, double 
     const double value = orbit::LeadingNumber(text);
     if (std::isfinite(value) && value >= -limit && value <= limit) return {};
     char range[32];
+    const orbit::PlainNumbers plain;
     std::snprintf(range, sizeof range, "%g and %g", -limit, limit);
     return std::string("the station ") + what + " \"" + text + "\" is not between " + range;
 }

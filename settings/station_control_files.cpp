@@ -1,4 +1,5 @@
 #include "settings/station_control_files.h"
+#include "orbit/plain_numbers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +19,7 @@ std::optional<double> Number(const std::string& text, double low, double high)
     if (text.empty() || text.size() > 32) return std::nullopt;
     char* end = nullptr;
     errno = 0;
+    const orbit::PlainNumbers plain;
     const double value = std::strtod(text.c_str(), &end);
     if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high)
         return std::nullopt;
@@ -27,6 +29,7 @@ std::optional<double> Number(const std::string& text, double low, double high)
 std::string Shortest(double value)
 {
     char text[32];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%g", value);
     return text;
 }

@@ -1,4 +1,5 @@
 #include "station_control/hamlib_protocol.h"
+#include "orbit/plain_numbers.h"
 
 #include <cerrno>
 #include <cmath>
@@ -16,6 +17,7 @@ std::optional<double> Number(const std::string& text)
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     errno = 0;
+    const orbit::PlainNumbers plain;
     const double value = std::strtod(text.c_str(), &end);
     if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
@@ -52,6 +54,7 @@ Reply FromReport(int code)
 std::string PointCommand(double azimuth, double elevation)
 {
     char text[64];
+    const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "P %.2f %.2f", azimuth, elevation);
     return text;
 }

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2
           desktop-file-utils appstream groff-base poppler-utils libcurl4-openssl-dev libhamlib-utils
-          xvfb xauth x11-utils)
+          xvfb xauth x11-utils locales)
 
 install_missing() {
     local missing=()
