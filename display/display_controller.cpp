@@ -129,6 +129,7 @@ void DisplayController::timer1_timer()
     } else {
         state_.MinuteTicked = false;
     }
+    HoldAtCalendarEnd();
 
     orbit::ClockState& c = model_.clockState();
     model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
@@ -138,6 +139,13 @@ void DisplayController::timer1_timer()
     }
     state_.MarkMapDrawn();
     timeBar_.AfterTick();
+    HoldAtCalendarEnd();
+}
+
+void DisplayController::HoldAtCalendarEnd()
+{
+    // Told in a box that does not hold the clock; real time at the end is held without a word.
+    if (timeBar_.HoldAtCalendarEnd()) notifier_.Notice("RANGE ERROR", listings::kCalendarEndText);
 }
 
 void DisplayController::RedrawDisplay()

@@ -152,6 +152,8 @@ public:
 private:
     // One step of the time bar; a step past the end of the calendar is refused and told.
     void StepTimeBar(TimeBarStep what, StepDirection direction);
+    // A clock run past the end of the calendar is held there; a stopped run is told.
+    void HoldAtCalendarEnd();
     void ShowMapPicture();
     void ApplyTrackIndex();
     // After a load: the captions and faces from the new set names.

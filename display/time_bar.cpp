@@ -158,4 +158,23 @@ void TimeBar::AfterTick()
     model.ShowClock();
 }
 
+bool TimeBar::HoldAtCalendarEnd()
+{
+    orbit::OrbitalModel& model = tracker_.model;
+    orbit::ClockState& c = model.clockState();
+    if (c.ClockYear <= orbit::kLastCalendarYear) return false;
+    c.ClockYear = orbit::kLastCalendarYear;
+    c.ClockMonth = 12;
+    c.ClockDay = 31;
+    c.ClockHour = 23;
+    c.ClockMinute = 59;
+    model.PutClockOnCalendar();
+    model.computeInstant().InstantDayNumber = c.ClockDayNumber;
+    model.ShowClock();
+    tracker_.state.MarkMapForRedraw();
+    if (tracker_.state.RunMode == kRealTime) return false;
+    SetRunMode(kRealTime);
+    return true;
+}
+
 }  // namespace display

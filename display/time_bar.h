@@ -50,6 +50,9 @@ public:
     // The clock after a tick's redraw: the run mode's minutes, a minute past either end of the
     // hour carried as one minute (10:62 becomes 11:00), the date put back on the calendar.
     void AfterTick();
+    // The calendar ends with 2099: a clock that ran past it (a run mode, or real time from a set
+    // date) is held at its last minute and a run stops. True when a run was stopped, to be told.
+    bool HoldAtCalendarEnd();
 
 private:
     // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.

@@ -214,6 +214,32 @@ TEST(TimeBar, RunModeButtonsSelectTheModeAndCloseThePanels)
     }
 }
 
+// A clock that runs past the end of 2099 stops at its last minute: a run mode stops and is told
+// once, in a box that does not hold the clock; real time stays there without a word.
+TEST(TimeBar, ARunStopsAtTheEndOf2099)
+{
+    Harness h;
+    h.WriteElements();
+    h.Start();
+    DisplayController& c = h.controller;
+    SetClock(h, {2099, 12, 31, 23, 50});
+    c.OnOff_Click(kFastForward);
+    h.notifier.messages.clear();
+    for (int second = 10; second < 14; ++second) h.TickAt(12, 0, second);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2099, 12, 31, 23, 59}));
+    EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
+    ASSERT_EQ(h.notifier.messages.size(), 1u);
+    EXPECT_EQ(h.notifier.messages[0].Kind, "notice");
+    EXPECT_EQ(h.notifier.messages[0].Text, "Dates after December 31, 2099 cannot be computed.");
+    EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt({2099, 12, 31, 23, 59}));
+
+    // The computer clock's next minute in real time.
+    h.TickAt(12, 1, 0);
+    h.TickAt(12, 2, 0);
+    EXPECT_EQ(ClockOf(c), (ClockValue{2099, 12, 31, 23, 59}));
+    EXPECT_EQ(h.notifier.messages.size(), 1u);
+}
+
 TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
 {
     Harness h;
