@@ -51,6 +51,14 @@ void Line(PrintSink& sink, int column, const std::string& text)
     sink.EndLine();
 }
 
+// A new page when fewer than `lines` lines are left on this one, so that a block of that many
+// lines (a set's pass list, its elements, the heading of its ephemeris with the first step)
+// stays on one page.
+void KeepTogether(PrintSink& sink, int lines)
+{
+    if (sink.LinesLeft() < lines) sink.NewPage();
+}
+
 std::string DatedHeading(const PrintHeading& heading)
 {
     return heading.DateText + "  [" + heading.DayLabel + "]";
@@ -61,6 +69,8 @@ std::string DatedHeading(const PrintHeading& heading)
 void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading& heading,
                    const orbit::DayPassTable& table)
 {
+    // Eight lines of heading, the passes and the rule.
+    KeepTogether(sink, 8 + PassesOf(table) + 1);
     sink.EndLine();
     sink.EmphasisA(true);
     sink.EmphasisB(true);
@@ -166,7 +176,7 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
                     const std::string& zoneText, const std::vector<orbit::EphemerisStep>& steps)
 {
     // The heading stays with the first step.
-    if (!steps.empty() && sink.LinesLeft() < kEphemerisHeadLines + 1) sink.NewPage();
+    if (!steps.empty()) KeepTogether(sink, kEphemerisHeadLines + 1);
     sink.EndLine();
     sink.EmphasisA(true);
     sink.EmphasisB(true);
@@ -198,6 +208,9 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
 
 void PrintElements(PrintSink& sink, const orbit::ElementSet& set)
 {
+    const std::vector<KeplerElement> elements = KeplerElements(set);
+    // Five lines of heading, then the elements.
+    KeepTogether(sink, 5 + static_cast<int>(elements.size()));
     sink.EndLine();
     sink.EmphasisA(true);
     sink.EmphasisB(true);
@@ -207,7 +220,7 @@ void PrintElements(PrintSink& sink, const orbit::ElementSet& set)
     sink.EndLine();
     Line(sink, 20, "Keplerian elements at " + EpochMonthDay(set.EpochDay));
     sink.EndLine();
-    for (const KeplerElement& element : KeplerElements(set)) {
+    for (const KeplerElement& element : elements) {
         sink.Tab(20);
         sink.Text(element.Label);
         sink.Tab(40);
@@ -244,6 +257,8 @@ void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const 
         }
         sink.EndLine();
     };
+    // Four rows and an empty line.
+    KeepTogether(sink, 5);
     const std::string heading = Utf8Mid(satName + std::string(6, ' '), 1, 11) + zoneText + std::string(9, ' ');
     row(2, heading, 25, [&](std::size_t i) { return AosText(table, static_cast<int>(i)); });
     row(15, "Duration (min)", 28,

@@ -2,6 +2,7 @@
 // listing file's text.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,41 @@ TEST(PrintViews, EphemerisKeepsItsHeadingWithItsStepsOverAPageBreak)
         listings::PrintEphemeris(sink, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
         const auto page = std::find(sink.calls.begin(), sink.calls.end(), "new page");
         EXPECT_LT(page, std::find(sink.calls.begin(), sink.calls.end(), "text NOAA 19"));
+    }
+}
+
+// A set's pass list, its elements and its block of the all-satellites view each stay on one
+// page: with too few lines left the block starts on the next page, with enough it does not.
+TEST(PrintViews, ABlockIsNotSplitBetweenPages)
+{
+    const orbit::DayPassTable table = TableOf({{"10:58", "11:12", 45, 75, "S"}, {"12:40", "12:44", 30, 0, "N"}});
+    orbit::ElementSet set;
+    set.Name = "NOAA 19";
+    set.MeanMotion = 14.1;
+    const int elementLines = 5 + static_cast<int>(listings::KeplerElements(set).size());
+    const struct {
+        const char* name;
+        int lines;   // the block's lines
+        std::function<void(RecordingPrintSink&)> print;
+    } cases[] = {
+        {"pass list", 8 + 2 + 1,
+         [&](RecordingPrintSink& sink) {
+             listings::PrintPassList(sink, "NOAA 19", {"Sunday, December 28, 2025", " today ", "   (UT) "}, table);
+         }},
+        {"elements", elementLines, [&](RecordingPrintSink& sink) { listings::PrintElements(sink, set); }},
+        {"all satellites", 5,
+         [&](RecordingPrintSink& sink) { listings::PrintAllSatellitesBlock(sink, "NOAA 19", "   (UT) ", table, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool room : {false, true}) {
+            RecordingPrintSink sink;
+            sink.pageLines = 40;
+            sink.lineOnPage = 40 - c.lines + (room ? 0 : 1);
+            c.print(sink);
+            EXPECT_EQ(std::count(sink.calls.begin(), sink.calls.end(), "new page"), room ? 0 : 1);
+            EXPECT_EQ(sink.lineOnPage, room ? 40 : c.lines) << "the block's lines";
+        }
     }
 }
 
