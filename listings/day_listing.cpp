@@ -94,7 +94,7 @@ constexpr int kDayPageHeadLines = 5;
 
 // Where the two halves of a day page start, and where each field of a half stands from there:
 // direction, name, AOS, LOS, duration and elevation. Each heading starts in the column of its
-// values, and each column stands two or more blanks from the next one (three between the
+// values, and each column stands two or more blanks from the next one (three or more between the
 // values), so that the text read back from the page keeps every heading over its values.
 constexpr int kLeftHalf = 2;
 constexpr int kRightHalf = 53;
