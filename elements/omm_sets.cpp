@@ -121,6 +121,8 @@ bool EpochText(const std::string& text, std::string& epoch)
 // The columns of the first derivative: a sign or blank, then ".dddddddd".
 bool DerivativeText(double value, std::string& text)
 {
+    // A whole unit has no room in the columns; far beyond, the rounding below would overflow.
+    if (!(std::fabs(value) < 1.0)) return false;
     const long long units = std::llround(std::fabs(value) * 1e8);
     if (units >= 100000000LL) return false;
     char buffer[16];

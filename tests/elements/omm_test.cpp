@@ -119,6 +119,7 @@ TEST(OmmSetsTest, FieldsAtTheEdgesOfTheTwoLineForm)
         {"an eccentricity of 1", {{"ECCENTRICITY", "1"}}, elements::OmmSetResult::Unusable, nullptr},
         {"an inclination beyond 180", {{"INCLINATION", "180.5"}}, elements::OmmSetResult::Unusable, nullptr},
         {"a derivative too large for its columns", {{"MEAN_MOTION_DOT", "1.5"}}, elements::OmmSetResult::Unusable, nullptr},
+        {"a derivative beyond any whole number", {{"MEAN_MOTION_DOT", "00011349000000000001"}}, elements::OmmSetResult::Unusable, nullptr},
         {"an epoch on 30 February", {{"EPOCH", "2025-02-30T00:00:00"}}, elements::OmmSetResult::Unusable, nullptr},
         {"an epoch with a time zone", {{"EPOCH", "2025-12-27T06:32:37+01:00"}}, elements::OmmSetResult::Unusable, nullptr},
         {"a fractional catalogue number", {{"NORAD_CAT_ID", "25338.5"}}, elements::OmmSetResult::Unusable, nullptr},
