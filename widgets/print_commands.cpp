@@ -81,6 +81,9 @@ public:
     void FontSize(int points) override { sink_.FontSize(points); }
     void EmphasisA(bool on) override { sink_.EmphasisA(on); }
     void EmphasisB(bool on) override { sink_.EmphasisB(on); }
+    int LinesLeft() override { return sink_.LinesLeft(); }
+    void NewPage() override { sink_.NewPage(); }
+    void SetPageFooter(listings::PageFooter footer) override { sink_.SetPageFooter(std::move(footer)); }
     void EndJob() override
     {
         sink_.EndJob();
