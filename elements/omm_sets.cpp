@@ -1,6 +1,5 @@
 #include "elements/omm_sets.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +20,10 @@ const std::string* Field(const OmmRecord& record, const char* name)
 // A decimal number and nothing else, read the same whatever the locale.
 bool ReadNumber(const std::string& text, double& value)
 {
-    if (text.empty() || text.size() > 64) return false;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    const char* last = text.data() + text.size();
-    const std::from_chars_result read = std::from_chars(first, last, value);
-    return read.ec == std::errc() && read.ptr == last && std::isfinite(value);
+    if (text.size() > 64) return false;
+    const std::optional<double> read = orbit::ReadPlainNumber(text);
+    if (read) value = *read;
+    return read.has_value();
 }
 
 // A value of at most `width` characters with `decimals` places, right-aligned, with a point

@@ -1,5 +1,8 @@
 #include "orbit/plain_numbers.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace orbit {
 
 namespace {
@@ -18,6 +21,20 @@ PlainNumbers::PlainNumbers() : previous_(CLocale() ? uselocale(CLocale()) : stat
 PlainNumbers::~PlainNumbers()
 {
     if (previous_) uselocale(previous_);
+}
+
+std::optional<double> ReadPlainNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const char* last = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), last, value);
+    if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace orbit

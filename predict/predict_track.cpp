@@ -39,12 +39,9 @@ void PrintLine(const std::string& line)
 
 std::optional<double> Decimal(const std::string& text, double low, double high)
 {
-    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos)
-        return std::nullopt;
-    char* end = nullptr;
-    const orbit::PlainNumbers plain;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high) return std::nullopt;
+    if (text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    const std::optional<double> value = orbit::ReadPlainNumber(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
 

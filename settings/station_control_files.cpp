@@ -2,10 +2,8 @@
 #include "orbit/plain_numbers.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace settings {
 
@@ -16,13 +14,9 @@ constexpr std::int64_t kHighestHz = 300000000000;
 
 std::optional<double> Number(const std::string& text, double low, double high)
 {
-    if (text.empty() || text.size() > 32) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const orbit::PlainNumbers plain;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value) || value < low || value > high)
-        return std::nullopt;
+    if (text.size() > 32) return std::nullopt;
+    const std::optional<double> value = orbit::ReadPlainNumber(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
 

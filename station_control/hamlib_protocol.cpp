@@ -1,7 +1,6 @@
 #include "station_control/hamlib_protocol.h"
 #include "orbit/plain_numbers.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,22 +11,11 @@ namespace {
 
 constexpr std::size_t kLongestLine = 256;
 
-std::optional<double> Number(const std::string& text)
-{
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const orbit::PlainNumbers plain;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 // "RPRT n": the report's code.
 std::optional<int> Report(const std::string& line)
 {
     if (line.rfind("RPRT ", 0) != 0) return std::nullopt;
-    const std::optional<double> code = Number(line.substr(5));
+    const std::optional<double> code = orbit::ReadPlainNumber(line.substr(5));
     if (!code || *code != std::floor(*code) || std::fabs(*code) > 1000) return std::nullopt;
     return static_cast<int>(*code);
 }
@@ -111,7 +99,7 @@ std::optional<Reply> ReplyReader::Take(ReplyKind expected)
     }
     if (expected == ReplyKind::Frequency) {
         buffer_.erase(0, end);
-        const std::optional<double> hz = Number(*first);
+        const std::optional<double> hz = orbit::ReadPlainNumber(*first);
         if (!hz || *hz < 0 || *hz > 1e12) return Failed("the daemon's frequency makes no sense");
         Reply r;
         r.Ok = true;
@@ -122,7 +110,7 @@ std::optional<Reply> ReplyReader::Take(ReplyKind expected)
     const std::optional<std::string> second = Line(end, secondEnd);
     if (!second) return std::nullopt;
     buffer_.erase(0, secondEnd);
-    const std::optional<double> az = Number(*first), el = Number(*second);
+    const std::optional<double> az = orbit::ReadPlainNumber(*first), el = orbit::ReadPlainNumber(*second);
     if (!az || !el) return Failed("the daemon's position makes no sense");
     Reply r;
     r.Ok = true;

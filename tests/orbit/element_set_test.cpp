@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "orbit/calendar.h"
 #include "orbit/element_set.h"
+#include "orbit/plain_numbers.h"
 #include "orbit/test_support.h"
 
 namespace orbit::test {
@@ -334,3 +336,19 @@ TEST(SetUpSatelliteFailure, StopsAtTheFirstFailureAndKeepsThePreviousValuesOfThe
 
 }  // namespace
 }  // namespace orbit::test
+
+// A whole text read as a number with a point, whatever the locale: the daemons' replies, the
+// station-control file and the OMM fields go through it.
+TEST(PlainNumbers, WholeTextsOnly)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"-12.5", -12.5}, {"+3", 3.0},       {"1e-5", 1e-5},         {"0.0011153", 0.0011153},
+        {"", {}},         {"+", {}},         {"+-5", {}},            {" 5", {}},
+        {"5 ", {}},       {"1,5", {}},       {"inf", {}},            {"nan", {}},
+        {"1e999", {}},    {"0x10", {}},      {"12.5.1", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(orbit::ReadPlainNumber(c.text), c.value) << '"' << c.text << '"';
+}
