@@ -115,48 +115,36 @@ std::unique_ptr<listings::PrintSink> PrintCommands::NewPrintJob()
 void PrintCommands::PrintView()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (printerChooser_) {
-        if (!ChoosePrinter(printer)) return;
-        PrintViewOn(printer);
-        return;
-    }
     // Each drawing of the preview prints the same view from the same inputs; a cancelled
     // preview leaves the view to print as it was.
     const std::int16_t view = tracker_.state.PrintView;
     const display::PrintInputs inputs = PrintInputsNow();
     QString failure;
-    const bool printed = PreviewAndPrint(printer, [&](QPrinter& target) {
+    const auto print = [&](QPrinter& target) {
         tracker_.state.PrintView = view;
         BusyPointer busy;
         printing::QtPrintSink sink(target);
         printController_.m_print_Click(sink, inputs);
         failure = sink.failed() ? sink.failure() : QString();
-    });
-    if (!printed) {
+    };
+    if (printerChooser_) {
+        if (!ChoosePrinter(printer)) return;
+        print(printer);
+    } else if (!PreviewAndPrint(printer, print)) {
         tracker_.state.PrintView = view;
         emit otherDaysScanned();
         return;
     }
+    // The ephemeris is printed from its stored lines; its panel closes.
     if (view == listings::kPrintEphemeris) panels_.HideListPanels();
-    if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
+    TellFailure(listings::kPrintTitle, failure);
     emit otherDaysScanned();
     emit viewPrinted();
 }
 
-void PrintCommands::PrintViewOn(QPrinter& printer)
+void PrintCommands::TellFailure(const char* title, const QString& failure)
 {
-    QString failure;
-    {
-        BusyPointer busy;
-        // The ephemeris is printed from its stored lines; its panel closes.
-        if (tracker_.state.PrintView == 2) panels_.HideListPanels();
-        printing::QtPrintSink sink(printer);
-        printController_.m_print_Click(sink, PrintInputsNow());
-        if (sink.failed()) failure = sink.failure();
-    }
-    if (!failure.isEmpty()) notifier_.Stop(listings::kPrintTitle, listings::PrinterFailure(failure.toStdString()));
-    emit otherDaysScanned();
-    emit viewPrinted();
+    if (!failure.isEmpty()) notifier_.Stop(title, listings::PrinterFailure(failure.toStdString()));
 }
 
 void PrintCommands::PrintListing(int index)
@@ -188,7 +176,7 @@ void PrintCommands::PrintListing(int index)
         return;
     }
     emit otherDaysScanned();
-    if (!failure.isEmpty()) notifier_.Stop(listings::kListingTitle, listings::PrinterFailure(failure.toStdString()));
+    TellFailure(listings::kListingTitle, failure);
 }
 
 }  // namespace widgets

@@ -63,8 +63,8 @@ private:
     // Shows the pages `print` draws in the print preview, from which the user prints them or
     // cancels; true when they went to the printer.
     bool PreviewAndPrint(QPrinter& printer, const std::function<void(QPrinter&)>& print);
-    // Prints the view on a printer already chosen.
-    void PrintViewOn(QPrinter& printer);
+    // A printer or file that failed, told under `title`; nothing when `failure` is empty.
+    void TellFailure(const char* title, const QString& failure);
     // What Print takes from the list windows.
     display::PrintInputs PrintInputsNow() const;
 
