@@ -15,6 +15,7 @@
 #include "listings/pass_texts.h"
 #include "orbit/element_set.h"
 #include "orbit/orbital_model.h"
+#include "support/pass_tables.h"
 #include "support/recorders.h"
 #include "support/temp_folder.h"
 
@@ -23,42 +24,7 @@ namespace {
 
 const std::string kNbsp2 = "\u00A0\u00A0";
 
-struct Pass {
-    const char* Aos;
-    const char* Los;
-    int MaxElevation;
-    int Crossing;   // degrees east
-    const char* Direction;
-};
-
-// The table minute of a time "hh:mm"; "" for a time not written.
-std::int16_t MinuteOf(const std::string& text)
-{
-    if (text.empty()) return orbit::kNoTime;
-    return static_cast<std::int16_t>(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)));
-}
-
-orbit::PassDirection DirectionOf(const std::string& letter)
-{
-    if (letter == "S") return orbit::PassDirection::Southbound;
-    return letter == "N" ? orbit::PassDirection::Northbound : orbit::PassDirection::None;
-}
-
-orbit::DayPassTable Table(std::initializer_list<Pass> passes)
-{
-    orbit::DayPassTable t;
-    std::size_t i = 0;
-    for (const Pass& p : passes) {
-        ++i;
-        t.AosMinute[i] = MinuteOf(p.Aos);
-        t.LosMinute[i] = MinuteOf(p.Los);
-        t.PassMaxElevation[i] = static_cast<std::int16_t>(p.MaxElevation);
-        t.CrossingLongitude[i] = static_cast<std::int16_t>(p.Crossing);
-        t.Direction[i] = DirectionOf(p.Direction);
-    }
-    t.PassCount = static_cast<std::int16_t>(i);
-    return t;
-}
+using test_support::PassTableOf;
 
 ListContext Context(int minimumElevation = 10)
 {
@@ -72,7 +38,7 @@ TEST(PassBlock, LinesOfOneSatellite)
 {
     // Crossings at 0 and 75 degrees east; one pass exactly at the minimum elevation and one a
     // degree below it.
-    const orbit::DayPassTable t = Table({
+    const orbit::DayPassTable t = PassTableOf({
         {"09:41", "09:53", 45, 75, "S"},
         {"11:20", "11:31", 10, 0, "S"},
         {"13:02", "13:08", 9, 330, "N"},
@@ -100,7 +66,7 @@ TEST(PassBlock, LinesOfOneSatellite)
     EXPECT_EQ(line.size(), 47u);   // the duration ends in column 46
 
     // A day without passes gives no line at all.
-    EXPECT_TRUE(BuildPassBlock(Table({}), "NOAA 19", Context()).Lines.empty());
+    EXPECT_TRUE(BuildPassBlock(PassTableOf({}), "NOAA 19", Context()).Lines.empty());
     // Passes all below the minimum keep the headings.
     const PassBlock low = BuildPassBlock(t, "NOAA 19", Context(46));
     EXPECT_EQ(low.Lines.size(), 4u);
@@ -139,8 +105,8 @@ TEST(PassBlock, TitleIsCentredOnColumn24)
 
 TEST(TimeLines, ShownAndPrintFormsSortByAos)
 {
-    const orbit::DayPassTable a = Table({{"10:05", "10:17", 30, 10, "N"}, {"08:00", "08:04", 5, 20, "S"}});
-    const orbit::DayPassTable b = Table({{"10:05", "10:14", 60, 30, "S"}});
+    const orbit::DayPassTable a = PassTableOf({{"10:05", "10:17", 30, 10, "N"}, {"08:00", "08:04", 5, 20, "S"}});
+    const orbit::DayPassTable b = PassTableOf({{"10:05", "10:14", 60, 30, "S"}});
     TimeLines all = BuildTimeLines(a, "METOP-B", Context());
     const TimeLines other = BuildTimeLines(b, "NOAA 20 (JPSS-1)", Context());
     // The pass below the minimum elevation is in neither form.
@@ -165,7 +131,7 @@ TEST(TimeLines, ShownAndPrintFormsSortByAos)
 
 TEST(ListText, DurationsAndRefusal)
 {
-    const orbit::DayPassTable t = Table({{"09:41", "09:53", 0, 0, "N"}, {"09:55", "10:07", 0, 0, "N"},
+    const orbit::DayPassTable t = PassTableOf({{"09:41", "09:53", 0, 0, "N"}, {"09:55", "10:07", 0, 0, "N"},
                                          {"23:58", "00:03", 0, 0, "N"}, {"", "", 0, 0, ""}});
     EXPECT_EQ(PassDurationMinutes(t, 1), 12);
     EXPECT_EQ(PassDurationMinutes(t, 2), 12);

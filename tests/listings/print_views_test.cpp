@@ -15,6 +15,7 @@
 #include "listings/print_views.h"
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
+#include "support/pass_tables.h"
 #include "support/recording_print_sink.h"
 #include "support/run_predictor.h"
 
@@ -25,41 +26,7 @@ using test_support::RecordingPrintSink;
 
 const std::string kDeg = "\xC2\xB0";
 
-struct Pass {
-    const char* Aos;
-    const char* Los;
-    int Elevation;
-    int Crossing;   // degrees east
-    const char* Direction;
-};
-
-// The table minute of a time "hh:mm"; "" for a time not written.
-std::int16_t MinuteOf(const std::string& text)
-{
-    if (text.empty()) return orbit::kNoTime;
-    return static_cast<std::int16_t>(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)));
-}
-
-orbit::PassDirection DirectionOf(const std::string& letter)
-{
-    if (letter == "S") return orbit::PassDirection::Southbound;
-    return letter == "N" ? orbit::PassDirection::Northbound : orbit::PassDirection::None;
-}
-
-orbit::DayPassTable TableOf(const std::vector<Pass>& passes)
-{
-    orbit::DayPassTable table;
-    table.PassCount = static_cast<std::int16_t>(passes.size());
-    for (std::size_t n = 1; n <= passes.size(); ++n) {
-        const Pass& p = passes[n - 1];
-        table.AosMinute[n] = MinuteOf(p.Aos);
-        table.LosMinute[n] = MinuteOf(p.Los);
-        table.PassMaxElevation[n] = static_cast<std::int16_t>(p.Elevation);
-        table.CrossingLongitude[n] = static_cast<std::int16_t>(p.Crossing);
-        table.Direction[n] = DirectionOf(p.Direction);
-    }
-    return table;
-}
+using test_support::PassTableOf;
 
 TEST(PrintText, DayLabelsAndListDates)
 {
@@ -85,7 +52,7 @@ TEST(PrintText, DayLabelsAndListDates)
 TEST(PrintViews, SelectedSatelliteListPrintsEveryPassWithItsHeadings)
 {
     // The second pass is under any minimum elevation and printed all the same.
-    const orbit::DayPassTable table = TableOf({{"10:58", "11:12", 45, 75, "S"}, {"12:40", "12:44", 0, 0, "N"}});
+    const orbit::DayPassTable table = PassTableOf({{"10:58", "11:12", 45, 75, "S"}, {"12:40", "12:44", 0, 0, "N"}});
     RecordingPrintSink sink;
     listings::PrintPassList(sink, "NOAA 19", {"Sunday, December 28, 2025", " today ", "   (UT) "}, table);
     const Calls expected = {
@@ -201,7 +168,7 @@ TEST(PrintViews, EphemerisKeepsItsHeadingWithItsStepsOverAPageBreak)
 // page: with too few lines left the block starts on the next page, with enough it does not.
 TEST(PrintViews, ABlockIsNotSplitBetweenPages)
 {
-    const orbit::DayPassTable table = TableOf({{"10:58", "11:12", 45, 75, "S"}, {"12:40", "12:44", 30, 0, "N"}});
+    const orbit::DayPassTable table = PassTableOf({{"10:58", "11:12", 45, 75, "S"}, {"12:40", "12:44", 30, 0, "N"}});
     orbit::ElementSet set;
     set.Name = "NOAA 19";
     set.MeanMotion = 14.1;
@@ -283,7 +250,7 @@ TEST(PrintViews, TheEccentricityHasTheDigitsOfTheElementSet)
 TEST(PrintViews, AllSatellitesLeaveTheColumnOfASkippedPassEmpty)
 {
     // Pass 3 is under the minimum elevation of 5: column 46 stays empty between passes 2 and 4.
-    const orbit::DayPassTable table = TableOf({{"01:02", "01:15", 30, 100, "N"},
+    const orbit::DayPassTable table = PassTableOf({{"01:02", "01:15", 30, 100, "N"},
                                                {"02:44", "02:52", 5, 75, "N"},
                                                {"04:20", "04:24", 4, 50, "N"},
                                                {"12:00", "12:13", 61, 0, "S"}});
@@ -414,7 +381,7 @@ TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
 
 TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
 {
-    const orbit::DayPassTable table = TableOf({{"10:00", "11:45", 30, 75, "S"}});
+    const orbit::DayPassTable table = PassTableOf({{"10:00", "11:45", 30, 75, "S"}});
     const listings::ListContext context;
     const std::vector<std::string> listing = listings::BuildPrintLines(table, "MOLNIYA 1-93", context);
     const std::vector<std::string> byTime = listings::BuildTimeLines(table, "MOLNIYA 1-93", context).PrintForm;
@@ -425,8 +392,8 @@ TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
 
 TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
 {
-    const orbit::DayPassTable south = TableOf({{"10:05", "10:19", 42, 75, "S"}});
-    const orbit::DayPassTable north = TableOf({{"10:05", "10:12", 7, 100, "N"}});
+    const orbit::DayPassTable south = PassTableOf({{"10:05", "10:19", 42, 75, "S"}});
+    const orbit::DayPassTable north = PassTableOf({{"10:05", "10:12", 7, 100, "N"}});
     const listings::ListContext context;
     std::vector<std::string> lines;
     for (const auto& [table, name] : {std::pair{&south, "NOAA 19"}, std::pair{&south, "METOP-B"},
