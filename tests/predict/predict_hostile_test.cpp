@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_files.h"
+#include "predict/sample_predictor_test.h"
 #include "support/run_predictor.h"
 #include "support/temp_folder.h"
 
@@ -59,30 +60,7 @@ std::string::size_type FirstControl(const std::string& text)
     return std::string::npos;
 }
 
-class PredictHostileTest : public ::testing::Test {
-protected:
-    PredictHostileTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
-
-    Result Predict(const std::vector<std::string>& args) const
-    {
-        std::vector<std::string> all{"--now", "2025-12-28 12:00:00"};
-        if (std::find(args.begin(), args.end(), "--elements") == args.end())
-            all.insert(all.end(), {"--elements", "elements.txt"});
-        all.insert(all.end(), args.begin(), args.end());
-        return RunPredictor(folder_.path(), all);
-    }
-
-    std::vector<std::string> FolderContents() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    TempFolder folder_;
-};
+using PredictHostileTest = test_support::SamplePredictorTest;
 
 // ---- Output targets ----
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_files.h"
+#include "predict/sample_predictor_test.h"
 #include "support/run_predictor.h"
 #include "support/temp_folder.h"
 
@@ -41,21 +42,8 @@ const std::string kOtherSet =
     "1 20580U 90037B   25361.50000000  .00001000  00000+0  50000-4 0  9990\n"
     "2 20580  28.4700 100.0000 0002500  90.0000 270.0000 15.10000000 10000\n";
 
-class PredictTest : public ::testing::Test {
+class PredictTest : public test_support::SamplePredictorTest {
 protected:
-    PredictTest() { folder_.Write("elements.txt", TestData("elements-2025-12.txt")); }
-
-    // The test's arguments at a fixed computer-clock time, with the sample file unless they name
-    // another.
-    Result Predict(const std::vector<std::string>& args, const std::string& now = "2025-12-28 12:00:00") const
-    {
-        std::vector<std::string> all{"--now", now};
-        if (std::find(args.begin(), args.end(), "--elements") == args.end())
-            all.insert(all.end(), {"--elements", "elements.txt"});
-        all.insert(all.end(), args.begin(), args.end());
-        return RunPredictor(folder_.path(), all);
-    }
-
     // Output of a run that must succeed silently.
     std::vector<std::string> Output(const std::vector<std::string>& args,
                                     const std::string& now = "2025-12-28 12:00:00") const
@@ -66,17 +54,6 @@ protected:
         EXPECT_EQ(r.Err, "");
         return Lines(r.Out);
     }
-
-    std::vector<std::string> FolderContents() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    TempFolder folder_;
 };
 
 bool Whole(const std::string& text)
