@@ -106,6 +106,14 @@ private slots:
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
         QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(600, 400));
         QVERIFY(kepList->isHidden());
+
+        // The list opens where the pass list stands: the pass list closes rather than lie under it.
+        QListWidget* passes = Child<QListWidget>(*t.window, "aos_los");
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(passes->isVisible());
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(kepList->isVisible());
+        QVERIFY(passes->isHidden());
     }
 
     // Ctrl+click and Shift+click choose several sets without installing them; "Add" puts them on

@@ -203,6 +203,33 @@ private slots:
         QVERIFY(list->isHidden());
     }
 
+    // The monthly list on the screen widens the pass lists' window; the next pass list has its
+    // own place and width again, so "Duration" is not cut.
+    void passListKeepsItsOwnWidthAfterAMonthlyList()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto* list = Child<QListWidget>(*t.window, QStringLiteral("aos_los"));
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QVERIFY(list->isVisible());
+        const QRect own = list->geometry();
+        QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(600, 440));
+
+        widgets::Selector* dialog = OpenSelector(t, 0);
+        QVERIFY(dialog);
+        Click(*dialog, QStringLiteral("OKbox_0"));
+        QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
+        QVERIFY(list->isVisible());
+        QVERIFY(list->geometry() != own);
+        QTest::mouseClick(t.window->map(), Qt::LeftButton, {}, QPoint(600, 440));
+
+        // Today's list (F6) again.
+        Child<QAction>(*t.window, QStringLiteral("m_1_1"))->trigger();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->x(), own.x());
+        QCOMPARE(list->width(), own.width());
+    }
+
     // The printer's dialog comes first: cancelled, the dialog stays; accepted, the sink gets the
     // 11-point header, the rows and the end of the job, while the progress box fills in grey.
     void printerCompileThroughTheSinkWithTheProgressBox()
