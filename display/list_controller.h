@@ -99,8 +99,6 @@ public:
     void KeepPrintFormLines(std::vector<std::string> lines) { printForm_ = std::move(lines); }
     // The date of a day offset from today (0 yesterday, 1 today, 2 tomorrow, ...).
     orbit::LocalDateTime ListDate(int listDay) const;
-    // The stored line last put on the ephemeris panel.
-    int EphemerisShown() const { return ephemerisShown_; }
 
 private:
     // Stores the day of the list in ListDay; "Time-bar &Date" counts from the instant's date.

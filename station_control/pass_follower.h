@@ -108,7 +108,6 @@ public:
     bool Failed();
     void Succeeded() { errors_ = 0; }
     bool Off() const { return errors_ >= kErrorLimit; }
-    int Errors() const { return errors_; }
     void Reset() { errors_ = 0; }
 
 private:
