@@ -7,6 +7,7 @@
 #include "listings/keplers.h"
 #include "listings/pass_lists.h"
 #include "settings/settings_files.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
@@ -20,11 +21,6 @@ void PrintLine(const std::string& line)
 {
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
-}
-
-void Note(const std::string& message)
-{
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
 }
 
 listings::ListContext Context(const orbit::OrbitalModel& model, const settings::StationSettings& settings,

@@ -6,6 +6,7 @@
 
 #include "listings/update_lines.h"
 #include "orbit/calendar.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
@@ -47,7 +48,7 @@ void WarnOfOldSets(const orbit::OrbitalModel& model, const Options& o, const std
         const double epoch = static_cast<double>(orbit::DayNumber(set.EpochYear, 1, 1)) + set.EpochDay - 1.0;
         const double days = *predicted - epoch;
         if (std::fabs(days) > listings::kOldSetDays)
-            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::OldSetWarning(set.Name, days).c_str());
+            Note(listings::OldSetWarning(set.Name, days));
     }
 }
 

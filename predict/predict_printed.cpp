@@ -13,6 +13,7 @@
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "predict/predict_listing.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
@@ -21,11 +22,6 @@ namespace {
 constexpr int kWriteFailed = 2;
 constexpr int kNothingListed = 2;
 constexpr std::size_t kTimeListSets = settings::kSatelliteButtons;
-
-void Note(const std::string& message)
-{
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
-}
 
 // The tracker's list day of a date: 0 yesterday, 1 today, 2 tomorrow, further days beyond.
 int ListDayOf(const orbit::OrbitalModel& model, const orbit::LocalDateTime& date)

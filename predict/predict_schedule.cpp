@@ -9,6 +9,7 @@
 #include "listings/clock_texts.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
@@ -17,8 +18,7 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
     // Now in UT, from the station's reading of the computer clock as the model turns it.
     model.SetInstantFromDate(model.Now());
     if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1)) {
-        std::fprintf(stderr, "zenitrak-predict: %s\n", listings::kCalendarEndText);
-        return 2;
+        return Fail(listings::kCalendarEndText);
     }
     const orbit::ComputeInstant& instant = model.computeInstant();
     const listings::UtMinute now =
@@ -31,8 +31,7 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
         model.Select(slot);
         model.SetUpSatellite(slot);
         if (!model.SetUpSucceeded()) {
-            std::fprintf(stderr, "zenitrak-predict: %s\n",
-                         listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+            Note(listings::UnusableElementsText(model.setTable()[slot].Name));
             continue;
         }
         ++computed;

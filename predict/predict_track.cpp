@@ -17,18 +17,13 @@
 #include "station_control/hamlib_link.h"
 #include "station_control/pass_follower.h"
 #include "orbit/plain_numbers.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
 namespace {
 
 constexpr int kBadUse = 2;
-
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
-    return kBadUse;
-}
 
 void PrintLine(const std::string& line)
 {
@@ -100,9 +95,8 @@ struct Device {
             Health.Succeeded();
             return reply;
         }
-        std::fprintf(stderr, "zenitrak-predict: %s\n",
-                     listings::DeviceProblemText(Caption, Address, reply.Error).c_str());
-        if (Health.Failed()) std::fprintf(stderr, "zenitrak-predict: %s\n", listings::DeviceOffText(Caption).c_str());
+        Note(listings::DeviceProblemText(Caption, Address, reply.Error));
+        if (Health.Failed()) Note(listings::DeviceOffText(Caption));
         return std::nullopt;
     }
 };
@@ -164,8 +158,7 @@ settings::DownlinkTable ReadDownlinks(const Options& o)
     const std::string path = settings::JoinPath(FolderOf(o.SettingsPath), settings::kDownlinksFileName);
     settings::DownlinksRead read = settings::LoadDownlinks(path);
     if (!read.Problem.empty())
-        std::fprintf(stderr, "zenitrak-predict: warning: cannot read %s: %s; the default frequencies are used\n",
-                     path.c_str(), read.Problem.c_str());
+        Note("warning: cannot read " + path + ": " + read.Problem + "; the default frequencies are used");
     return read.Table;
 }
 

@@ -9,18 +9,12 @@
 #include "settings/element_sources.h"
 #include "settings/program_folder.h"
 #include "settings/safe_file.h"
+#include "predict/predict_messages.h"
 
 namespace predict {
 
 namespace {
 
-constexpr int kFailed = 2;
-
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "zenitrak-predict: %s\n", message.c_str());
-    return kFailed;
-}
 
 struct UpdateOptions {
     std::vector<std::string> Sources;
@@ -132,7 +126,7 @@ int RunUpdateCommand(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool failed = i < report.Sources.size() ? network::SourceFailed(report.Sources[i].State)
                                                       : i > report.Sources.size() || keptOrNotWritten;
-        if (failed) std::fprintf(stderr, "zenitrak-predict: %s\n", lines[i].c_str());
+        if (failed) Note(lines[i]);
         else std::printf("%s\n", lines[i].c_str());
     }
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");

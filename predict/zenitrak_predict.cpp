@@ -28,18 +28,14 @@
 #include "predict/predict_old_sets.h"
 #include "predict/predict_track.h"
 #include "predict/predict_update.h"
+#include "predict/predict_messages.h"
 
 namespace {
 
-constexpr int kBadUse = 2;
+using predict::Fail;
+using predict::Note;
+constexpr int kBadUse = predict::kFailed;
 
-// One line on stderr and the exit status for every failure; what the line quotes (a path, a
-// name) is shown without its control characters.
-int Fail(const std::string& message)
-{
-    std::fprintf(stderr, "zenitrak-predict: %s\n", listings::PlainText(message).c_str());
-    return kBadUse;
-}
 
 // A failed write of standard output, with the system's reason ("No space left on device").
 int OutputFailed()
@@ -165,7 +161,7 @@ bool SettingsAccepted(const settings::SettingsFile& settings, const predict::Opt
         return false;
     }
     if (settings.LastReadStatus() == Status::Unreadable)
-        std::fprintf(stderr, "zenitrak-predict: warning: %s; the defaults are used\n", problem.c_str());
+        Note("warning: " + problem + "; the defaults are used");
     return true;
 }
 
@@ -201,8 +197,7 @@ int Run(predict::Options& o)
     }
 
     if (loaded.LeftOut > 0)
-        std::fprintf(stderr, "zenitrak-predict: %s\n",
-                     listings::PlainText(elements::MakeLeftOutMessage(o.ElementsPath, loaded.LeftOut).Text).c_str());
+        Note(elements::MakeLeftOutMessage(o.ElementsPath, loaded.LeftOut).Text);
 
     std::string error;
     const std::vector<int> chosen = ChosenSlots(model, o, error);
@@ -217,9 +212,9 @@ int Run(predict::Options& o)
     for (const int slot : chosen) {
         const std::string& name = model.setTable()[slot].Name;
         if (!model.ElementsUsable(slot))
-            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(name).c_str());
+            Note(listings::UnusableElementsText(name));
         else if (o.Action != predict::Command::Keplers && !OrbitHoldsWhenAsked(model, o, slot))
-            std::fprintf(stderr, "zenitrak-predict: %s\n", listings::NoOrbitText(name).c_str());
+            Note(listings::NoOrbitText(name));
         else
             slots.push_back(slot);
     }
@@ -274,7 +269,7 @@ int Run(predict::Options& o)
             ++computed;
             continue;
         }
-        std::fprintf(stderr, "zenitrak-predict: %s\n", listings::UnusableElementsText(model.setTable()[slot].Name).c_str());
+        Note(listings::UnusableElementsText(model.setTable()[slot].Name));
     }
     if (std::fflush(stdout) != 0) return OutputFailed();
     if (computed == 0) return Fail("no set could be computed");
