@@ -39,10 +39,7 @@ int PassLists(listings::PrintSink& sink, orbit::OrbitalModel& model, const Optio
     int printed = 0;
     for (const int slot : slots) {
         if (!SelectListed(model, slot)) continue;
-        model.SetInstantFromDate(date);
-        std::int16_t hour = 0;
-        model.ScanDay(hour);
-        listings::PrintPassList(sink, model.setTable()[slot].Name, heading, model.dayPassTable());
+        listings::PrintPassList(sink, model.setTable()[slot].Name, heading, model.PassesOfDay(slot, date));
         ++printed;
     }
     return printed;
@@ -61,10 +58,7 @@ int TimeList(listings::PrintSink& sink, orbit::OrbitalModel& model, const settin
     int listed = 0;
     for (const int slot : slots) {
         if (!SelectListed(model, slot)) continue;
-        model.SetInstantFromDate(date);
-        std::int16_t hour = 0;
-        model.ScanDay(hour);
-        const listings::TimeLines set = listings::BuildTimeLines(model.dayPassTable(), model.setTable()[slot].Name, context);
+        const listings::TimeLines set = listings::BuildTimeLines(model.PassesOfDay(slot, date), model.setTable()[slot].Name, context);
         lines.insert(lines.end(), set.PrintForm.begin(), set.PrintForm.end());
         ++listed;
     }
