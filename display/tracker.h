@@ -12,10 +12,12 @@
 #include "listings/monthly_lines.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
+#include "settings/element_sources.h"
 #include "settings/notifier.h"
 #include "settings/pass_command_file.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
+#include "settings/station_control_files.h"
 #include "settings/window_size.h"
 #include "settings/write_report.h"
 
@@ -45,9 +47,11 @@ struct Tracker {
     {
         for (const std::string& path : {settingsFile.path(), WindowStatePath(), library.DefaultElementFilePath()})
             settings::RemoveStaleTemporaries(path);
-        for (const std::string& name : {std::string(settings::kWindowSizeFileName), std::string(settings::kPassCommandsFile),
-                                        std::string(settings::kPassCommandsLog), listings::ListingFileName(7),
-                                        listings::ListingFileName(14)})
+        for (const std::string& name :
+             {std::string(settings::kWindowSizeFileName), std::string(settings::kPassCommandsFile),
+              std::string(settings::kPassCommandsLog), std::string(settings::kElementSourcesFileName),
+              std::string(settings::kSourceStampsFileName), std::string(settings::kDownlinksFileName),
+              std::string(settings::kStationControlFileName), listings::ListingFileName(7), listings::ListingFileName(14)})
             settings::RemoveStaleTemporaries(settings::JoinPath(startupFolder, name));
         settings::RemoveStaleTemporariesIn(startupFolder, [](const std::string& name) { return listings::IsMonthlyFileName(name); });
     }

@@ -33,30 +33,31 @@ int SetMerger::AddText(std::string_view text)
     return read;
 }
 
-void SetMerger::Add(const SetLines& set)
+SetMerger::Added SetMerger::Add(const SetLines& set)
 {
     const long number = SetNumber(set);
-    if (number < 0) return;
-    const auto found = index_.find(number);
+    const auto found = number < 0 ? index_.end() : index_.find(number);
     if (found == index_.end()) {
-        index_[number] = sets_.size();
+        if (number >= 0) index_[number] = sets_.size();
         sets_.push_back(set);
-        return;
+        return Added::New;
     }
     SetLines& held = sets_[found->second];
-    if (EpochOrder(set) > EpochOrder(held)) held = set;
+    if (EpochOrder(set) <= EpochOrder(held)) return Added::NotNewer;
+    held = set;
+    return Added::Newer;
 }
 
-std::vector<long> SetMerger::Numbers() const
+std::size_t SetMerger::SlotOf(long catalogueNumber) const
 {
-    std::vector<long> numbers;
-    for (const auto& entry : index_) numbers.push_back(entry.first);
-    return numbers;
+    const auto found = index_.find(catalogueNumber);
+    return found == index_.end() ? std::string::npos : found->second;
 }
 
 std::string SetMerger::Text() const
 {
     std::string text;
+    text.reserve(sets_.size() * 170);
     for (const SetLines& set : sets_)
         for (const std::string* line : {&set.Name, &set.Line1, &set.Line2}) {
             text += *line;

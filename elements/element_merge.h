@@ -1,6 +1,7 @@
 #pragma once
 // Sets from several element texts merged by catalogue number: of two sets of one object the one
-// with the later epoch stays, with its own name.
+// with the later epoch stays, with its own name. A set whose number cannot be read matches no
+// other and is kept as it is.
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,14 +18,16 @@ double EpochOrder(const SetLines& set);
 class SetMerger {
 public:
     // Adds every aligned set of an element text in any form the loader reads (two-line sets or
-    // OMM); the sets read. Sets whose line 1 holds no catalogue number are left out.
+    // OMM); the sets read.
     int AddText(std::string_view text);
-    void Add(const SetLines& set);
+    enum class Added { New, Newer, NotNewer };
+    Added Add(const SetLines& set);
 
     bool Holds(long catalogueNumber) const { return index_.count(catalogueNumber) != 0; }
     std::size_t Count() const { return sets_.size(); }
-    // The numbers of the sets held.
-    std::vector<long> Numbers() const;
+    // The place of a number's set in Sets(), or npos when none is held.
+    std::size_t SlotOf(long catalogueNumber) const;
+    const std::vector<SetLines>& Sets() const { return sets_; }
     // The sets in the order their objects were first added, three CR LF lines each.
     std::string Text() const;
 

@@ -72,12 +72,20 @@ public:
         SkipSpace();
         if (Peek() == '{') {
             OmmRecord record;
-            if (Object(record, 0)) records.push_back(std::move(record));
+            if (Object(record, 0)) {
+                records.push_back(std::move(record));
+                SkipSpace();
+                whole_ = position_ == text_.size();
+            }
             return records;
         }
         if (!Take('[')) return records;
         SkipSpace();
-        if (Take(']')) return records;
+        if (Take(']')) {
+            SkipSpace();
+            whole_ = position_ == text_.size();
+            return records;
+        }
         while (records.size() < kMaxOmmRecords) {
             SkipSpace();
             if (Peek() == '{') {
@@ -88,10 +96,18 @@ public:
                 break;
             }
             SkipSpace();
-            if (!Take(',')) break;
+            if (!Take(',')) {
+                if (Take(']')) {
+                    SkipSpace();
+                    whole_ = position_ == text_.size();
+                }
+                break;
+            }
         }
         return records;
     }
+
+    bool Whole() const { return whole_; }
 
 private:
     char Peek() const { return position_ < text_.size() ? text_[position_] : '\0'; }
@@ -224,6 +240,7 @@ private:
 
     std::string_view text_;
     std::size_t position_ = 0;
+    bool whole_ = false;
 };
 
 // ---- CSV ----------------------------------------------------------------------------------
@@ -336,31 +353,39 @@ ElementFormat DetectElementFormat(std::string_view text)
     return ElementFormat::Tle;
 }
 
-std::vector<OmmRecord> ReadOmmJson(std::string_view text)
+std::vector<OmmRecord> ReadOmmJson(std::string_view text, bool* whole)
 {
-    return JsonReader(WithoutByteOrderMark(text)).Records();
+    JsonReader reader(WithoutByteOrderMark(text));
+    std::vector<OmmRecord> records = reader.Records();
+    if (whole) *whole = reader.Whole();
+    return records;
 }
 
-std::vector<OmmRecord> ReadOmmCsv(std::string_view text)
+std::vector<OmmRecord> ReadOmmCsv(std::string_view text, bool* whole)
 {
     const std::string_view body = WithoutByteOrderMark(text);
     std::vector<OmmRecord> records;
     std::size_t position = 0;
     std::vector<std::string> header;
     std::vector<std::string> row;
+    if (whole) *whole = false;
     while (header.empty() || (header.size() == 1 && Trimmed(header[0]).empty())) {
         if (!CsvRow(body, position, header)) return records;
     }
+    bool lastRowWhole = true;
     while (records.size() < kMaxOmmRecords && CsvRow(body, position, row)) {
         if (row.size() == 1 && Trimmed(row[0]).empty()) continue;
+        const char before = body[position - 1];
+        lastRowWhole = row.size() == header.size() && (before == '\n' || before == '\r');
         OmmRecord record;
         for (std::size_t i = 0; i < row.size() && i < header.size(); ++i) Keep(record, Trimmed(header[i]), row[i]);
         records.push_back(std::move(record));
     }
+    if (whole) *whole = lastRowWhole && position >= body.size();
     return records;
 }
 
-std::vector<OmmRecord> ReadOmmXml(std::string_view text)
+std::vector<OmmRecord> ReadOmmXml(std::string_view text, bool* whole)
 {
     const std::string_view body = WithoutByteOrderMark(text);
     std::vector<OmmRecord> records;
@@ -369,6 +394,8 @@ std::vector<OmmRecord> ReadOmmXml(std::string_view text)
     std::size_t position = 0;
     std::size_t textStart = std::string_view::npos;   // just past the last start tag
     std::string openName;
+    std::string outerName;   // the first element's name: the text is whole once it ends
+    if (whole) *whole = false;
     while (records.size() < kMaxOmmRecords) {
         const std::size_t open = body.find('<', position);
         if (open == std::string_view::npos) break;
@@ -389,6 +416,7 @@ std::vector<OmmRecord> ReadOmmXml(std::string_view text)
         }
         if (tag[0] == '/') {
             const std::string name = LocalName(tag.substr(1));
+            if (whole && name == outerName) *whole = true;
             if (name == "OMM" && inside) {
                 records.push_back(std::move(record));
                 record.clear();
@@ -400,6 +428,7 @@ std::vector<OmmRecord> ReadOmmXml(std::string_view text)
             continue;
         }
         const std::string name = LocalName(tag);
+        if (outerName.empty()) outerName = name;
         if (name == "OMM" && tag.back() != '/') {
             inside = true;
             record.clear();

@@ -23,8 +23,11 @@ inline constexpr std::size_t kMaxOmmFields = 64;      // fields kept per record
 inline constexpr std::size_t kMaxOmmValue = 256;      // characters kept per value
 
 // The records of the text; a text that breaks off gives the records complete before the break.
-std::vector<OmmRecord> ReadOmmJson(std::string_view text);
-std::vector<OmmRecord> ReadOmmCsv(std::string_view text);
-std::vector<OmmRecord> ReadOmmXml(std::string_view text);
+// `whole`, when given, tells whether the text was read to its proper end: JSON its closing
+// bracket, XML the end tag of its outer element, CSV a line end after a last row with every
+// field of the header.
+std::vector<OmmRecord> ReadOmmJson(std::string_view text, bool* whole = nullptr);
+std::vector<OmmRecord> ReadOmmCsv(std::string_view text, bool* whole = nullptr);
+std::vector<OmmRecord> ReadOmmXml(std::string_view text, bool* whole = nullptr);
 
 }  // namespace elements

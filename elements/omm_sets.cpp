@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "elements/alpha5.h"
+#include "elements/source_answer.h"
 #include "orbit/plain_numbers.h"
 
 namespace elements {
@@ -149,17 +150,6 @@ std::string ExponentText(double value)
     return buffer;
 }
 
-// Sum of the digits, a minus counting 1, modulo 10.
-char Checksum(const std::string& line)
-{
-    int sum = 0;
-    for (const char ch : line) {
-        if (ch >= '0' && ch <= '9') sum += ch - '0';
-        else if (ch == '-') sum += 1;
-    }
-    return static_cast<char>('0' + sum % 10);
-}
-
 // "1998-030A" as the eight columns "98030A  "; anything else as blanks.
 std::string Designator(const std::string* objectId)
 {
@@ -234,8 +224,8 @@ OmmSetResult MakeSetFromOmm(const OmmRecord& record, SetLines& set)
     // A set without a name would lose its place among the lines: it is named by its number.
     set.Name = NameText(Field(record, "OBJECT_NAME"));
     if (set.Name.find_first_not_of(" \t") == std::string::npos) set.Name = catalogue;
-    set.Line1 = line1 + Checksum(line1);
-    set.Line2 = line2 + Checksum(line2);
+    set.Line1 = line1 + LineChecksum(line1);
+    set.Line2 = line2 + LineChecksum(line2);
     return OmmSetResult::Made;
 }
 
@@ -247,9 +237,9 @@ TleForm ElementsAsTle(std::string_view text)
         form.Text.assign(text);
         return form;
     }
-    const std::vector<OmmRecord> records = form.Format == ElementFormat::OmmJson  ? ReadOmmJson(text)
-                                           : form.Format == ElementFormat::OmmCsv ? ReadOmmCsv(text)
-                                                                                  : ReadOmmXml(text);
+    const std::vector<OmmRecord> records = form.Format == ElementFormat::OmmJson  ? ReadOmmJson(text, &form.Whole)
+                                           : form.Format == ElementFormat::OmmCsv ? ReadOmmCsv(text, &form.Whole)
+                                                                                  : ReadOmmXml(text, &form.Whole);
     SetLines set;
     for (const OmmRecord& record : records) {
         switch (MakeSetFromOmm(record, set)) {

@@ -28,6 +28,7 @@ struct TleForm {
     int Sets = 0;        // the sets of an OMM text
     int LeftOut = 0;
     int Unusable = 0;
+    bool Whole = true;   // an OMM text was read to its proper end (see the readers)
 };
 TleForm ElementsAsTle(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "listings/predict_lines.h"
 #include "settings/safe_file.h"
 
 namespace listings {
@@ -28,13 +29,10 @@ std::string UtText(std::int64_t seconds)
     return buffer;
 }
 
-// An address as shown: control characters as "?".
+// A text from outside as shown: control characters as "?".
 std::string Shown(const std::string& text)
 {
-    std::string shown = text;
-    for (char& ch : shown)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    return shown;
+    return PlainText(text);
 }
 
 long WholeDays(double days)
@@ -55,6 +53,8 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
             if (s.LeftOut > 0) line += ", " + Plural(s.LeftOut, "set", "sets") + " above 339999 left out";
             break;
         case SourceState::NoSets: line += "answered without any element set"; break;
+        case SourceState::Unsound: line += "its answer is not used: " + Shown(s.Reason); break;
+        case SourceState::BadAddress: line += "not asked: " + Shown(s.Reason); break;
         case SourceState::NotDue:
             line += "not asked, it was asked at " + UtText(s.AskedAt) + " and is asked at most once in 2 hours";
             break;
@@ -68,22 +68,26 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
         }
         lines.push_back(line);
     }
-    const std::string file = settings::FileNameOf(report.OutputPath);
+    const std::string file =
+        report.OutputPath.empty() ? std::string("the output") : Shown(settings::FileNameOf(report.OutputPath));
     switch (report.Outcome) {
     case UpdateOutcome::Written: {
-        std::string line = "Wrote " + Plural(report.Sets, "element set", "element sets") + " to " + file;
+        std::string line = "Wrote " + Plural(report.Sets, "element set", "element sets") + " to " + file + ": " +
+                           std::to_string(report.Renewed) + " renewed, " + std::to_string(report.Added) + " new";
         if (report.KeptFromOld > 0)
-            line += " (" + std::to_string(report.KeptFromOld) + " of them kept from the old file for sources not asked)";
+            line += ", " + std::to_string(report.KeptFromOld) + " kept from the old file (no source that answered gave " +
+                    (report.KeptFromOld == 1 ? "it)" : "them)");
         lines.push_back(line);
         break;
     }
     case UpdateOutcome::NothingAsked: lines.push_back("No source was due: " + file + " is as it was"); break;
-    case UpdateOutcome::OldKept:
-        if (report.Uncovered > 0)
-            lines.push_back(file + " is kept as it was: " + Plural(report.Uncovered, "set", "sets") +
-                            " of it came from no source that answered");
-        else
-            lines.push_back(file + " is kept as it was: no source gave element sets");
+    case UpdateOutcome::OldKept: lines.push_back(file + " is kept as it was: no source gave sound element sets"); break;
+    case UpdateOutcome::OldUnreadable:
+        lines.push_back(file + " cannot be read (" + Shown(report.Reason) + "): no source was asked and it is kept as it was");
+        break;
+    case UpdateOutcome::TooLarge:
+        lines.push_back("The merged sets would make " + file + " " + std::to_string((report.Bytes + 1048575) / 1048576) +
+                        " MB, more than the 8 MB it may hold: nothing was written and it is kept as it was");
         break;
     case UpdateOutcome::WriteFailed:
         lines.push_back("Could not write " + file + ": " + Shown(report.Reason) + "; it is kept as it was");

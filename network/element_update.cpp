@@ -3,20 +3,19 @@
 #include <chrono>
 
 #include "elements/element_merge.h"
-#include "elements/omm_sets.h"
+#include "elements/source_answer.h"
 #include "settings/safe_file.h"
 
 namespace network {
 
 bool SourceFailed(SourceState state)
 {
-    return state == SourceState::NoSets || state == SourceState::Held || state == SourceState::Refused ||
-           state == SourceState::NoAnswer;
+    return state != SourceState::Fetched && state != SourceState::NotDue;
 }
 
 bool UpdateReport::Failed() const
 {
-    if (Outcome == UpdateOutcome::OldKept || Outcome == UpdateOutcome::WriteFailed) return true;
+    if (Outcome != UpdateOutcome::Written && Outcome != UpdateOutcome::NothingAsked) return true;
     for (const SourceReport& source : Sources)
         if (SourceFailed(source.State)) return true;
     return false;
@@ -27,103 +26,150 @@ std::int64_t SecondsNow()
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
+// Whether a source is asked now; when not, fills in why. A stamp later than now (a clock set
+// back) counts as a source asked now.
+bool Due(const UpdateRequest& request, settings::SourceStamps& stamps, bool& stampsChanged, SourceReport& source)
+{
+    const auto stamp = stamps.find(source.Address);
+    if (request.Force || stamp == stamps.end()) return true;
+    settings::SourceStamp& last = stamp->second;
+    if (last.Status != 0 && last.Status != 200) {
+        source.State = SourceState::Held;
+        source.Status = last.Status;
+        return false;
+    }
+    if (last.AskedAt > request.Now) {
+        last.AskedAt = request.Now;
+        stampsChanged = true;
+    }
+    if (request.Now - last.AskedAt < settings::kSourceInterval) {
+        source.State = SourceState::NotDue;
+        source.AskedAt = last.AskedAt;
+        return false;
+    }
+    return true;
+}
+
+// Asks one source and judges its answer; the sound sets go to `answers`.
+void Ask(Fetcher& fetcher, std::int64_t now, settings::SourceStamps& stamps, SourceReport& source,
+         std::vector<elements::SetLines>& answers)
+{
+    const FetchResult answer = fetcher.Get(source.Address);
+    stamps[source.Address] = {now, answer.Answered ? answer.Status : 0};
+    if (!answer.Answered) {
+        source.State = SourceState::NoAnswer;
+        source.Reason = answer.Error;
+        return;
+    }
+    if (answer.Status != 200) {
+        source.State = SourceState::Refused;
+        source.Status = answer.Status;
+        return;
+    }
+    elements::SourceAnswer read = elements::ReadSourceAnswer(answer.Body);
+    if (!read.Problem.empty()) {
+        source.State = SourceState::Unsound;
+        source.Reason = read.Problem;
+        return;
+    }
+    source.LeftOut = read.LeftOut;
+    source.Sets = static_cast<int>(read.Sets.size());
+    source.State = read.Sets.empty() ? SourceState::NoSets : SourceState::Fetched;
+    for (elements::SetLines& set : read.Sets) answers.push_back(std::move(set));
+}
+
+}  // namespace
+
 UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
                             const std::function<void(std::size_t, std::size_t)>& progress)
 {
     UpdateReport report;
     report.OutputPath = request.OutputPath;
-    settings::SourceStamps stamps = settings::ReadSourceStamps(request.StampsPath);
-    elements::SetMerger merged;
-    bool asked = false;
 
+    // The file's own sets take part in the merge: a file that cannot be read is never replaced.
+    std::string oldText;
+    if (!request.OutputPath.empty()) {
+        settings::RemoveStaleTemporaries(request.OutputPath);
+        const settings::FileRead oldFile = settings::ReadFile(request.OutputPath);
+        if (oldFile.State == settings::FileRead::Status::Unreadable) {
+            report.Outcome = UpdateOutcome::OldUnreadable;
+            report.Reason = oldFile.Reason;
+            return report;
+        }
+        oldText = oldFile.Contents;
+    }
+
+    settings::RemoveStaleTemporaries(request.StampsPath);
+    settings::SourceStamps stamps = settings::ReadSourceStamps(request.StampsPath);
+    bool stampsChanged = false;
+    std::vector<elements::SetLines> answers;
     for (std::size_t i = 0; i < request.Sources.size(); ++i) {
         if (progress) progress(i, request.Sources.size());
         SourceReport source;
         source.Address = request.Sources[i];
-        const auto stamp = stamps.find(source.Address);
-        if (!request.Force && stamp != stamps.end()) {
-            const settings::SourceStamp& last = stamp->second;
-            if (last.Status != 0 && last.Status != 200) {
-                source.State = SourceState::Held;
-                source.Status = last.Status;
-                report.Sources.push_back(source);
-                continue;
-            }
-            // A clock set back counts as a source asked just now.
-            if (request.Now - last.AskedAt < settings::kSourceInterval) {
-                source.State = SourceState::NotDue;
-                source.AskedAt = last.AskedAt;
-                report.Sources.push_back(source);
-                continue;
-            }
+        source.Reason = SourceAddressProblem(source.Address);
+        if (!source.Reason.empty()) {
+            source.State = SourceState::BadAddress;
+        } else if (Due(request, stamps, stampsChanged, source)) {
+            Ask(fetcher, request.Now, stamps, source, answers);
+            stampsChanged = true;
         }
-        const FetchResult answer = fetcher.Get(source.Address);
-        asked = true;
-        stamps[source.Address] = {request.Now, answer.Answered ? answer.Status : 0};
-        if (!answer.Answered) {
-            source.State = SourceState::NoAnswer;
-            source.Reason = answer.Error;
-        } else if (answer.Status != 200) {
-            source.State = SourceState::Refused;
-            source.Status = answer.Status;
-        } else {
-            const elements::TleForm form = elements::ElementsAsTle(answer.Body);
-            source.LeftOut = form.LeftOut;
-            report.LeftOut += form.LeftOut;
-            source.Sets = merged.AddText(form.Text);
-            source.State = source.Sets > 0 ? SourceState::Fetched : SourceState::NoSets;
-        }
+        report.LeftOut += source.LeftOut;
         report.Sources.push_back(source);
     }
     if (progress) progress(request.Sources.size(), request.Sources.size());
 
-    if (asked) {
+    if (stampsChanged) {
         const settings::WriteResult written = settings::WriteSourceStamps(request.StampsPath, stamps);
         if (!written) report.StampsError = written.Reason;
     }
 
-    bool fetched = false, failed = false, notDue = false;
+    bool fetched = false, failed = false;
     for (const SourceReport& source : report.Sources) {
         fetched = fetched || source.State == SourceState::Fetched;
         failed = failed || SourceFailed(source.State);
-        notDue = notDue || source.State == SourceState::NotDue;
     }
     if (!fetched) {
         report.Outcome = failed ? UpdateOutcome::OldKept : UpdateOutcome::NothingAsked;
         return report;
     }
 
-    // The old file's sets that no answering source gave.
-    elements::SetMerger old;
-    const settings::FileRead oldFile = settings::ReadFile(request.OutputPath);
-    if (oldFile.State == settings::FileRead::Status::Read) old.AddText(oldFile.Contents);
-    for (const long number : old.Numbers())
-        if (!merged.Holds(number)) ++report.Uncovered;
-    if (failed && report.Uncovered > 0) {
-        report.Outcome = UpdateOutcome::OldKept;
+    elements::SetMerger merged;
+    merged.AddText(oldText);
+    const std::vector<elements::SetLines> oldSets = merged.Sets();
+    std::vector<bool> given(oldSets.size(), false);
+    for (const elements::SetLines& set : answers) {
+        merged.Add(set);
+        const std::size_t slot = merged.SlotOf(elements::SetNumber(set));
+        if (slot < given.size()) given[slot] = true;
+    }
+    for (std::size_t slot = 0; slot < oldSets.size(); ++slot) {
+        if (!given[slot]) ++report.KeptFromOld;
+        else if (merged.Sets()[slot].Line1 != oldSets[slot].Line1) ++report.Renewed;
+    }
+    report.Added = static_cast<int>(merged.Count() - oldSets.size());
+    report.Sets = static_cast<int>(merged.Count());
+
+    std::string text = merged.Text();
+    if (text.size() > settings::kMaxReadBytes) {
+        report.Outcome = UpdateOutcome::TooLarge;
+        report.Bytes = text.size();
         return report;
     }
-    // Sources asked lately gave the sets of the old file that the others do not give.
-    if (notDue && report.Uncovered > 0) {
-        elements::ReadElementSets(
-            elements::ElementsAsTle(oldFile.Contents).Text, [] { return true; },
-            [&](const elements::SetLines& set) {
-                const long number = elements::SetNumber(set);
-                if (number >= 0 && !merged.Holds(number)) {
-                    merged.Add(set);
-                    ++report.KeptFromOld;
-                }
-            });
+    if (request.OutputPath.empty()) {
+        report.Text = std::move(text);
+        report.Outcome = UpdateOutcome::Written;
+        return report;
     }
-    report.Uncovered = 0;
-    const settings::WriteResult written = settings::WriteFileSafely(request.OutputPath, merged.Text());
+    const settings::WriteResult written = settings::WriteFileSafely(request.OutputPath, text);
     if (!written) {
         report.Outcome = UpdateOutcome::WriteFailed;
         report.Reason = written.Reason;
         return report;
     }
     report.Outcome = UpdateOutcome::Written;
-    report.Sets = static_cast<int>(merged.Count());
     return report;
 }
 

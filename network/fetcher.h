@@ -20,7 +20,9 @@ public:
 };
 
 // libcurl: http and https only (an https address is never redirected to http), at most 3 redirects, a time limit, at most 16 MB of body, and
-// the User-Agent "zenitrak/<version>". Setting `cancel` stops a transfer under way.
+// the User-Agent "zenitrak/<version>". An address SourceAddressProblem refuses is not asked, and
+// a transfer whose options cannot all be set is not started. Setting `cancel` stops a transfer
+// under way.
 class CurlFetcher final : public Fetcher {
 public:
     explicit CurlFetcher(const std::atomic<bool>* cancel = nullptr) : cancel_(cancel) {}
@@ -36,5 +38,10 @@ private:
 
 // "zenitrak/<version>".
 std::string UserAgent();
+
+// Empty when `address` may be asked: an http:// or https:// address (the scheme in any case)
+// with a host, at most 2048 characters, without blanks or control characters. Otherwise why
+// not, as a short reason ("it is not an http:// or https:// address", ...).
+std::string SourceAddressProblem(const std::string& address);
 
 }  // namespace network

@@ -364,7 +364,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
 
 std::string OutputTargetsProblem(const Options& o)
 {
-    for (const std::string& path : {o.OutputPath, o.PdfPath}) {
+    for (const std::string& path : {o.OutputPath, o.PdfPath, o.SvgPath}) {
         if (path.empty() || path == kStandardOutput) continue;
         const std::string problem = settings::OutputTargetProblem(path);
         if (!problem.empty()) return "cannot write " + path + ": " + problem + " (a regular file or a new name is written)";

@@ -247,7 +247,12 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     const orbit::UtSecond nowSecond = orbit::UtSecondOf(model, now);
     if (nowSecond >= pass->Aos * 60 && nowSecond <= pass->Los * 60 + 59) place = orbit::ObserveAt(model, nowSecond);
     const std::string svg = listings::SkyPlotSvg(listings::MakeSkyPlot(model, name, track, place));
-    const settings::WriteResult written = settings::WriteFileSafely(o.SvgPath, svg);
+    if (o.SvgPath == kStandardOutput) {
+        if (std::fwrite(svg.data(), 1, svg.size(), stdout) != svg.size() || std::fflush(stdout) != 0)
+            return Fail("cannot write the output");
+        return 0;
+    }
+    const settings::WriteResult written = settings::WriteOutputFile(o.SvgPath, svg);
     if (!written) return Fail("cannot write " + o.SvgPath + ": " + written.Reason);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "settings/program_folder.h"
 #include "settings/safe_file.h"
 #include "predict/predict_messages.h"
+#include "predict/predict_options.h"
 
 namespace predict {
 
@@ -48,6 +49,8 @@ std::string ParseUpdate(const std::vector<std::string>& args, UpdateOptions& o)
             const std::string& value = args[++i];
             if (value.empty()) return "option " + arg + (arg == "--source" ? " needs an address" : " needs a file name");
             if (arg == "--source") {
+                const std::string problem = network::SourceAddressProblem(value);
+                if (!problem.empty()) return "cannot use the source " + value + ": " + problem;
                 // A source named twice is asked once.
                 bool named = false;
                 for (const std::string& source : o.Sources) named = named || source == value;
@@ -102,11 +105,20 @@ int RunUpdateCommand(const std::vector<std::string>& args)
         if (!chosen.Error.empty()) return Fail(chosen.Error);
         folder = chosen.Path;
     }
+    // "-" writes the merged sets to standard output; any other name must be a regular file or new.
+    const bool toStandardOutput = o.OutputPath == kStandardOutput;
+    if (!o.OutputPath.empty() && !toStandardOutput) {
+        const std::string problem = settings::OutputTargetProblem(o.OutputPath);
+        if (!problem.empty())
+            return Fail("cannot write " + o.OutputPath + ": " + problem + " (a regular file or a new name is written)");
+    }
     network::UpdateRequest request;
     request.Force = o.Force;
     request.Now = network::SecondsNow();
     request.StampsPath = settings::JoinPath(folder, settings::kSourceStampsFileName);
-    request.OutputPath = o.OutputPath.empty() ? settings::JoinPath(folder, elements::kDefaultElementFileName) : o.OutputPath;
+    request.OutputPath = toStandardOutput   ? std::string()
+                         : o.OutputPath.empty() ? settings::JoinPath(folder, elements::kDefaultElementFileName)
+                                                : o.OutputPath;
     request.Sources = o.Sources;
     if (request.Sources.empty()) {
         const std::string sourcesPath = settings::JoinPath(folder, settings::kElementSourcesFileName);

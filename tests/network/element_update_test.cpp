@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "elements/element_file.h"
+#include "elements/source_answer.h"
 #include "listings/update_lines.h"
 #include "settings/element_sources.h"
 #include "support/http_server.h"
@@ -124,31 +129,152 @@ TEST_F(ElementUpdateTest, ARefusingSourceLeavesTheFileAndIsHeldUntilForced)
     }
 }
 
-TEST_F(ElementUpdateTest, AFailedSourceKeepsTheFileUnlessTheOthersCoverIt)
+// The epoch columns of every set of a text, by catalogue number.
+std::map<std::string, std::string> Epochs(const std::string& text)
 {
-    // The old file holds the ten sets of December; the other source gives five later ones only.
-    EXPECT_EQ(Update({"/weather.txt"}).Outcome, UpdateOutcome::Written);
-    const std::string december = folder.Read(elements::kDefaultElementFileName);
-    network::UpdateReport report = Update({"/newer.txt", "/gone"}, true);
-    EXPECT_EQ(report.Outcome, UpdateOutcome::OldKept);
-    EXPECT_EQ(report.Uncovered, 3);
-    EXPECT_EQ(folder.Read(elements::kDefaultElementFileName), december);
-    EXPECT_NE(listings::UpdateLines(report, "--force").back().find("3 sets of it came from no source"), std::string::npos);
+    std::map<std::string, std::string> epochs;
+    for (const elements::SetLines& set : Sets(text)) epochs[set.Line1.substr(2, 5)] = set.Line1.substr(18, 14);
+    return epochs;
+}
 
-    // A page without sets counts as a failed source too; both December forms cover the file.
-    report = Update({"/weather.json", "/newer.txt", "/page"}, true);
-    EXPECT_EQ(report.Outcome, UpdateOutcome::Written);
-    EXPECT_EQ(report.Sources[2].State, SourceState::NoSets);
-    EXPECT_TRUE(report.Failed());
-    // Newer epochs win, with their names; the sets stay in the order first met.
-    const std::vector<elements::SetLines> written = Sets(folder.Read(elements::kDefaultElementFileName));
-    ASSERT_EQ(written.size(), 10U);
-    const std::vector<elements::SetLines> august = Sets(TestData("elements-2026-08.txt"));
-    for (const elements::SetLines& set : written) {
-        bool newer = false;
-        for (const elements::SetLines& later : august) newer = newer || later.Line1 == set.Line1;
-        EXPECT_EQ(newer, set.Line1.substr(18, 2) == "26") << set.Name;
+// One set with its catalogue number replaced and both check digits made right again.
+elements::SetLines Renumbered(elements::SetLines set, const std::string& number)
+{
+    set.Line1.replace(2, 5, number);
+    set.Line2.replace(2, 5, number);
+    set.Line1[68] = elements::LineChecksum(set.Line1);
+    set.Line2[68] = elements::LineChecksum(set.Line2);
+    return set;
+}
+
+std::string Text(const std::vector<elements::SetLines>& sets)
+{
+    std::string text;
+    for (const elements::SetLines& set : sets) text += set.Name + "\r\n" + set.Line1 + "\r\n" + set.Line2 + "\r\n";
+    return text;
+}
+
+// Answers that are not whole or hold a set that is not sound: the source fails with a reason and
+// the file stays byte for byte as it was.
+TEST_F(ElementUpdateTest, AnAnswerThatIsNotWholeAndSoundLeavesTheFile)
+{
+    const std::string tle = TestData("elements-2025-12.txt");
+    const std::string json = TestData("elements-2025-12.json");
+    const std::vector<elements::SetLines> december = Sets(tle);
+    std::vector<elements::SetLines> badCheck = december, badNumber = december, mixed = december;
+    badCheck[4].Line2[68] = badCheck[4].Line2[68] == '0' ? '1' : '0';
+    badNumber = {Renumbered(december[0], "I0000")};
+    mixed[2].Line2.replace(2, 5, "99999");
+    mixed[2].Line2[68] = elements::LineChecksum(mixed[2].Line2);
+    std::vector<elements::SetLines> many;
+    for (int i = 0; i < 60000; ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05d", 10000 + i);
+        many.push_back(Renumbered(december[static_cast<std::size_t>(i) % december.size()], number));
     }
+    server.Set("/redirect-to-file", {302, {}, "file:///etc/passwd"});
+
+    const struct {
+        const char* name;
+        HttpServer::Answer answer;
+        SourceState state;
+        UpdateOutcome outcome;
+        const char* reason;
+    } cases[] = {
+        {"no length, broken in line 2", {200, tle.substr(0, tle.size() - 40), {}, true}, SourceState::Unsound,
+         UpdateOutcome::OldKept, "characters long, not 69"},
+        {"length given, broken off", {200, tle, {}, false, 500}, SourceState::NoAnswer, UpdateOutcome::OldKept, ""},
+        {"no length, broken after a name", {200, tle.substr(0, tle.find("NOAA 19")) + "NOAA 19\n", {}, true},
+         SourceState::Unsound, UpdateOutcome::OldKept, "breaks off inside a set"},
+        {"a wrong check digit", {200, Text(badCheck), {}}, SourceState::Unsound, UpdateOutcome::OldKept, "wrong check digit"},
+        {"a number that cannot be read", {200, Text(badNumber), {}}, SourceState::Unsound, UpdateOutcome::OldKept,
+         "catalogue number cannot be read"},
+        {"two numbers in one set", {200, Text(mixed), {}}, SourceState::Unsound, UpdateOutcome::OldKept,
+         "different catalogue numbers"},
+        {"JSON broken in half", {200, json.substr(0, json.size() / 2), {}, true}, SourceState::Unsound,
+         UpdateOutcome::OldKept, "inside an OMM record"},
+        {"JSON without its closing bracket", {200, json.substr(0, json.rfind(']')), {}, true}, SourceState::Unsound,
+         UpdateOutcome::OldKept, "inside an OMM record"},
+        {"CSV broken in its last row", {200, TestData("elements-2025-12.csv").substr(0, 700), {}, true},
+         SourceState::Unsound, UpdateOutcome::OldKept, "inside an OMM record"},
+        {"XML without its end", {200, TestData("elements-2025-12.xml").substr(0, 3000), {}, true}, SourceState::Unsound,
+         UpdateOutcome::OldKept, "inside an OMM record"},
+        {"60,000 sets", {200, Text(many), {}}, SourceState::Fetched, UpdateOutcome::TooLarge, ""},
+    };
+    EXPECT_EQ(Update({"/weather.txt"}).Outcome, UpdateOutcome::Written);
+    const std::string before = folder.Read(elements::kDefaultElementFileName);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Set("/hostile", c.answer);
+        const network::UpdateReport report = Update({"/hostile"}, /*force=*/true);
+        ASSERT_EQ(report.Sources.size(), 1U);
+        EXPECT_EQ(report.Sources[0].State, c.state) << report.Sources[0].Reason;
+        EXPECT_NE(report.Sources[0].Reason.find(c.reason), std::string::npos) << report.Sources[0].Reason;
+        EXPECT_EQ(report.Outcome, c.outcome);
+        EXPECT_TRUE(report.Failed());
+        EXPECT_EQ(folder.Read(elements::kDefaultElementFileName), before);
+        const auto files = std::distance(std::filesystem::directory_iterator(folder.path()), {});
+        EXPECT_EQ(files, 2) << "no temporary is left";
+    }
+
+    // Only http and https addresses are asked: not a bare word, not a redirect to a file.
+    const int asked = server.Requests();
+    network::UpdateRequest request{{"ISS", "ftp://127.0.0.1/x", "http://127.0.0.1/a\nb", server.Url("/redirect-to-file")},
+                                   output, folder.File(settings::kSourceStampsFileName), true, now};
+    const network::UpdateReport report = network::UpdateElements(request, fetcher);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(report.Sources[i].State, SourceState::BadAddress) << i;
+    EXPECT_EQ(report.Sources[3].State, SourceState::NoAnswer);
+    EXPECT_EQ(server.Requests(), asked + 1);
+    EXPECT_EQ(folder.Read(elements::kDefaultElementFileName), before);
+    EXPECT_EQ(folder.Read(settings::kSourceStampsFileName).find("\nb"), std::string::npos);
+    for (const std::string& line : listings::UpdateLines(report, "--force"))
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
+}
+
+// One merge in which the later epoch wins: the file's own sets, those of sources not asked and
+// the answers take part together, and a set that no answering source gives stays.
+TEST_F(ElementUpdateTest, TheLaterEpochWinsAndNoSetIsLost)
+{
+    const std::map<std::string, std::string> december = Epochs(TestData("elements-2025-12.txt"));
+    const std::map<std::string, std::string> august = Epochs(TestData("elements-2026-08.txt"));
+
+    // A file newer than the source answering: none of its sets goes back in time.
+    folder.Write(elements::kDefaultElementFileName, TestData("elements-2026-08.txt"));
+    network::UpdateReport report = Update({"/weather.txt"});
+    EXPECT_EQ(report.Outcome, UpdateOutcome::Written);
+    EXPECT_EQ(report.Renewed, 0);
+    std::map<std::string, std::string> written = Epochs(folder.Read(elements::kDefaultElementFileName));
+    EXPECT_EQ(written.size(), 10U);
+    for (const auto& [number, epoch] : written)
+        EXPECT_EQ(epoch, august.count(number) ? august.at(number) : december.at(number)) << number;
+
+    // A source refusing beside a good one: the good one's later sets come in, the rest stay.
+    folder.Write(elements::kDefaultElementFileName, TestData("elements-2025-12.txt"));
+    report = Update({"/newer.txt", "/gone"}, true);
+    EXPECT_EQ(report.Outcome, UpdateOutcome::Written);
+    EXPECT_TRUE(report.Failed());
+    EXPECT_EQ(report.Renewed, 7);
+    EXPECT_EQ(report.KeptFromOld, 3);
+    written = Epochs(folder.Read(elements::kDefaultElementFileName));
+    EXPECT_EQ(written.size(), 10U);
+    for (const auto& [number, epoch] : written)
+        EXPECT_EQ(epoch, august.count(number) ? august.at(number) : december.at(number)) << number;
+    EXPECT_NE(listings::UpdateLines(report, "--force").back().find("3 kept from the old file"), std::string::npos);
+
+    // An answer whose close came right after a whole set cannot shrink the file.
+    const std::string tle = TestData("elements-2025-12.txt");
+    server.Set("/three", {200, tle.substr(0, tle.find("NOAA 19")), {}, true});
+    report = Update({"/three"}, true);
+    EXPECT_EQ(report.Outcome, UpdateOutcome::Written);
+    EXPECT_EQ(Epochs(folder.Read(elements::kDefaultElementFileName)).size(), 10U);
+
+    // A file that cannot be read is never replaced, and no source is asked for it.
+    const int asked = server.Requests();
+    folder.Write(elements::kDefaultElementFileName, std::string(settings::kMaxReadBytes + 1, 'x'));
+    report = Update({"/weather.txt"}, true);
+    EXPECT_EQ(report.Outcome, UpdateOutcome::OldUnreadable);
+    EXPECT_EQ(server.Requests(), asked);
+    EXPECT_EQ(folder.Read(elements::kDefaultElementFileName).size(), settings::kMaxReadBytes + 1);
 }
 
 TEST_F(ElementUpdateTest, SourcesNotDueKeepTheirSetsOfTheOldFile)
@@ -158,6 +284,15 @@ TEST_F(ElementUpdateTest, SourcesNotDueKeepTheirSetsOfTheOldFile)
     EXPECT_EQ(report.Outcome, UpdateOutcome::Written);
     EXPECT_EQ(report.Sets, 10);
     EXPECT_EQ(report.KeptFromOld, 3);
+}
+
+TEST_F(ElementUpdateTest, AStampInTheFutureCountsAsAskedNow)
+{
+    const std::string stamps = folder.File(settings::kSourceStampsFileName);
+    ASSERT_TRUE(settings::WriteSourceStamps(stamps, {{server.Url("/weather.txt"), {now + 9000000000LL, 200}}}));
+    EXPECT_EQ(Update({"/weather.txt"}).Sources[0].State, SourceState::NotDue);
+    EXPECT_EQ(settings::ReadSourceStamps(stamps).at(server.Url("/weather.txt")).AskedAt, now);
+    EXPECT_EQ(Update({"/weather.txt"}, false, settings::kSourceInterval).Sources[0].State, SourceState::Fetched);
 }
 
 TEST_F(ElementUpdateTest, NoAnswerIsToldWithItsReasonAndAskedAgainLater)

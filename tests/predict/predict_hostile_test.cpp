@@ -98,13 +98,15 @@ TEST_F(PredictHostileTest, OutputTargetsThatAreNoRegularFileAreRefusedAndLeftAsT
         {"listing", "--days", "7", "--output"},
         {"listing", "--days", "7", "--pdf"},
         {"--sat", "NOAA 19", "monthly", "--output"},
+        {"--sat", "NOAA 19", "skyplot", "--svg"},
+        {"update", "--source", "http://127.0.0.1:1/none", "--output"},
     };
     for (const auto& t : targets) {
         const std::string before = Standing(t.target);
         for (std::vector<std::string> args : commands) {
             SCOPED_TRACE(t.target + " with " + args[args.size() - 1]);
             args.push_back(t.target);
-            const Result r = Predict(args);
+            const Result r = args[0] == "update" ? RunPredictor(folder_.path(), args) : Predict(args);
             EXPECT_EQ(r.Status, 2);
             EXPECT_EQ(r.Out, "");
             ASSERT_EQ(Split(r.Err, '\n').size(), 1u) << r.Err;
@@ -134,6 +136,10 @@ TEST_F(PredictHostileTest, ADashIsStandardOutput)
     EXPECT_EQ(monthly.Status, 0) << monthly.Err;
     EXPECT_EQ(monthly.Out, Predict({"--sat", "NOAA 19", "monthly"}).Out);
 
+    const Result svg = Predict({"--sat", "NOAA 19", "skyplot", "--svg", "-"});
+    EXPECT_EQ(svg.Status, 0) << svg.Err;
+    EXPECT_EQ(svg.Out.rfind("<svg", 0) == 0 || svg.Out.rfind("<?xml", 0) == 0, true) << svg.Out.substr(0, 80);
+
     const Result both = Predict({"listing", "--days", "7", "--pdf", "-", "--output", "-"});
     EXPECT_EQ(both.Status, 2);
     EXPECT_EQ(both.Out, "");
@@ -151,6 +157,13 @@ TEST_F(PredictHostileTest, EachWriteRemovesTheStaleTemporariesOfItsFileOnly)
     ASSERT_EQ(monthly.Status, 0) << monthly.Err;
     EXPECT_EQ(FolderContents(), (std::vector<std::string>{"NOAA19.TXT", "elements.txt", "other.txt.tmp-DDDDDD",
                                                           "week.pdf", "week.txt", "week.txt.tmp-toolong1"}));
+    // The sky plot, and an update of the element file and its stamps, even one that asks nobody.
+    for (const char* name : {"sky.svg.tmp-EEEEEE", "Default.kep.tmp-FFFFFF", "ElementSources.stamps.tmp-GGGGGG"})
+        folder_.Write(name, "half-written");
+    ASSERT_EQ(Predict({"--sat", "NOAA 19", "skyplot", "--svg", "sky.svg"}).Status, 0);
+    EXPECT_EQ(RunPredictor(folder_.path(), {"update", "--source", "http://127.0.0.1:1/none"}).Status, 2);
+    for (const char* name : {"sky.svg.tmp-EEEEEE", "Default.kep.tmp-FFFFFF", "ElementSources.stamps.tmp-GGGGGG"})
+        EXPECT_FALSE(folder_.Exists(name)) << name;
     EXPECT_EQ(folder_.Read("week.pdf").rfind("%PDF-", 0), 0u);
 }
 

@@ -74,7 +74,7 @@ TEST_F(PredictUpdateTest, UpdateWritesTheServedSetsOnceAndARefusalLeavesTheFile)
     EXPECT_EQ(gone.Out, "");
     EXPECT_EQ(gone.Err, "zenitrak-predict: " + server.Url("/missing.json") +
                             ": answered 404; it is not asked again until --force asks it\n"
-                            "zenitrak-predict: F is kept as it was: no source gave element sets\n");
+                            "zenitrak-predict: F is kept as it was: no source gave sound element sets\n");
     EXPECT_EQ(folder.Read("F"), written);
 }
 
@@ -102,6 +102,9 @@ TEST_F(PredictUpdateTest, UpdateReadsTheSourcesFileAndForceAsksAgain)
         {{"update", "--date", "2025-01-01"}, "option --date does not belong to the command update"},
         {{"update", "--output", "a", "--output", "b"}, "option --output is given twice"},
         {{"update", "more"}, "unexpected argument \"more\" after the command update"},
+        {{"update", "--source", "ISS"}, "cannot use the source ISS: it is not an http:// or https:// address"},
+        {{"update", "--source", "http://a/\nx"}, "cannot use the source http://a/?x: the address holds a control character"},
+        {{"update", "--source", "Https://"}, "cannot use the source Https://: it names no host"},
     };
     for (const auto& c : bad) {
         const Result r = Run(c.args);

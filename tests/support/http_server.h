@@ -2,6 +2,7 @@
 // A small HTTP/1.0 server on 127.0.0.1 for the tests of the element updates: it serves fixed
 // answers by path on a free port, counts the requests, keeps the last User-Agent, and stops
 // when it goes out of scope. Each connection is answered and closed; reads and waits are bounded.
+// An answer may come without a length (ended by the close) or break off after some bytes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,6 +24,8 @@ public:
         int Status = 200;
         std::string Body;
         std::string Location;   // a redirect's target
+        bool NoLength = false;  // no Content-Length: the close ends the body
+        long SentBytes = -1;    // >= 0: only so many bytes of the body are sent before the close
     };
 
     HttpServer()
@@ -100,9 +103,12 @@ private:
             const auto found = answers_.find(path);
             if (found != answers_.end()) answer = found->second;
         }
-        std::string head = "HTTP/1.0 " + std::to_string(answer.Status) + " Answer\r\nContent-Length: " +
-                           std::to_string(answer.Body.size()) + "\r\nConnection: close\r\n";
+        std::string head = "HTTP/1.0 " + std::to_string(answer.Status) + " Answer\r\n";
+        if (!answer.NoLength) head += "Content-Length: " + std::to_string(answer.Body.size()) + "\r\n";
+        head += "Connection: close\r\n";
         if (!answer.Location.empty()) head += "Location: " + answer.Location + "\r\n";
+        if (answer.SentBytes >= 0 && static_cast<std::size_t>(answer.SentBytes) < answer.Body.size())
+            answer.Body.resize(static_cast<std::size_t>(answer.SentBytes));
         const std::string all = head + "\r\n" + answer.Body;
         std::size_t sent = 0;
         while (sent < all.size()) {

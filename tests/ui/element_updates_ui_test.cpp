@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "elements/element_file.h"
+#include "elements/source_answer.h"
 #include "support/http_server.h"
 #include "ui_support.h"
 #include "widgets/element_sources_dialog.h"
@@ -53,15 +54,22 @@ private slots:
         // Four days after the newer sets; the December sets are old then (the offer is declined).
         ui_test::Tracker t({2026, 8, 20, 12, 0, 0});
         t.folder.Write("ElementSources.txt", server.Url("/newer.txt") + "\n");
+        // The file holds METOP-B a hundred days older than the source gives it.
+        const std::string august = test_support::TestData("elements-2026-08.txt");
+        std::string line1 = august.substr(august.find("1 38771U"), 69);
+        line1.replace(18, 5, "26128");
+        line1[68] = elements::LineChecksum(line1);
+        t.folder.Write("Default.kep", "METOP-B\n" + line1 + august.substr(august.find("\n2 38771") , 71) + "\n");
         QVERIFY(t.Start());
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->text(), QStringLiteral("NOAA 15"));
+        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(), QStringLiteral("Toggles footprint on/off\nMETOP-B: elements 104 days old"));
 
         QVERIFY(UpdateAndWait(t, "m_update"));
         QCOMPARE(server.Requests(), 1);
+        // The set on button 0 is renewed and the buttons reloaded; the sets the source does not give stay.
         QCOMPARE(Told(t.notifier, "Update Elements").back(),
-                 "information: " + server.Url("/newer.txt") + ": 7 sets\nWrote 7 element sets to Default.kep");
+                 "information: " + server.Url("/newer.txt") +
+                     ": 7 sets\nWrote 7 element sets to Default.kep: 1 renewed, 6 new");
         QVERIFY(t.folder.Read("Default.kep").rfind("METOP-B\r\n1 38771U 12049A   26228.", 0) == 0);
-        // Button 0 keeps slot 1, now the first set of the new file.
         QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->text(), QStringLiteral("METOP-B"));
         QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->toolTip(), QStringLiteral("Toggles footprint on/off\nMETOP-B: elements 4 days old"));
 
@@ -112,7 +120,7 @@ private slots:
         QCOMPARE(t.folder.Read("ElementSources.txt"),
                  "# Element sources: one web address a line\r\n" + server.Url("/weather.xml") + "\r\n");
         QCOMPARE(Told(t.notifier, "Update Elements").back(),
-                 "information: " + server.Url("/weather.xml") + ": 10 sets\nWrote 10 element sets to Default.kep");
+                 "information: " + server.Url("/weather.xml") + ": 10 sets\nWrote 10 element sets to Default.kep: 0 renewed, 0 new");
     }
 
     // An OMM file dropped on the map loads the sets of its two-line file, with Alpha-5 numbers as
