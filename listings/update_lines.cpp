@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "listings/predict_lines.h"
 #include "settings/safe_file.h"
 
 namespace listings {
@@ -28,15 +29,6 @@ std::string UtText(std::int64_t seconds)
     return buffer;
 }
 
-// An address as shown: control characters as "?".
-std::string Shown(const std::string& text)
-{
-    std::string shown = text;
-    for (char& ch : shown)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = '?';
-    return shown;
-}
-
 long WholeDays(double days)
 {
     return std::lround(std::fabs(days));
@@ -48,7 +40,7 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
 {
     std::vector<std::string> lines;
     for (const network::SourceReport& s : report.Sources) {
-        std::string line = Shown(s.Address) + ": ";
+        std::string line = PlainText(s.Address) + ": ";
         switch (s.State) {
         case SourceState::Fetched:
             line += Plural(s.Sets, "set", "sets");
@@ -64,7 +56,7 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
         case SourceState::Refused:
             line += "answered " + std::to_string(s.Status) + "; it is not asked again until " + forceHint + " asks it";
             break;
-        case SourceState::NoAnswer: line += "no answer: " + Shown(s.Reason); break;
+        case SourceState::NoAnswer: line += "no answer: " + PlainText(s.Reason); break;
         }
         lines.push_back(line);
     }
@@ -86,17 +78,17 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
             lines.push_back(file + " is kept as it was: no source gave element sets");
         break;
     case UpdateOutcome::WriteFailed:
-        lines.push_back("Could not write " + file + ": " + Shown(report.Reason) + "; it is kept as it was");
+        lines.push_back("Could not write " + file + ": " + PlainText(report.Reason) + "; it is kept as it was");
         break;
     }
     if (!report.StampsError.empty())
-        lines.push_back(std::string("Could not write ") + settings::kSourceStampsFileName + ": " + Shown(report.StampsError));
+        lines.push_back(std::string("Could not write ") + settings::kSourceStampsFileName + ": " + PlainText(report.StampsError));
     return lines;
 }
 
 std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp)
 {
-    const std::string source = Shown(address) + ": ";
+    const std::string source = PlainText(address) + ": ";
     if (!stamp) return source + "never asked";
     const std::string when = source + "asked " + UtText(stamp->AskedAt);
     if (stamp->Status == 0) return when + ", no answer";
@@ -111,7 +103,7 @@ std::string UpdateProgressText(std::size_t done, std::size_t total)
 
 std::string OldSetWarning(const std::string& name, double days)
 {
-    return "warning: the elements of " + Shown(name) + " are " + std::to_string(WholeDays(days)) +
+    return "warning: the elements of " + PlainText(name) + " are " + std::to_string(WholeDays(days)) +
            " days from the date predicted for";
 }
 
@@ -131,8 +123,8 @@ std::string OldSetsOffer(int old, int loaded)
 std::string SetAgeTip(const std::string& name, double days)
 {
     const long whole = WholeDays(days);
-    if (days < 0) return Shown(name) + ": elements dated " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " ahead";
-    return Shown(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
+    if (days < 0) return PlainText(name) + ": elements dated " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " ahead";
+    return PlainText(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
 }
 
 std::string LeftOutText(int count, const std::string& fileName)
