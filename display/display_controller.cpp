@@ -454,6 +454,11 @@ void DisplayController::Filexx_Click(const std::string& folder, const std::strin
 
 void DisplayController::TellLeftOut(const elements::LoadResult& loaded)
 {
+    if (loaded.RecordsLeftOut()) {
+        const elements::NoElementsMessage message = elements::MakeRecordsLeftOutMessage(
+            library_.ElementFilePath, loaded.RecordsWithoutTleForm, loaded.UnusableRecords);
+        tracker_.notifier.Information(message.Title, message.Text);
+    }
     if (loaded.LeftOut <= 0) return;
     const elements::NoElementsMessage message = elements::MakeLeftOutMessage(library_.ElementFilePath, loaded.LeftOut);
     tracker_.notifier.Information(message.Title, message.Text);

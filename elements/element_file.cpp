@@ -137,6 +137,20 @@ NoElementsMessage MakeLeftOutMessage(const std::string& path, int leftOut)
     return {text, text};
 }
 
+NoElementsMessage MakeRecordsLeftOutMessage(const std::string& path, int noTleForm, int unusable)
+{
+    const auto records = [](int count) { return std::to_string(count) + (count == 1 ? " record" : " records"); };
+    std::string text = settings::FileNameOf(path) + ": " + records(noTleForm + unusable) + " left out: ";
+    if (noTleForm > 0)
+        text += std::to_string(noTleForm) + (noTleForm == 1 ? " has a catalogue number" : " have catalogue numbers") +
+                " above 339999, which two-line sets cannot hold";
+    if (noTleForm > 0 && unusable > 0) text += "; ";
+    if (unusable > 0)
+        text += std::to_string(unusable) + (unusable == 1 ? " has" : " have") +
+                " a field missing or unreadable (the epoch, a number that is no number, or a value out of range)";
+    return {text, text};
+}
+
 NoElementsMessage MakeSaveFailureMessage(const SaveResult& result, const std::string& source)
 {
     const std::string kept = " The default element file is kept as it was.";
@@ -190,6 +204,8 @@ LoadResult ElementLibrary::LoadElementFile()
     if (file.State == settings::FileRead::Status::Read) {
         // OMM records are read as the two-line sets of the same values.
         const TleForm form = ElementsAsTle(file.Contents);
+        result.RecordsWithoutTleForm = form.LeftOut;
+        result.UnusableRecords = form.Unusable;
         const std::string* text = &form.Text;
         table.Count = 0;
         const int filter = settings.SetFilter;

@@ -69,6 +69,10 @@ NoElementsMessage MakeUnreadableFileMessage(const std::string& path, const std::
 // The message shown when a load left sets out: "<file> holds more than 500 sets: the last N
 // were left out", as title and text.
 NoElementsMessage MakeLeftOutMessage(const std::string& path, int leftOut);
+// The message shown when a load of an OMM file left records out: "<file>: 3 OMM records were
+// left out: 2 with catalogue numbers above 339999, ...; 1 with a field missing or unreadable
+// ...", naming only the reasons that occurred, as title and text.
+NoElementsMessage MakeRecordsLeftOutMessage(const std::string& path, int noTleForm, int unusable);
 
 // The built-in set that keeps the tracker running when no file gives one.
 extern const SetLines kBuiltInSet;
@@ -82,6 +86,9 @@ struct LoadResult {
     bool ButtonsChecked = false;    // the file was read to its end and the buttons were checked
     bool WriteSettings = false;     // the buttons changed: the caller writes the settings file
     int LeftOut = 0;                // sets the filter takes that lay beyond the 500 loaded
+    int RecordsWithoutTleForm = 0;  // OMM records whose numbers lie above 339999, left out
+    int UnusableRecords = 0;        // OMM records with a field missing or unreadable, left out
+    bool RecordsLeftOut() const { return RecordsWithoutTleForm > 0 || UnusableRecords > 0; }
 };
 
 // What saving the default element file did.

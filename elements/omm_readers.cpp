@@ -336,11 +336,32 @@ std::string LocalName(std::string_view tag)
     return Upper(name);
 }
 
+// Whether the text holds an aligned two-line set: a line starting "1 " with the epoch's "." as
+// its 24th character, and after it (blank lines aside) a line starting "2 ". Lines end at CR or
+// LF; leading blanks and tabs are not counted.
+bool HoldsTwoLineSet(std::string_view text)
+{
+    bool afterLine1 = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        if (line.empty()) continue;
+        if (afterLine1 && line.substr(0, 2) == "2 ") return true;
+        afterLine1 = line.substr(0, 2) == "1 " && line.size() > 23 && line[23] == '.';
+    }
+    return false;
+}
+
 }  // namespace
 
 ElementFormat DetectElementFormat(std::string_view text)
 {
     const std::string_view body = WithoutByteOrderMark(text);
+    if (HoldsTwoLineSet(body)) return ElementFormat::Tle;
     std::size_t first = 0;
     while (first < body.size() && IsSpace(body[first])) ++first;
     if (first == body.size()) return ElementFormat::Tle;

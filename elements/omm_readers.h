@@ -14,7 +14,9 @@ using OmmRecord = std::map<std::string, std::string>;
 
 enum class ElementFormat { Tle, OmmJson, OmmCsv, OmmXml };
 
-// The form of an element text, told by its first characters: "[" or "{" JSON, "<" XML, a first
+// The form of an element text. A text holding an aligned two-line set (a line starting "1 " with
+// the epoch's "." as its 24th character, then a line starting "2 ") is two-line sets, whatever its
+// first name starts with; otherwise the first characters tell: "[" or "{" JSON, "<" XML, a first
 // line naming NORAD_CAT_ID among commas CSV; anything else two-line sets.
 ElementFormat DetectElementFormat(std::string_view text);
 

@@ -10,7 +10,7 @@ namespace {
 std::string Quoted(const std::string& text)
 {
     std::string quoted = "\"";
-    for (const char ch : Shown(text)) {
+    for (const char ch : PlainText(text)) {
         if (ch == '"' || ch == '\\') quoted += '\\';
         quoted += ch;
     }
@@ -21,7 +21,7 @@ std::string Quoted(const std::string& text)
 // the end of the name: then quoted.
 std::string LoggedName(const std::string& name)
 {
-    if (name.find_first_of(":\"\\") == std::string::npos) return Shown(name);
+    if (name.find_first_of(":\"\\") == std::string::npos) return PlainText(name);
     return Quoted(name);
 }
 
@@ -32,7 +32,7 @@ std::string PassCommandLogLine(const std::string& when, const std::string& event
 {
     std::string line = when + " " + event + " " + LoggedName(name) + ": " + (started ? "started" : "could not start");
     for (const std::string& word : words) line += " " + Quoted(word);
-    if (!started) line += ": " + Shown(error);
+    if (!started) line += ": " + PlainText(error);
     return line;
 }
 

@@ -27,50 +27,58 @@ std::string Fields(std::initializer_list<std::string> fields)
     return line;
 }
 
-}  // namespace
-
-std::string Shown(std::string_view text)
+// The length of the well-formed UTF-8 sequence starting at `at`, or 0 when the byte there starts
+// none (overlong forms, surrogates and code points above U+10FFFF included).
+std::size_t WellFormedLength(std::string_view text, std::size_t at)
 {
-    std::string shown(text);
-    for (char& ch : shown) {
-        const auto code = static_cast<unsigned char>(ch);
-        if (code < 32 || code == 127) ch = '?';
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;   // the allowed range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
     }
-    return shown;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(at + k);
+        if (k == 1 ? next < low || next > high : next < 0x80 || next > 0xBF) return 0;
+    }
+    return length;
 }
+
+const char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+// Whether the well-formed sequence is a control character: C0 (below 32), DEL or C1
+// (U+0080..U+009F, the two bytes C2 80..C2 9F).
+bool IsControl(std::string_view sequence)
+{
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1) return lead < 32 || lead == 127;
+    return sequence.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(sequence[1]) <= 0x9F;
+}
+
+}  // namespace
 
 std::string ValidUtf8(std::string_view text)
 {
     std::string valid;
     valid.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-        const unsigned char lead = byte(i);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;   // the allowed range of the second byte
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        }
-        bool wellFormed = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const unsigned char next = byte(i + k);
-            wellFormed = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
-        }
-        if (wellFormed) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = WellFormedLength(text, i);
+        if (length == 0) {
+            valid += kReplacementCharacter;
+            ++i;
+        } else {
             valid.append(text.substr(i, length));
             i += length;
-        } else {
-            valid += "\xEF\xBF\xBD";
-            ++i;
         }
     }
     return valid;
@@ -78,7 +86,21 @@ std::string ValidUtf8(std::string_view text)
 
 std::string PlainText(std::string_view text)
 {
-    return ValidUtf8(Shown(text));
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = WellFormedLength(text, i);
+        if (length == 0) {
+            plain += kReplacementCharacter;
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = text.substr(i, length);
+        if (IsControl(sequence)) plain += '?';
+        else plain.append(sequence);
+        i += length;
+    }
+    return plain;
 }
 
 void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station)
@@ -95,7 +117,7 @@ std::vector<std::string> PassLines(const std::string& name, const orbit::DayPass
     std::vector<std::string> lines;
     for (int n = 1; n <= t.PassCount && n <= orbit::kMaxPasses; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        lines.push_back(Fields({Shown(name), std::to_string(n), AosText(t, n), LosText(t, n),
+        lines.push_back(Fields({PlainText(name), std::to_string(n), AosText(t, n), LosText(t, n),
                                 std::to_string(t.PassMaxElevation[i]), std::to_string(t.CrossingLongitude[i]),
                                 DirectionLetter(t, n)}));
     }
@@ -109,29 +131,29 @@ bool StateShowable(const orbit::SatelliteState& s)
 
 std::string StateLine(const std::string& name, const orbit::SatelliteState& s)
 {
-    return Fields({Shown(name), std::to_string(s.OrbitNumber), Fixed(s.Radius, 3), std::to_string(s.SubLatitude),
+    return Fields({PlainText(name), std::to_string(s.OrbitNumber), Fixed(s.Radius, 3), std::to_string(s.SubLatitude),
                    std::to_string(s.SubLongitude), std::to_string(s.Azimuth), std::to_string(s.Elevation),
                    Fixed(s.Range, 3), Fixed(s.RangeRate, 4)});
 }
 
 std::string EphemerisNameLine(const std::string& name)
 {
-    return Shown(name);
+    return PlainText(name);
 }
 
 std::string NextLine(const std::string& name, const std::string& nextPass)
 {
-    return Fields({Shown(name), nextPass});
+    return Fields({PlainText(name), nextPass});
 }
 
 std::string UnusableElementsText(const std::string& name)
 {
-    return "The elements of " + Shown(name) + " cannot be used";
+    return "The elements of " + PlainText(name) + " cannot be used";
 }
 
 std::string NoOrbitText(const std::string& name)
 {
-    return "The orbit of " + Shown(name) + " lies inside the Earth or beyond escape at that time";
+    return "The orbit of " + PlainText(name) + " lies inside the Earth or beyond escape at that time";
 }
 
 }  // namespace listings

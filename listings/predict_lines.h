@@ -1,7 +1,7 @@
 #pragma once
 // The lines of zenitrak-predict, one record a line with fields separated by tabs, and the text
-// that marks a set whose elements cannot be used. A name is shown with every control character
-// (NUL included) as "?", so that one record stays one line and no file can drive a terminal.
+// that marks a set whose elements cannot be used. A name is shown as PlainText makes it, so that
+// one record stays one line and no file can drive a terminal.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,15 +13,14 @@
 
 namespace listings {
 
-// The text with every control character (below 32, and 127) and NUL shown as "?".
-std::string Shown(std::string_view text);
-// The text as valid UTF-8: every byte that does not start a well-formed sequence (overlong
-// forms, surrogates and code points above U+10FFFF included) becomes U+FFFD.
-std::string ValidUtf8(std::string_view text);
-
-// The text as every command of the predictor shows a name: control characters as "?" (Shown),
-// then valid UTF-8 (ValidUtf8).
+// The text as every output shows a name or a value read from a file or a daemon, in one rule:
+// every control character (below 32, DEL, NUL and the C1 controls U+0080..U+009F, the two
+// bytes C2 80..C2 9F) becomes "?", and every byte that does not start a well-formed UTF-8
+// sequence (a lone byte 0x80..0xFF, overlong forms, surrogates and code points above U+10FFFF
+// included) becomes U+FFFD; the result is valid UTF-8 that cannot drive a terminal.
 std::string PlainText(std::string_view text);
+// The text as valid UTF-8 (bad bytes as U+FFFD as in PlainText), its characters left as they are.
+std::string ValidUtf8(std::string_view text);
 // Every loaded set's name and catalogue number, and the station's name, made PlainText, so
 // that no command can put a raw byte of theirs on a terminal or into a file.
 void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station);

@@ -73,7 +73,7 @@ bool OnScanStep(UtMinute minute, int step)
 std::string JsonText(const std::string& text)
 {
     std::string out = "\"";
-    for (const char ch : ValidUtf8(Shown(text))) {
+    for (const char ch : PlainText(text)) {
         if (ch == '"' || ch == '\\') out += '\\';
         out += ch;
     }
@@ -173,7 +173,7 @@ std::vector<ScheduledPass> FindPasses(orbit::OrbitalModel& model, int slot, UtMi
 
 std::string ScheduleTsvLine(const ScheduledPass& p)
 {
-    return Shown(p.Name) + "\t" + Shown(p.Catalog) + "\t" + IsoTime(p.Aos) + "\t" + std::to_string(p.AosAzimuth) +
+    return PlainText(p.Name) + "\t" + PlainText(p.Catalog) + "\t" + IsoTime(p.Aos) + "\t" + std::to_string(p.AosAzimuth) +
            "\t" + IsoTime(p.Los) + "\t" + std::to_string(p.LosAzimuth) + "\t" + std::to_string(p.MaxElevation) +
            "\t" + IsoTime(p.MaxElevationTime) + "\t" + p.Direction;
 }
@@ -189,21 +189,17 @@ std::string ScheduleJsonLine(const ScheduledPass& p)
 
 std::string IcsEscaped(const std::string& raw)
 {
-    const std::string text = ValidUtf8(raw);
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\\' || ch == ';' || ch == ',') {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += "\\n";
-        } else if (static_cast<unsigned char>(ch) < 32 || ch == 127) {
-            out += '?';
-        } else {
+    std::size_t start = 0;
+    while (start <= raw.size()) {
+        const std::size_t lineEnd = std::min(raw.find_first_of("\r\n", start), raw.size());
+        for (const char ch : PlainText(std::string_view(raw).substr(start, lineEnd - start))) {
+            if (ch == '\\' || ch == ';' || ch == ',') out += '\\';
             out += ch;
         }
+        if (lineEnd == raw.size()) break;
+        out += "\\n";
+        start = lineEnd + (raw.compare(lineEnd, 2, "\r\n") == 0 ? 2 : 1);
     }
     return out;
 }

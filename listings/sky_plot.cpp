@@ -47,7 +47,7 @@ std::string Number(double value)
 std::string Escaped(const std::string& text)
 {
     std::string out;
-    for (const char ch : Shown(text)) {
+    for (const char ch : PlainText(text)) {
         switch (ch) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -90,7 +90,7 @@ SkyPlot MakeSkyPlot(const orbit::OrbitalModel& model, const std::string& name,
     SkyPlot plot;
     plot.Points = points;
     if (points.empty()) return plot;
-    plot.Title = Shown(name) + "  " + DateOf(points.front().Minute);
+    plot.Title = PlainText(name) + "  " + DateOf(points.front().Minute);
     for (const orbit::TrackPoint& p : points) {
         plot.Track.push_back(SkyPlotPlace(p.Place.WholeAzimuth, p.Place.WholeElevation));
         plot.Times.push_back(TimeOf(model, p.Minute));
@@ -102,7 +102,7 @@ SkyPlot MakeSkyPlot(const orbit::OrbitalModel& model, const std::string& name,
     plot.Aos = {plot.Track.front(), "AOS " + plot.Times.front()};
     plot.Highest = {plot.Track[highest], "MAX " + plot.Times[highest] + " " + Degrees(top->Place.WholeElevation)};
     plot.Los = {plot.Track.back(), "LOS " + plot.Times.back()};
-    plot.Description = Shown(name) + " pass: AOS " + plot.Times.front() + " at azimuth " +
+    plot.Description = PlainText(name) + " pass: AOS " + plot.Times.front() + " at azimuth " +
                        Degrees(points.front().Place.WholeAzimuth) + ", highest " + Degrees(top->Place.WholeElevation) +
                        " at " + plot.Times[highest] + " azimuth " + Degrees(top->Place.WholeAzimuth) + ", LOS " +
                        plot.Times.back() + " at azimuth " + Degrees(points.back().Place.WholeAzimuth);

@@ -38,12 +38,12 @@ std::string IsoSecondTime(orbit::UtSecond when)
 
 std::string TrackCommandLine(orbit::UtSecond when, const std::string& device, const std::string& command)
 {
-    return IsoSecondTime(when) + "\t" + device + "\t" + Shown(command);
+    return IsoSecondTime(when) + "\t" + device + "\t" + PlainText(command);
 }
 
 std::string TrackEventLine(orbit::UtSecond when, const std::string& event, const std::string& name)
 {
-    return IsoSecondTime(when) + "\t" + event + "\t" + Shown(name);
+    return IsoSecondTime(when) + "\t" + event + "\t" + PlainText(name);
 }
 
 std::string RangeRateText(double rangeRate)
@@ -67,7 +67,7 @@ std::string DownlinkText(std::int64_t downlinkHz, double rangeRate)
 
 std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason)
 {
-    return device + " at " + Shown(endpoint) + ": " + Shown(reason);
+    return device + " at " + PlainText(endpoint) + ": " + PlainText(reason);
 }
 
 std::string DeviceOffText(const std::string& device)
@@ -77,12 +77,12 @@ std::string DeviceOffText(const std::string& device)
 
 std::string FollowingText(const std::string& name)
 {
-    return "Station control follows " + Shown(name);
+    return "Station control follows " + PlainText(name);
 }
 
 std::string NextPassWaitText(const std::string& name, const std::string& aos)
 {
-    return "Station control: next pass of " + Shown(name) + " at " + aos;
+    return "Station control: next pass of " + PlainText(name) + " at " + aos;
 }
 
 std::string WaitingForRealTimeText()
@@ -92,18 +92,40 @@ std::string WaitingForRealTimeText()
 
 std::string NoPassText(const std::string& name)
 {
-    return "No pass of " + Shown(name) + " in the next two days";
+    return "No pass of " + PlainText(name) + " in the next two days";
 }
 
 std::string DownlinksUnreadableText(const std::string& reason)
 {
-    return std::string("Cannot read ") + settings::kDownlinksFileName + ": " + Shown(reason) +
+    return std::string("Cannot read ") + settings::kDownlinksFileName + ": " + PlainText(reason) +
            "; the default frequencies are used";
+}
+
+std::vector<std::string> BadDownlinkLinesTexts(const std::vector<settings::BadDownlinkLine>& lines)
+{
+    constexpr std::size_t kShown = 3;
+    constexpr std::size_t kLongestQuoted = 60;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < lines.size() && i < kShown; ++i) {
+        const settings::BadDownlinkLine& bad = lines[i];
+        const std::string quoted = bad.Text.size() > kLongestQuoted ? bad.Text.substr(0, kLongestQuoted) + "..." : bad.Text;
+        std::string text = std::string(settings::kDownlinksFileName) + ", line " + std::to_string(bad.Number) +
+                           ", is not a frequency in Hz, a blank and a name: \"" + PlainText(quoted) + "\"";
+        if (!bad.BuiltInKeptFor.empty()) text += "; " + PlainText(bad.BuiltInKeptFor) + " keeps its built-in frequency";
+        texts.push_back(std::move(text));
+    }
+    if (lines.size() > kShown) {
+        const std::size_t more = lines.size() - kShown;
+        texts.push_back(std::string(settings::kDownlinksFileName) + ": " + std::to_string(more) + " more " +
+                        (more == 1 ? "line is" : "lines are") + " not a frequency and a name and " +
+                        (more == 1 ? "was" : "were") + " skipped");
+    }
+    return texts;
 }
 
 std::string NoDownlinkText(const std::string& name)
 {
-    return "No downlink frequency is known for " + Shown(name) + " (" + settings::kDownlinksFileName + ")";
+    return "No downlink frequency is known for " + PlainText(name) + " (" + settings::kDownlinksFileName + ")";
 }
 
 }  // namespace listings

@@ -4,9 +4,11 @@
 // rotator and radio control.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "orbit/propagator.h"
 #include "orbit/sky_position.h"
+#include "settings/station_control_files.h"
 
 namespace listings {
 
@@ -40,6 +42,10 @@ std::string WaitingForRealTimeText();
 std::string NoPassText(const std::string& name);
 // "Cannot read Downlinks.cfg: <reason>; the default frequencies are used".
 std::string DownlinksUnreadableText(const std::string& reason);
+// One text a bad line of Downlinks.cfg, the first three of them: "Downlinks.cfg, line 2, is not
+// a frequency in Hz, a blank and a name: \"137.1MHz NOAA 19\"; NOAA 19 keeps its built-in
+// frequency"; then, for more, one text saying how many more were skipped.
+std::vector<std::string> BadDownlinkLinesTexts(const std::vector<settings::BadDownlinkLine>& lines);
 // "No downlink frequency is known for <name> (Downlinks.cfg)".
 std::string NoDownlinkText(const std::string& name);
 

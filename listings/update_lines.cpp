@@ -29,12 +29,6 @@ std::string UtText(std::int64_t seconds)
     return buffer;
 }
 
-// A text from outside as shown: control characters as "?".
-std::string Shown(const std::string& text)
-{
-    return PlainText(text);
-}
-
 long WholeDays(double days)
 {
     return std::lround(std::fabs(days));
@@ -46,15 +40,15 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
 {
     std::vector<std::string> lines;
     for (const network::SourceReport& s : report.Sources) {
-        std::string line = Shown(s.Address) + ": ";
+        std::string line = PlainText(s.Address) + ": ";
         switch (s.State) {
         case SourceState::Fetched:
             line += Plural(s.Sets, "set", "sets");
             if (s.LeftOut > 0) line += ", " + Plural(s.LeftOut, "set", "sets") + " above 339999 left out";
             break;
         case SourceState::NoSets: line += "answered without any element set"; break;
-        case SourceState::Unsound: line += "its answer is not used: " + Shown(s.Reason); break;
-        case SourceState::BadAddress: line += "not asked: " + Shown(s.Reason); break;
+        case SourceState::Unsound: line += "its answer is not used: " + PlainText(s.Reason); break;
+        case SourceState::BadAddress: line += "not asked: " + PlainText(s.Reason); break;
         case SourceState::NotDue:
             line += "not asked, it was asked at " + UtText(s.AskedAt) + " and is asked at most once in 2 hours";
             break;
@@ -64,12 +58,12 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
         case SourceState::Refused:
             line += "answered " + std::to_string(s.Status) + "; it is not asked again until " + forceHint + " asks it";
             break;
-        case SourceState::NoAnswer: line += "no answer: " + Shown(s.Reason); break;
+        case SourceState::NoAnswer: line += "no answer: " + PlainText(s.Reason); break;
         }
         lines.push_back(line);
     }
     const std::string file =
-        report.OutputPath.empty() ? std::string("the output") : Shown(settings::FileNameOf(report.OutputPath));
+        report.OutputPath.empty() ? std::string("the output") : PlainText(settings::FileNameOf(report.OutputPath));
     switch (report.Outcome) {
     case UpdateOutcome::Written: {
         std::string line = "Wrote " + Plural(report.Sets, "element set", "element sets") + " to " + file + ": " +
@@ -83,24 +77,24 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
     case UpdateOutcome::NothingAsked: lines.push_back("No source was due: " + file + " is as it was"); break;
     case UpdateOutcome::OldKept: lines.push_back(file + " is kept as it was: no source gave sound element sets"); break;
     case UpdateOutcome::OldUnreadable:
-        lines.push_back(file + " cannot be read (" + Shown(report.Reason) + "): no source was asked and it is kept as it was");
+        lines.push_back(file + " cannot be read (" + PlainText(report.Reason) + "): no source was asked and it is kept as it was");
         break;
     case UpdateOutcome::TooLarge:
         lines.push_back("The merged sets would make " + file + " " + std::to_string((report.Bytes + 1048575) / 1048576) +
                         " MB, more than the 8 MB it may hold: nothing was written and it is kept as it was");
         break;
     case UpdateOutcome::WriteFailed:
-        lines.push_back("Could not write " + file + ": " + Shown(report.Reason) + "; it is kept as it was");
+        lines.push_back("Could not write " + file + ": " + PlainText(report.Reason) + "; it is kept as it was");
         break;
     }
     if (!report.StampsError.empty())
-        lines.push_back(std::string("Could not write ") + settings::kSourceStampsFileName + ": " + Shown(report.StampsError));
+        lines.push_back(std::string("Could not write ") + settings::kSourceStampsFileName + ": " + PlainText(report.StampsError));
     return lines;
 }
 
 std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp)
 {
-    const std::string source = Shown(address) + ": ";
+    const std::string source = PlainText(address) + ": ";
     if (!stamp) return source + "never asked";
     const std::string when = source + "asked " + UtText(stamp->AskedAt);
     if (stamp->Status == 0) return when + ", no answer";
@@ -115,7 +109,7 @@ std::string UpdateProgressText(std::size_t done, std::size_t total)
 
 std::string OldSetWarning(const std::string& name, double days)
 {
-    return "warning: the elements of " + Shown(name) + " are " + std::to_string(WholeDays(days)) +
+    return "warning: the elements of " + PlainText(name) + " are " + std::to_string(WholeDays(days)) +
            " days from the date predicted for";
 }
 
@@ -135,8 +129,8 @@ std::string OldSetsOffer(int old, int loaded)
 std::string SetAgeTip(const std::string& name, double days)
 {
     const long whole = WholeDays(days);
-    if (days < 0) return Shown(name) + ": elements dated " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " ahead";
-    return Shown(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
+    if (days < 0) return PlainText(name) + ": elements dated " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " ahead";
+    return PlainText(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
 }
 
 std::string LeftOutText(int count, const std::string& fileName)

@@ -159,6 +159,7 @@ settings::DownlinkTable ReadDownlinks(const Options& o)
     settings::DownlinksRead read = settings::LoadDownlinks(path);
     if (!read.Problem.empty())
         Note("warning: cannot read " + path + ": " + read.Problem + "; the default frequencies are used");
+    for (const std::string& text : listings::BadDownlinkLinesTexts(read.BadLines)) Note("warning: " + text);
     return read.Table;
 }
 

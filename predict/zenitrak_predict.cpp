@@ -124,7 +124,7 @@ bool Ephemeris(orbit::OrbitalModel& model, const predict::Options& o, int slot)
     const orbit::DayPassTable& t = model.dayPassTable();
     PrintLine(listings::EphemerisNameLine(model.setTable()[slot].Name));
     for (int line = 1; line <= t.EphemerisStepCount && line <= orbit::kMaxEphemerisLines; ++line)
-        PrintLine(listings::Shown(listings::EphemerisLineText(t, line)));
+        PrintLine(listings::PlainText(listings::EphemerisLineText(t, line)));
     return true;
 }
 
@@ -190,6 +190,8 @@ int Run(predict::Options& o)
     library.ElementFilePath = o.ElementsPath;
     model.setTable().Count = 0;
     const elements::LoadResult loaded = library.LoadElementFile();
+    if (loaded.RecordsLeftOut())
+        Note(elements::MakeRecordsLeftOutMessage(o.ElementsPath, loaded.RecordsWithoutTleForm, loaded.UnusableRecords).Text);
     if (loaded.TimerOff || !notifier.Titles.empty()) {
         std::string why = "no element set was accepted from " + o.ElementsPath;
         if (settings.settings().SetFilter == 0) why += " (only weather satellites and the ISS; --all takes every set)";

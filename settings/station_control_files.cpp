@@ -60,22 +60,38 @@ void DownlinkTable::Set(const std::string& name, std::optional<std::int64_t> hz)
     }
 }
 
-DownlinkTable ParseDownlinks(const std::string& text)
+DownlinksRead ParseDownlinks(const std::string& text)
 {
-    DownlinkTable table;
+    DownlinksRead result;
+    const DownlinkTable defaults = DownlinkTable::Defaults();
+    int number = 0;
     for (const std::string& line : TextLines(text)) {
+        ++number;
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
         const std::size_t blank = line.find(' ');
-        if (blank == 0 || blank == std::string::npos || blank > 12 || blank + 1 == line.size()) continue;
         std::int64_t hz = 0;
-        bool digits = true;
-        for (std::size_t i = 0; i < blank; ++i) {
-            if (line[i] < '0' || line[i] > '9') digits = false;
+        bool good = blank != 0 && blank != std::string::npos && blank <= 12 && blank + 1 < line.size();
+        for (std::size_t i = 0; good && i < blank; ++i) {
+            if (line[i] < '0' || line[i] > '9') good = false;
             else hz = hz * 10 + (line[i] - '0');
         }
-        if (!digits || hz < kLowestHz || hz > kHighestHz) continue;
-        table.Set(line.substr(blank + 1), hz);
+        if (good && hz >= kLowestHz && hz <= kHighestHz) {
+            result.Table.Set(line.substr(blank + 1), hz);
+            continue;
+        }
+        // The satellite the line names keeps its built-in frequency, unless a good line gave it one.
+        BadDownlinkLine bad{number, line, {}};
+        if (blank != std::string::npos && blank + 1 < line.size()) {
+            const std::string name = line.substr(blank + 1);
+            const std::optional<std::int64_t> builtIn = defaults.For(name);
+            if (builtIn && !result.Table.For(name)) {
+                result.Table.Set(name, builtIn);
+                bad.BuiltInKeptFor = name;
+            }
+        }
+        result.BadLines.push_back(std::move(bad));
     }
-    return table;
+    return result;
 }
 
 std::string FormatDownlinks(const DownlinkTable& table)
@@ -89,10 +105,7 @@ DownlinksRead LoadDownlinks(const std::string& path)
 {
     DownlinksRead result;
     const FileRead read = ReadFile(path);
-    if (read.State == FileRead::Status::Read) {
-        result.Table = ParseDownlinks(read.Contents);
-        return result;
-    }
+    if (read.State == FileRead::Status::Read) return ParseDownlinks(read.Contents);
     result.Table = DownlinkTable::Defaults();
     if (read.State == FileRead::Status::Unreadable) result.Problem = read.Reason;
     return result;

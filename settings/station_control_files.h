@@ -31,15 +31,25 @@ private:
     std::vector<std::pair<std::string, std::int64_t>> entries_;   // in the file's order
 };
 
-// One line a satellite: the frequency in Hz, a blank, the name. Lines that are not of this form
-// are skipped; frequencies outside 1 kHz .. 300 GHz too.
-DownlinkTable ParseDownlinks(const std::string& text);
-std::string FormatDownlinks(const DownlinkTable& table);
+// A line of the downlinks file that is not "<Hz> <name>" with a frequency of 1 kHz .. 300 GHz.
+struct BadDownlinkLine {
+    int Number = 0;               // 1 for the file's first line
+    std::string Text;             // the line as written
+    std::string BuiltInKeptFor;   // the satellite the line names, when it keeps its built-in frequency
+};
 
 struct DownlinksRead {
     DownlinkTable Table;
-    std::string Problem;   // why the file could not be read (the defaults are used then)
+    std::string Problem;                    // why the file could not be read (the defaults are used then)
+    std::vector<BadDownlinkLine> BadLines;  // lines skipped, to be told
 };
+// One line a satellite: the frequency in Hz, a blank, the name. Blank lines are skipped; other
+// lines not of this form, or with a frequency outside 1 kHz .. 300 GHz, are bad lines: a
+// satellite such a line names (after its first blank) keeps its built-in frequency unless a good
+// line gives it one.
+DownlinksRead ParseDownlinks(const std::string& text);
+std::string FormatDownlinks(const DownlinkTable& table);
+
 // The file's table; the defaults when it is missing or cannot be read.
 DownlinksRead LoadDownlinks(const std::string& path);
 [[nodiscard]] WriteResult SaveDownlinks(const std::string& path, const DownlinkTable& table);

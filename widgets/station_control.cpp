@@ -55,6 +55,8 @@ StationControl::StationControl(display::Tracker& tracker, QWidget* mapView, QObj
     settings::DownlinksRead read = settings::LoadDownlinks(settings::JoinPath(tracker_.startupFolder, settings::kDownlinksFileName));
     downlinks_ = read.Table;
     if (!read.Problem.empty()) downlinksProblem_ = listings::DownlinksUnreadableText(read.Problem);
+    for (const std::string& text : listings::BadDownlinkLinesTexts(read.BadLines))
+        downlinksProblem_ += (downlinksProblem_.empty() ? "" : "\n") + text;
 
     rotator_ = new HamlibSocket(this);
     rig_ = new HamlibSocket(this);

@@ -74,6 +74,41 @@ TEST(OmmFormatTest, ToldByContent)
     EXPECT_EQ(elements::DetectElementFormat(""), ElementFormat::Tle);
 }
 
+// A two-line file is told by its aligned lines, whatever its first name starts with; without such
+// lines the first character tells.
+TEST(OmmFormatTest, ATwoLineFileIsToldByItsLinesWhateverItsFirstName)
+{
+    const std::string sets = TestData("elements-2025-12.txt");
+    const std::string firstSetLines = sets.substr(sets.find('\n') + 1);
+    const struct {
+        const char* firstName;
+        ElementFormat format;
+    } cases[] = {
+        {"[TEST] SAT", ElementFormat::Tle},
+        {"{NOAA}", ElementFormat::Tle},
+        {"<NOAA>", ElementFormat::Tle},
+        {"  [TEST] SAT", ElementFormat::Tle},
+        {"\xEF\xBB\xBF[TEST] SAT", ElementFormat::Tle},
+        {"NORAD_CAT_ID,1", ElementFormat::Tle},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstName);
+        EXPECT_EQ(elements::DetectElementFormat(std::string(c.firstName) + "\r\n" + firstSetLines), c.format);
+        const elements::TleForm form = elements::ElementsAsTle(std::string(c.firstName) + "\n" + firstSetLines);
+        EXPECT_EQ(Sets(form.Text).size(), 10U);
+    }
+    // Lines that are no aligned set leave the first character to tell: line 1 without the
+    // epoch's "." in its place, a line 2 before line 1, line 1 alone at the end.
+    const std::string line1 = "1 25338U 98030A   25361.27265759  .00000181  00000+0  91586-4 0  9991";
+    const std::string line2 = "2 25338  98.5211  21.4354 0011153 127.8106 232.4087 14.27076894436771";
+    for (const std::string& lines : {"1 25338U 98030A   2536127265759\n" + line2, line2 + "\n" + line1, line1})
+        EXPECT_EQ(elements::DetectElementFormat("[TEST]\n" + lines), ElementFormat::OmmJson) << lines;
+    // Real OMM files stay OMM.
+    EXPECT_EQ(elements::DetectElementFormat(TestData("elements-2025-12.json")), ElementFormat::OmmJson);
+    EXPECT_EQ(elements::DetectElementFormat(TestData("elements-2025-12.xml")), ElementFormat::OmmXml);
+    EXPECT_EQ(elements::DetectElementFormat(TestData("elements-2025-12.csv")), ElementFormat::OmmCsv);
+}
+
 // Each OMM form of the real sets gives exactly the lines of the two-line file, checksums included.
 TEST(OmmSetsTest, EveryFormOfTheRealSetsGivesTheirTwoLineSets)
 {
@@ -225,8 +260,9 @@ TEST_F(OmmFileTest, LoadsLikeTheTwoLineFileAndSavesTwoLineForm)
     EXPECT_EQ(written[0].Line2.substr(0, 8), "2 A0001 ");
 }
 
-// The tracker's save of a loaded OMM file says how many sets it left out.
-TEST(OmmSaveTest, TheSaveTellsTheSetsLeftOut)
+// The tracker's load of an OMM file says how many records it left out and why; its save says
+// how many sets it left out.
+TEST(OmmSaveTest, TheLoadAndTheSaveTellTheSetsLeftOut)
 {
     TempFolder folder;
     folder.Write(elements::kDefaultElementFileName, TestData("elements-2025-12.txt"));
@@ -240,9 +276,18 @@ TEST(OmmSaveTest, TheSaveTellsTheSetsLeftOut)
         json.insert(1, std::string(R"({"OBJECT_NAME":"NOAA BIG","NORAD_CAT_ID":)") + number +
                            R"(,"EPOCH":"2025-12-27T00:00:00","MEAN_MOTION":14,"ECCENTRICITY":0.001,"INCLINATION":98,
                            "RA_OF_ASC_NODE":1,"ARG_OF_PERICENTER":2,"MEAN_ANOMALY":3},)");
+    // A record with an epoch that is no date and one whose mean motion is no number.
+    for (const char* fields : {R"("EPOCH":"yesterday","MEAN_MOTION":14)", R"("EPOCH":"2025-12-27T00:00:00","MEAN_MOTION":"NaN")"})
+        json.insert(1, std::string(R"({"OBJECT_NAME":"NOAA BAD","NORAD_CAT_ID":12345,)") + fields +
+                           R"(,"ECCENTRICITY":0.001,"INCLINATION":98,"RA_OF_ASC_NODE":1,"ARG_OF_PERICENTER":2,"MEAN_ANOMALY":3},)");
     folder.Write("big.json", json);
+    notifier.messages.clear();
     controller.Filexx_Click(folder.path(), "big.json");
     EXPECT_EQ(tracker.model.setTable().Count, 10);
+    ASSERT_EQ(notifier.messages.size(), 1U);
+    EXPECT_EQ(notifier.messages[0].Text, "big.json: 4 records left out: 2 have catalogue numbers above 339999, which "
+                                         "two-line sets cannot hold; 2 have a field missing or unreadable (the epoch, "
+                                         "a number that is no number, or a value out of range)");
     notifier.messages.clear();
     controller.m_save_Click();
     ASSERT_EQ(notifier.messages.size(), 1U);

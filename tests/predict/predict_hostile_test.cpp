@@ -50,12 +50,15 @@ bool StrictUtf8(const std::string& text)
     return converted != static_cast<std::size_t>(-1) && inLeft == 0;
 }
 
-// The first byte a terminal could take as a command: below 32 other than tab, CR and LF, or DEL.
+// The first byte a terminal could take as a command: below 32 other than tab, CR and LF, DEL, or
+// a C1 control (C2 80..C2 9F). A lone byte 0x80..0x9F is no UTF-8, which StrictUtf8 catches.
 std::string::size_type FirstControl(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto code = static_cast<unsigned char>(text[i]);
         if ((code < 32 && code != '\t' && code != '\r' && code != '\n') || code == 127) return i;
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (code == 0xC2 && next >= 0x80 && next <= 0x9F) return i;
     }
     return std::string::npos;
 }
@@ -174,6 +177,12 @@ TEST_F(PredictHostileTest, FailuresSayWhatIsWrong)
     std::string manySets;
     for (int n = 1; n <= 510; ++n) manySets += Set("SAT " + std::to_string(n));
     folder_.Write("many.txt", manySets);
+    // The sample's OMM records, one more above 339999 and one with an epoch that is no date.
+    std::string json = TestData("elements-2025-12.json");
+    for (const char* fields : {R"("NORAD_CAT_ID":350000,"EPOCH":"2025-12-27T00:00:00")", R"("NORAD_CAT_ID":1,"EPOCH":"2025-13-27")"})
+        json.insert(1, std::string(R"({"OBJECT_NAME":"NOAA X",)") + fields +
+                           R"(,"MEAN_MOTION":14,"ECCENTRICITY":0.001,"INCLINATION":98,"RA_OF_ASC_NODE":1,"ARG_OF_PERICENTER":2,"MEAN_ANOMALY":3},)");
+    folder_.Write("records.json", json);
     const struct {
         const char* name;
         std::vector<std::string> args;
@@ -188,6 +197,10 @@ TEST_F(PredictHostileTest, FailuresSayWhatIsWrong)
         {"a folder that is missing", {"--folder", "nowhere", "passes"}, 2, "the folder nowhere does not exist", "\t"},
         {"more than 500 sets", {"--elements", "many.txt", "--all", "--sat", "SAT 1", "next"}, 0,
          "many.txt holds more than 500 sets: the last 10 were left out", "\t"},
+        {"OMM records left out", {"--elements", "records.json", "--sat", "NOAA 19", "next"}, 0,
+         "records.json: 2 records left out: 1 has a catalogue number above 339999, which two-line sets cannot hold; "
+         "1 has a field missing or unreadable",
+         "\t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,14 +238,16 @@ TEST_F(PredictHostileTest, APdfOnAFullDiskIsToldAndLeavesNothing)
 
 // ---- Names ----
 
-TEST_F(PredictHostileTest, NoOutputHoldsAControlCharacterAndSchedulesAreUtf8)
+TEST_F(PredictHostileTest, NoOutputHoldsAControlCharacterAndAllIsUtf8)
 {
     // A title-setting escape, a bell, DEL, NUL, a lone continuation byte, an overlong slash, a
-    // surrogate and a cut-off sequence; the station's name rings and clears the screen.
-    const std::string name = std::string("N\x1b]0;owned\x07 \x7f\0\x80\xc0\xaf\xed\xa0\x80 \xe2\x82", 20);
+    // surrogate, a cut-off sequence, the C1 control CSI in UTF-8 and as a lone byte; the station's
+    // name rings and clears the screen.
+    const std::string name =
+        std::string("N\x1b]0;owned\x07 \x7f\0\x80\xc0\xaf\xed\xa0\x80 \xe2\x82", 20) + "\xc2\x9b" "2J\x9b" "1m";
     folder_.Write("odd.txt", Set(name));
     settings::StationSettings station;
-    station.StationName = "Home\x1b[2J\a";
+    station.StationName = "Home\x1b[2J\a\xc2\x9b" "2J";
     folder_.Write("ZeniTrak.cfg", settings::FormatStationSettings(station));
 
     const std::vector<std::vector<std::string>> commands = {
@@ -249,9 +264,8 @@ TEST_F(PredictHostileTest, NoOutputHoldsAControlCharacterAndSchedulesAreUtf8)
         EXPECT_NE(r.Out, "");
         EXPECT_EQ(FirstControl(r.Out), std::string::npos) << r.Out;
         EXPECT_EQ(FirstControl(r.Err), std::string::npos) << r.Err;
-        if (command[0] == "schedule" && command.size() > 3) {
-            EXPECT_TRUE(StrictUtf8(r.Out)) << r.Out;
-        }
+        EXPECT_TRUE(StrictUtf8(r.Out)) << r.Out;
+        EXPECT_TRUE(StrictUtf8(r.Err)) << r.Err;
     }
 }
 

@@ -86,6 +86,16 @@ TEST_F(TrackTest, StateGainsTheDownlinkColumnsOfSetsWithAFrequency)
         const std::vector<std::string> fields = Split(line, '\t');
         EXPECT_EQ(fields.size(), fields[0] == "METOP-B" ? 11u : 9u) << line;
     }
+
+    // A bad line is told on stderr by its number, and the satellite it names keeps its built-in
+    // frequency.
+    folder_.Write("Downlinks.cfg", "1701300000 METOP-B\n137.1MHz NOAA 19\n");
+    r = Predict({"--sat", "NOAA 19", "state", "--at", "2025-12-28 13:05"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(WithoutOldSetWarnings(r.Err), "zenitrak-predict: warning: Downlinks.cfg, line 2, is not a frequency in Hz, "
+                                            "a blank and a name: \"137.1MHz NOAA 19\"; NOAA 19 keeps its built-in frequency\n");
+    ASSERT_EQ(Split(Split(r.Out, '\n').at(0), '\t').size(), 11u) << r.Out;
+    EXPECT_EQ(Split(Split(r.Out, '\n').at(0), '\t')[9], "137100000");
 }
 
 TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)

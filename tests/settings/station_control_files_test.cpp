@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "settings/station_control_files.h"
 #include "support/temp_folder.h"
 
@@ -43,18 +46,34 @@ TEST(Downlinks, FileWrittenAndReadBack)
     EXPECT_EQ(folder.Read(kDownlinksFileName).substr(0, 18), "137912500 NOAA 18\n");
 }
 
-TEST(Downlinks, LinesThatAreNotFrequenciesAreSkipped)
+// Bad lines are skipped and told by their numbers; a satellite a bad line names keeps its
+// built-in frequency unless a good line gives it one.
+TEST(Downlinks, BadLinesAreToldAndKeepTheBuiltInFrequency)
 {
-    const DownlinkTable t = ParseDownlinks("137100000 NOAA 19\r\n"
-                                           "abc NOAA 18\n"
-                                           "999 TOO LOW\n"
-                                           "1000000000000 TOO HIGH\n"
-                                           "137620000\n"
-                                           " 137620000 NOAA 15\n"
-                                           "1707000000 FENGYUN 3D\n");
-    ASSERT_EQ(t.Entries().size(), 2u);
-    EXPECT_EQ(t.For("NOAA 19"), 137100000);
-    EXPECT_EQ(t.For("FENGYUN 3D"), 1707000000);
+    TempFolder folder;
+    folder.Write(kDownlinksFileName, "137100000 NOAA 19\r\n"
+                                     "abc NOAA 18\n"
+                                     "\n"
+                                     "999 TOO LOW\n"
+                                     "1000000000000 TOO HIGH\n"
+                                     "137620000\n"
+                                     "137.1e6 NOAA 19\n"
+                                     "1707000000 FENGYUN 3D\n"
+                                     "137.9MHz METEOR-M2 3\n");
+    const DownlinksRead read = LoadDownlinks(folder.File(kDownlinksFileName));
+    EXPECT_EQ(read.Problem, "");
+    EXPECT_EQ(read.Table.Entries(), (std::vector<std::pair<std::string, std::int64_t>>{
+                                        {"NOAA 19", 137100000}, {"NOAA 18", 137912500},
+                                        {"FENGYUN 3D", 1707000000}, {"METEOR-M2 3", 137900000}}));
+    std::vector<std::tuple<int, std::string, std::string>> bad;
+    for (const BadDownlinkLine& line : read.BadLines) bad.emplace_back(line.Number, line.Text, line.BuiltInKeptFor);
+    EXPECT_EQ(bad, (std::vector<std::tuple<int, std::string, std::string>>{
+                       {2, "abc NOAA 18", "NOAA 18"},
+                       {4, "999 TOO LOW", ""},
+                       {5, "1000000000000 TOO HIGH", ""},
+                       {6, "137620000", ""},
+                       {7, "137.1e6 NOAA 19", ""},   // its good line stands
+                       {9, "137.9MHz METEOR-M2 3", "METEOR-M2 3"}}));
 }
 
 TEST(Downlinks, UnreadableFileGivesTheDefaultsAndTheReason)

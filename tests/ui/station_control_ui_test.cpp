@@ -98,6 +98,15 @@ private slots:
         std::unique_ptr<widgets::Display> again = t.Restart();
         QCOMPARE(again->stationControl()->settings().Rotator, std::string("localhost:4533"));
         QCOMPARE(again->stationControl()->downlinks().For("NOAA 15"), std::optional<std::int64_t>(137625000));
+
+        // A bad line is told at the foot of the map, and NOAA 19 keeps its built-in frequency.
+        t.folder.Write("Downlinks.cfg", "137625000 NOAA 15\n137.1MHz NOAA 19\n");
+        again = t.Restart();
+        QCOMPARE(again->stationControl()->downlinks().For("NOAA 19"), std::optional<std::int64_t>(137100000));
+        const QLabel* status = Child<QLabel>(*again, "StationStatus");
+        QCOMPARE(status->text(), QStringLiteral("Downlinks.cfg, line 2, is not a frequency in Hz, a blank and a name: "
+                                                "\"137.1MHz NOAA 19\"; NOAA 19 keeps its built-in frequency"));
+        QVERIFY(!status->isHidden());
     }
 
     void rotatorAndRadioFollowInRealTime()
