@@ -59,7 +59,6 @@ UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
         }
         const FetchResult answer = fetcher.Get(source.Address);
         asked = true;
-        stamps[source.Address] = {request.Now, answer.Answered ? answer.Status : 0};
         if (!answer.Answered) {
             source.State = SourceState::NoAnswer;
             source.Reason = answer.Error;
@@ -73,6 +72,7 @@ UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
             source.Sets = merged.AddText(form.Text);
             source.State = source.Sets > 0 ? SourceState::Fetched : SourceState::NoSets;
         }
+        stamps[source.Address] = {request.Now, answer.Answered ? answer.Status : 0, source.Sets, source.Reason};
         report.Sources.push_back(source);
     }
     if (progress) progress(request.Sources.size(), request.Sources.size());
