@@ -61,6 +61,7 @@ StartOutput DisplayController::Form_Load()
     for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetShown(i, saved.State.ButtonShown[static_cast<std::size_t>(i)]);
     if (saved.Complete) {
         state_.AlertsOn = saved.State.AlertsOn;
+        state_.UpdateWhenDue = saved.State.UpdateWhenDue;
         m_orbit_Click(saved.State.TrackOrbits);
         if (saved.State.SunShown == 1) {
             m_sun_Click();
@@ -239,6 +240,7 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
     for (int i = 0; i < kSatelliteButtons; ++i) w.ButtonShown[static_cast<std::size_t>(i)] = buttons_.Shown(i);
     w.TimeBarLocal = model_.TimeBarLocal ? 1 : 0;
     w.AlertsOn = state_.AlertsOn;
+    w.UpdateWhenDue = state_.UpdateWhenDue;
     w.SunShown = state_.SunShown() ? 1 : 0;
     w.MoonShown = state_.MoonShown() ? 1 : 0;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".

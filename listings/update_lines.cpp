@@ -10,6 +10,7 @@ namespace listings {
 
 namespace {
 
+using network::SourceFailed;
 using network::SourceState;
 using network::UpdateOutcome;
 
@@ -92,13 +93,43 @@ std::vector<std::string> UpdateLines(const network::UpdateReport& report, const 
     return lines;
 }
 
-std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp)
+StampCells SourceStampCells(const settings::SourceStamp* stamp)
 {
-    const std::string source = PlainText(address) + ": ";
-    if (!stamp) return source + "never asked";
-    const std::string when = source + "asked " + UtText(stamp->AskedAt);
-    if (stamp->Status == 0) return when + ", no answer";
-    return when + ", answered " + std::to_string(stamp->Status);
+    if (!stamp) return {"never asked", "", ""};
+    StampCells cells;
+    cells.Asked = UtText(stamp->AskedAt);
+    cells.Sets = stamp->Sets < 0 ? "not known" : std::to_string(stamp->Sets);
+    if (stamp->Status == 0)
+        cells.Result = stamp->Reason.empty() ? "no answer" : "no answer: " + PlainText(stamp->Reason);
+    else if (stamp->Status != 200)
+        cells.Result = "answered " + std::to_string(stamp->Status);
+    else if (!stamp->Reason.empty())
+        cells.Result = "its answer is not used: " + PlainText(stamp->Reason);
+    else if (stamp->Sets > 0)
+        cells.Result = "gave its sets";
+    else if (stamp->Sets == 0)
+        cells.Result = "answered without any element set";
+    else
+        cells.Result = "answered 200";
+    return cells;
+}
+
+std::string DueUpdateNotice(const network::UpdateReport& report)
+{
+    bool asked = false;
+    for (const network::SourceReport& s : report.Sources)
+        asked = asked || (s.State != SourceState::NotDue && s.State != SourceState::Held);
+    if (!asked) return {};
+    // The lines of the sources that failed now, then the outcome.
+    const std::vector<std::string> lines = UpdateLines(report, kTrackerForceHint);
+    std::string text = "Update when due: ";
+    std::size_t told = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool source = i < report.Sources.size();
+        if (source && (!SourceFailed(report.Sources[i].State) || report.Sources[i].State == SourceState::Held)) continue;
+        text += (told++ == 0 ? "" : "; ") + lines[i];
+    }
+    return text;
 }
 
 std::string UpdateProgressText(std::size_t done, std::size_t total)

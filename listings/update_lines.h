@@ -16,8 +16,18 @@ inline constexpr double kOldSetDays = 14.0;
 // One line per source, then the outcome; `forceHint` tells how the user asks a held source
 // again ("--force", "Update Now").
 std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint);
-// A source and its stamp: "<address>: never asked", "<address>: asked 2026-08-16 10:12 UT, answered 200".
-std::string SourceStatusLine(const std::string& address, const settings::SourceStamp* stamp);
+// A source's stamp as the sources dialog shows it: when it was last asked ("2026-08-16 10:12 UT",
+// "never asked"), its result ("gave its sets", "answered 404", "no answer: <why>") and the sets
+// it gave ("7"; "not known" for a stamp that did not keep them; empty when never asked).
+struct StampCells {
+    std::string Asked, Result, Sets;
+};
+StampCells SourceStampCells(const settings::SourceStamp* stamp);
+// The one line that tells what an update when due did: the sets written, or which source failed
+// and why, and what became of the file. Empty when it asked no source.
+std::string DueUpdateNotice(const network::UpdateReport& report);
+// How the user asks a held source again, in the tracker.
+inline constexpr const char* kTrackerForceHint = "\"Update Now\" in Element Sources";
 // While an update runs: "Asking source 2 of 3 ...".
 std::string UpdateProgressText(std::size_t done, std::size_t total);
 

@@ -57,27 +57,25 @@ void Ask(Fetcher& fetcher, std::int64_t now, settings::SourceStamps& stamps, Sou
          std::vector<elements::SetLines>& answers)
 {
     const FetchResult answer = fetcher.Get(source.Address);
-    stamps[source.Address] = {now, answer.Answered ? answer.Status : 0};
     if (!answer.Answered) {
         source.State = SourceState::NoAnswer;
         source.Reason = answer.Error;
-        return;
-    }
-    if (answer.Status != 200) {
+    } else if (answer.Status != 200) {
         source.State = SourceState::Refused;
         source.Status = answer.Status;
-        return;
+    } else {
+        elements::SourceAnswer read = elements::ReadSourceAnswer(answer.Body);
+        if (!read.Problem.empty()) {
+            source.State = SourceState::Unsound;
+            source.Reason = read.Problem;
+        } else {
+            source.LeftOut = read.LeftOut;
+            source.Sets = static_cast<int>(read.Sets.size());
+            source.State = read.Sets.empty() ? SourceState::NoSets : SourceState::Fetched;
+            for (elements::SetLines& set : read.Sets) answers.push_back(std::move(set));
+        }
     }
-    elements::SourceAnswer read = elements::ReadSourceAnswer(answer.Body);
-    if (!read.Problem.empty()) {
-        source.State = SourceState::Unsound;
-        source.Reason = read.Problem;
-        return;
-    }
-    source.LeftOut = read.LeftOut;
-    source.Sets = static_cast<int>(read.Sets.size());
-    source.State = read.Sets.empty() ? SourceState::NoSets : SourceState::Fetched;
-    for (elements::SetLines& set : read.Sets) answers.push_back(std::move(set));
+    stamps[source.Address] = {now, answer.Answered ? answer.Status : 0, source.Sets, source.Reason};
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::size_t kMaxSources = 64;
 constexpr std::size_t kMaxAddress = 2048;
+constexpr std::size_t kMaxReason = 300;   // a stamp's reason: longer ones are cut
+constexpr long long kMaxSets = 1000000;
 
 std::string Trimmed(const std::string& text)
 {
@@ -37,6 +39,27 @@ bool ReadWhole(const std::string& text, long long& value)
     char* end = nullptr;
     value = std::strtoll(text.c_str(), &end, 10);
     return end == text.c_str() + text.size();
+}
+
+// The fields of a line between its tabs.
+std::vector<std::string> TabFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// A text as one field of a line: tabs, line ends and other control characters as blanks.
+std::string OneLine(std::string text)
+{
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) ch = ' ';
+    return text;
 }
 
 bool HasControl(const std::string& text)
@@ -93,17 +116,17 @@ SourceStamps ReadSourceStamps(const std::string& path)
     SourceStamps stamps;
     const FileRead file = ReadFile(path);
     if (file.State != FileRead::Status::Read) return stamps;
-    // Each line: seconds, a tab, the status, a tab, the address.
     for (const std::string& line : Lines(file.Contents)) {
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos) continue;
-        long long asked = 0, status = 0;
-        if (!ReadWhole(line.substr(0, tab1), asked) || !ReadWhole(line.substr(tab1 + 1, tab2 - tab1 - 1), status))
-            continue;
-        const std::string address = line.substr(tab2 + 1);
+        const std::vector<std::string> fields = TabFields(line);
+        if (fields.size() != 3 && fields.size() != 5) continue;
+        long long asked = 0, status = 0, sets = -1;
+        if (!ReadWhole(fields[0], asked) || !ReadWhole(fields[1], status)) continue;
+        if (fields.size() == 5 && (!ReadWhole(fields[3], sets) || sets < -1 || sets > kMaxSets)) continue;
+        const std::string& address = fields[2];
         if (address.empty() || stamps.size() >= kMaxSources * 4) continue;
-        stamps[address] = {asked, static_cast<long>(status)};
+        SourceStamp& stamp = stamps[address];
+        stamp = {asked, static_cast<long>(status), static_cast<int>(sets), {}};
+        if (fields.size() == 5) stamp.Reason = fields[4].substr(0, kMaxReason);
     }
     return stamps;
 }
@@ -112,7 +135,8 @@ WriteResult WriteSourceStamps(const std::string& path, const SourceStamps& stamp
 {
     std::string text;
     for (const auto& [address, stamp] : stamps)
-        text += std::to_string(stamp.AskedAt) + "\t" + std::to_string(stamp.Status) + "\t" + address + "\n";
+        text += std::to_string(stamp.AskedAt) + "\t" + std::to_string(stamp.Status) + "\t" + address + "\t" +
+                std::to_string(stamp.Sets) + "\t" + OneLine(stamp.Reason.substr(0, kMaxReason)) + "\n";
     return WriteFileSafely(path, text);
 }
 

@@ -27,14 +27,19 @@ std::vector<std::string> ReadElementSources(const std::string& path, std::string
 [[nodiscard]] WriteResult WriteElementSources(const std::string& path, const std::vector<std::string>& sources);
 
 // When a source was last asked (seconds since 1970 UTC) and its answer: the HTTP status, or 0
-// when no answer came.
+// when no answer came; the element sets it gave and, when no answer came, why. A stamp written
+// before these two were kept has Sets -1 and an empty Reason: not known.
 struct SourceStamp {
     std::int64_t AskedAt = 0;
     long Status = 0;
+    int Sets = -1;
+    std::string Reason;
 };
 using SourceStamps = std::map<std::string, SourceStamp>;
 
-// The stamps of the file; a missing or damaged file gives none (every source is due).
+// The stamps of the file; a missing or damaged file gives none (every source is due). A line
+// holds the seconds, the status, the address, the sets and the reason, apart by tabs; a line of
+// the first three alone (the older form) reads with the last two not known.
 SourceStamps ReadSourceStamps(const std::string& path);
 [[nodiscard]] WriteResult WriteSourceStamps(const std::string& path, const SourceStamps& stamps);
 

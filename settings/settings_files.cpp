@@ -161,7 +161,7 @@ std::string FormatWindowState(const WindowState& w)
     std::string text;
     for (const std::string& line :
          {Written(w.WindowLeft) + ' ' + Written(w.WindowTop), WrittenList(w.ButtonShown, kSatelliteButtons), Written(w.TimeBarLocal),
-          Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits)}) {
+          Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits), Written(w.UpdateWhenDue)}) {
         text += line;
         text += kLineEnd;
     }
@@ -244,6 +244,9 @@ WindowStateRead ParseWindowState(std::string_view text)
         w.MoonShown = switches.MoonShown;
         w.TrackOrbits = switches.TrackOrbits;
         result.Complete = true;
+        // Written after the others came in: a text without it, or with something else there,
+        // leaves the updates off.
+        if (!r.Number(w.UpdateWhenDue)) w.UpdateWhenDue = 0;
     }
     return result;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The two small files in which the tracker keeps its settings between runs:
 //   "ZeniTrak.cfg"  the station, the display options and the satellites on the buttons;
-//   "Zenitrak.ini"  the window position and the main window's on/off switches.
+//   "Zenitrak.ini"  the window position and the main window's on/off switches, the last of
+//                   them the element updates when due.
 // Both are plain text with CR LF line ends, written by the tracker and read back in the same
 // field order.
 #include <array>
@@ -49,6 +50,9 @@ struct WindowState {
     std::int16_t SunShown = 0;
     std::int16_t MoonShown = 0;
     std::int16_t TrackOrbits = 0;          // ground-track menu index 0..4
+    // "Update when due" (Element Sources): only 1 updates. A file without this last line reads
+    // as 0.
+    std::int16_t UpdateWhenDue = 0;
 };
 
 // The file texts the writer produces.

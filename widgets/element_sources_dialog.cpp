@@ -1,9 +1,12 @@
 #include "widgets/element_sources_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "listings/update_lines.h"
@@ -22,7 +25,7 @@ QString Lines(const std::vector<std::string>& lines)
 }  // namespace
 
 ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sources, const settings::SourceStamps& stamps,
-                                           QWidget* parent)
+                                           bool updateWhenDue, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ElementSources"));
@@ -38,20 +41,34 @@ ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sourc
     layout->addWidget(label);
     layout->addWidget(sources_);
 
-    std::vector<std::string> status;
-    for (const std::string& source : sources) {
-        const auto stamp = stamps.find(source);
-        status.push_back(listings::SourceStatusLine(source, stamp == stamps.end() ? nullptr : &stamp->second));
+    auto* statusLabel = new QLabel(QStringLiteral("Last &asked, result and sets of each source:"), this);
+    auto* status = new QTableWidget(static_cast<int>(sources.size()), 4, this);
+    status->setObjectName(QStringLiteral("status"));
+    status->setAccessibleName(QStringLiteral("When each source was last asked, its result and the sets it gave"));
+    status->setHorizontalHeaderLabels({QStringLiteral("Source"), QStringLiteral("Last asked (UTC)"), QStringLiteral("Result"),
+                                       QStringLiteral("Sets")});
+    status->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    status->setSelectionBehavior(QAbstractItemView::SelectRows);
+    status->verticalHeader()->hide();
+    for (std::size_t row = 0; row < sources.size(); ++row) {
+        const auto stamp = stamps.find(sources[row]);
+        const listings::StampCells cells = listings::SourceStampCells(stamp == stamps.end() ? nullptr : &stamp->second);
+        const std::string shown[] = {sources[row], cells.Asked, cells.Result, cells.Sets};
+        for (int column = 0; column < 4; ++column)
+            status->setItem(static_cast<int>(row), column, new QTableWidgetItem(QString::fromStdString(shown[column])));
     }
-    auto* statusLabel = new QLabel(QStringLiteral("Last &asked:"), this);
-    auto* statusText = new QPlainTextEdit(Lines(status), this);
-    statusText->setObjectName(QStringLiteral("status"));
-    statusText->setAccessibleName(QStringLiteral("When each source was last asked"));
-    statusText->setReadOnly(true);
-    statusText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    statusLabel->setBuddy(statusText);
+    status->resizeColumnsToContents();
+    status->horizontalHeader()->setStretchLastSection(true);
+    statusLabel->setBuddy(status);
     layout->addWidget(statusLabel);
-    layout->addWidget(statusText);
+    layout->addWidget(status);
+
+    updateWhenDue_ = new QCheckBox(
+        QStringLiteral("Update &when due: at the start and every %1 hours, in the background").arg(settings::kSourceInterval / 3600),
+        this);
+    updateWhenDue_->setObjectName(QStringLiteral("updateWhenDue"));
+    updateWhenDue_->setChecked(updateWhenDue);
+    layout->addWidget(updateWhenDue_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* defaults = buttons->addButton(QStringLiteral("&Defaults"), QDialogButtonBox::ResetRole);
@@ -67,12 +84,17 @@ ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sourc
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(640, 360);
+    resize(720, 420);
 }
 
 std::vector<std::string> ElementSourcesDialog::Sources() const
 {
     return settings::ParseElementSources(sources_->toPlainText().toStdString());
+}
+
+bool ElementSourcesDialog::UpdateWhenDue() const
+{
+    return updateWhenDue_->isChecked();
 }
 
 }  // namespace widgets

@@ -1,6 +1,6 @@
 #pragma once
-// "Element Sources": the web addresses the elements are updated from, one a line, with when
-// each was last asked and what it answered.
+// "Element Sources": the web addresses the elements are updated from, one a line; for each,
+// when it was last asked, its result and the sets it gave; and "Update when due".
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 #include "settings/element_sources.h"
 
+class QCheckBox;
 class QPlainTextEdit;
 
 namespace widgets {
@@ -15,14 +16,18 @@ namespace widgets {
 class ElementSourcesDialog final : public QDialog {
     Q_OBJECT
 public:
-    ElementSourcesDialog(const std::vector<std::string>& sources, const settings::SourceStamps& stamps, QWidget* parent);
+    ElementSourcesDialog(const std::vector<std::string>& sources, const settings::SourceStamps& stamps, bool updateWhenDue,
+                         QWidget* parent);
     // The addresses as the list shows them.
     std::vector<std::string> Sources() const;
     // The dialog was closed with "Update Now": save, then ask every source now.
     bool UpdateNowChosen() const { return updateNow_; }
+    // "Update when due" is checked.
+    bool UpdateWhenDue() const;
 
 private:
     QPlainTextEdit* sources_ = nullptr;
+    QCheckBox* updateWhenDue_ = nullptr;
     bool updateNow_ = false;
 };
 

@@ -1,6 +1,10 @@
 #include "widgets/element_updates.h"
 
+#include <ctime>
+#include <filesystem>
+
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 
 #include "elements/element_file.h"
@@ -8,6 +12,7 @@
 #include "settings/element_sources.h"
 #include "settings/safe_file.h"
 #include "widgets/element_sources_dialog.h"
+#include "widgets/update_notice.h"
 
 namespace widgets {
 
@@ -20,12 +25,28 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
+// The tracker's clock in seconds since 1970 UTC: the sources' stamps go by it.
+std::int64_t SecondsNow(const orbit::OrbitalModel& model)
+{
+    const orbit::LocalDateTime ut = orbit::AddHours(model.Now(), -model.zoneSettings().Offset());
+    std::tm parts{};
+    parts.tm_year = ut.Year - 1900;
+    parts.tm_mon = ut.Month - 1;
+    parts.tm_mday = ut.Day;
+    parts.tm_hour = ut.Hour;
+    parts.tm_min = ut.Minute;
+    parts.tm_sec = ut.Second;
+    return static_cast<std::int64_t>(timegm(&parts));
+}
+
 }  // namespace
 
-ElementUpdates::ElementUpdates(std::string folder, settings::Notifier& notifier, settings::WriteReport& writeReport,
-                               QWidget* window)
-    : QObject(window), folder_(std::move(folder)), notifier_(notifier), writeReport_(writeReport), window_(window)
+ElementUpdates::ElementUpdates(display::Tracker& tracker, QWidget* window, QWidget* map)
+    : QObject(window), tracker_(tracker), window_(window), notice_(new UpdateNotice(map)), dueTimer_(new QTimer(this))
 {
+    dueTimer_->setObjectName(QStringLiteral("dueUpdateTimer"));
+    dueTimer_->setInterval(static_cast<int>(settings::kSourceInterval * 1000));
+    connect(dueTimer_, &QTimer::timeout, this, &ElementUpdates::UpdateWhenDue);
 }
 
 ElementUpdates::~ElementUpdates()
@@ -37,36 +58,49 @@ ElementUpdates::~ElementUpdates()
 
 void ElementUpdates::Update(bool force)
 {
-    if (Running()) return;
-    std::string why;
+    if (Running()) {
+        if (!inBackground_) return;
+        // The update when due under way is the one asked for; a forced one follows it.
+        inBackground_ = false;
+        forceAfter_ = forceAfter_ || force;
+        ShowProgressWindow();
+        return;
+    }
+    inBackground_ = false;
     network::UpdateRequest request;
-    request.Sources = settings::ReadElementSources(settings::JoinPath(folder_, settings::kElementSourcesFileName), &why);
+    request.Force = force;
+    Run(request);
+}
+
+void ElementUpdates::UpdateWhenDue()
+{
+    if (tracker_.state.UpdateWhenDue != 1 || Running()) return;
+    inBackground_ = true;
+    Run(network::UpdateRequest{});
+}
+
+void ElementUpdates::Run(const network::UpdateRequest& asked)
+{
+    const std::string& folder = tracker_.startupFolder;
+    std::string why;
+    network::UpdateRequest request = asked;
+    request.Sources = settings::ReadElementSources(settings::JoinPath(folder, settings::kElementSourcesFileName), &why);
     if (!why.empty()) {
-        notifier_.Information(listings::kUpdateTitle,
-                              std::string("Could not read ") + settings::kElementSourcesFileName + ": " + why);
+        Tell(inBackground_, listings::kUpdateTitle,
+             std::string("Could not read ") + settings::kElementSourcesFileName + ": " + why);
         return;
     }
     if (request.Sources.empty()) {
-        notifier_.Information(listings::kUpdateTitle,
-                              std::string(settings::kElementSourcesFileName) + " names no source.");
+        Tell(inBackground_, listings::kUpdateTitle, std::string(settings::kElementSourcesFileName) + " names no source.");
         return;
     }
-    request.OutputPath = settings::JoinPath(folder_, elements::kDefaultElementFileName);
-    request.StampsPath = settings::JoinPath(folder_, settings::kSourceStampsFileName);
-    request.Force = force;
-    request.Now = network::SecondsNow();
+    request.OutputPath = settings::JoinPath(folder, elements::kDefaultElementFileName);
+    request.StampsPath = settings::JoinPath(folder, settings::kSourceStampsFileName);
+    request.Now = SecondsNow(tracker_.model);
 
-    progress_ = new QProgressDialog(QString::fromStdString(listings::UpdateProgressText(0, request.Sources.size())),
-                                    QStringLiteral("Cancel"), 0, static_cast<int>(request.Sources.size()), window_);
-    progress_->setObjectName(QStringLiteral("updateProgress"));
-    progress_->setWindowTitle(QLatin1String(listings::kUpdateTitle));
-    progress_->setAccessibleName(QLatin1String(listings::kUpdateTitle));
-    progress_->setWindowModality(Qt::NonModal);
-    progress_->setMinimumDuration(0);
-    progress_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(progress_, &QProgressDialog::canceled, this, [this] { cancel_ = true; });
-    progress_->show();
-
+    done_ = 0;
+    total_ = request.Sources.size();
+    if (!inBackground_) ShowProgressWindow();
     cancel_ = false;
     worker_ = std::thread([this, request] {
         network::CurlFetcher fetcher(&cancel_);
@@ -77,8 +111,25 @@ void ElementUpdates::Update(bool force)
     });
 }
 
+void ElementUpdates::ShowProgressWindow()
+{
+    progress_ = new QProgressDialog(QString::fromStdString(listings::UpdateProgressText(done_, total_)),
+                                    QStringLiteral("Cancel"), 0, static_cast<int>(total_), window_);
+    progress_->setObjectName(QStringLiteral("updateProgress"));
+    progress_->setWindowTitle(QLatin1String(listings::kUpdateTitle));
+    progress_->setAccessibleName(QLatin1String(listings::kUpdateTitle));
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAttribute(Qt::WA_DeleteOnClose);
+    progress_->setValue(static_cast<int>(done_));
+    connect(progress_, &QProgressDialog::canceled, this, [this] { cancel_ = true; });
+    progress_->show();
+}
+
 void ElementUpdates::ShowProgress(std::size_t done, std::size_t total)
 {
+    done_ = done;
+    total_ = total;
     if (!progress_) return;
     progress_->setLabelText(QString::fromStdString(listings::UpdateProgressText(done, total)));
     progress_->setValue(static_cast<int>(done));
@@ -88,36 +139,90 @@ void ElementUpdates::Finish(const network::UpdateReport& report)
 {
     if (worker_.joinable()) worker_.join();
     if (progress_) progress_->close();
-    if (report.Outcome == network::UpdateOutcome::Written) emit elementsWritten();
-    notifier_.Information(listings::kUpdateTitle, Joined(listings::UpdateLines(report, "\"Update Now\" in Element Sources")));
+    const bool background = inBackground_;
+    inBackground_ = false;
+    if (report.Outcome == network::UpdateOutcome::Written) {
+        // An update when due reloads only the file it wrote, and without boxes.
+        if (!background) {
+            emit elementsWritten();
+        } else if (DefaultFileLoaded()) {
+            quietLoad_ = true;
+            emit elementsWritten();
+            quietLoad_ = false;
+        }
+    }
+    if (background) notice_->Tell(listings::DueUpdateNotice(report));
+    else notifier().Information(listings::kUpdateTitle, Joined(listings::UpdateLines(report, listings::kTrackerForceHint)));
     emit finished();
+    if (forceAfter_) {
+        forceAfter_ = false;
+        Update(/*force=*/true);
+    }
+}
+
+void ElementUpdates::Tell(bool background, const std::string& title, const std::string& text)
+{
+    if (background) notice_->Tell(title + ": " + text);
+    else notifier().Information(title, text);
+}
+
+settings::Notifier& ElementUpdates::notifier() const
+{
+    return tracker_.notifier;
+}
+
+bool ElementUpdates::DefaultFileLoaded() const
+{
+    const std::string& loaded = tracker_.library.ElementFilePath;
+    const std::string written = settings::JoinPath(tracker_.startupFolder, elements::kDefaultElementFileName);
+    std::error_code ec;
+    return loaded == written || std::filesystem::equivalent(loaded, written, ec);
+}
+
+void ElementUpdates::ApplySchedule()
+{
+    if (tracker_.state.UpdateWhenDue == 1) {
+        if (!dueTimer_->isActive()) dueTimer_->start();
+    } else {
+        dueTimer_->stop();
+    }
 }
 
 void ElementUpdates::EditSources()
 {
-    const std::string path = settings::JoinPath(folder_, settings::kElementSourcesFileName);
+    const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kElementSourcesFileName);
     std::string why;
     const std::vector<std::string> sources = settings::ReadElementSources(path, &why);
     if (!why.empty())
-        notifier_.Information(listings::kSourcesTitle, std::string("Could not read ") + settings::kElementSourcesFileName +
-                                                           ": " + why + "; the default sources are shown.");
-    ElementSourcesDialog dialog(sources, settings::ReadSourceStamps(settings::JoinPath(folder_, settings::kSourceStampsFileName)),
-                                window_);
+        notifier().Information(listings::kSourcesTitle, std::string("Could not read ") + settings::kElementSourcesFileName +
+                                                            ": " + why + "; the default sources are shown.");
+    ElementSourcesDialog dialog(sources,
+                                settings::ReadSourceStamps(settings::JoinPath(tracker_.startupFolder, settings::kSourceStampsFileName)),
+                                tracker_.state.UpdateWhenDue == 1, window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!writeReport_.Written(path, settings::WriteElementSources(path, dialog.Sources()))) return;
+    const bool turnedOn = dialog.UpdateWhenDue() && tracker_.state.UpdateWhenDue != 1;
+    tracker_.state.UpdateWhenDue = dialog.UpdateWhenDue() ? 1 : 0;
+    ApplySchedule();
+    if (!tracker_.writeReport.Written(path, settings::WriteElementSources(path, dialog.Sources()))) return;
     if (dialog.UpdateNowChosen()) Update(/*force=*/true);
+    else if (turnedOn) UpdateWhenDue();
 }
 
 void ElementUpdates::TellOldSets(int old, int loaded)
 {
-    if (old > 0) notifier_.Information(listings::kUpdateTitle, listings::OldSetsNotice(old, loaded));
+    if (old > 0 && !quietLoad_) notifier().Information(listings::kUpdateTitle, listings::OldSetsNotice(old, loaded));
 }
 
-void ElementUpdates::OfferAtStart(int old, int loaded)
+void ElementUpdates::AtStart(int old, int loaded, bool offer)
 {
-    if (offered_ || old == 0) return;
+    ApplySchedule();
+    if (tracker_.state.UpdateWhenDue == 1) {
+        UpdateWhenDue();
+        return;
+    }
+    if (!offer || offered_ || old == 0) return;
     offered_ = true;
-    if (notifier_.Question(listings::kUpdateTitle, listings::OldSetsOffer(old, loaded))) Update(/*force=*/false);
+    if (notifier().Question(listings::kUpdateTitle, listings::OldSetsOffer(old, loaded))) Update(/*force=*/false);
 }
 
 }  // namespace widgets

@@ -108,7 +108,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     connect(printCommands_, &PrintCommands::viewPrinted, this, &Display::ShowControls);
     connect(printCommands_, &PrintCommands::otherDaysScanned, this, &Display::ShowTimeBarInstant);
     // A written default element file is loaded as the loading panel loads a file.
-    elementUpdates_ = new ElementUpdates(tracker_.startupFolder, notifier_, tracker_.writeReport, this);
+    elementUpdates_ = new ElementUpdates(tracker_, this, map_);
     elementUpdates_->setObjectName(QStringLiteral("elementUpdates"));
     connect(elementUpdates_, &ElementUpdates::elementsWritten, this, [this] {
         Filexx_Click(QString::fromStdString(tracker_.startupFolder), QLatin1String(elements::kDefaultElementFileName));
@@ -219,8 +219,7 @@ void Display::Form_Load()
     if (out.OpenLoadingPanel) panels_->ShowLoadingPanel();
     loaded_ = true;
     // A start that found no set has told so and opened the panel: no offer then.
-    if (!out.OpenLoadingPanel)
-        elementUpdates_->OfferAtStart(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count);
+    elementUpdates_->AtStart(display::OldSetCount(tracker_.model), tracker_.model.setTable().Count, !out.OpenLoadingPanel);
 }
 
 void Display::Form_Activate()

@@ -330,7 +330,7 @@ TEST(ElementSourcesTest, FileAndStampsReadBack)
     EXPECT_EQ(settings::ParseElementSources("  # note\n\n a \r\na\nb\x01\n"), std::vector<std::string>{"a"});
 
     const std::string stampsPath = folder.File(settings::kSourceStampsFileName);
-    const settings::SourceStamps stamps = {{"https://a.example/x", {1800000000, 200}}, {"http://b", {5, 404}}};
+    const settings::SourceStamps stamps = {{"https://a.example/x", {1800000000, 200, -1, ""}}, {"http://b", {5, 404, -1, ""}}};
     ASSERT_TRUE(settings::WriteSourceStamps(stampsPath, stamps));
     const settings::SourceStamps read = settings::ReadSourceStamps(stampsPath);
     ASSERT_EQ(read.size(), 2U);

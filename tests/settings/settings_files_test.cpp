@@ -52,7 +52,7 @@ std::string Fields(const WindowState& w)
     return "pos " + std::to_string(w.WindowLeft) + "," + std::to_string(w.WindowTop) + " shown" +
            List(w.ButtonShown) + " switches " + std::to_string(w.TimeBarLocal) + " " + std::to_string(w.AlertsOn) +
            " " + std::to_string(w.SunShown) + " " + std::to_string(w.MoonShown) + " " +
-           std::to_string(w.TrackOrbits);
+           std::to_string(w.TrackOrbits) + " when due " + std::to_string(w.UpdateWhenDue);
 }
 
 StationSettings Settings(const std::function<void(StationSettings&)>& change)
@@ -92,7 +92,7 @@ StationSettings NonDefaultSettings()
 // ---------------------------------------------------------------------------------------------
 // The texts the writer produces.
 
-TEST(SettingsText, DefaultsAreTheTwelveAndSevenDefaultLinesWithCrLf)
+TEST(SettingsText, DefaultsAreTheTwelveAndEightDefaultLinesWithCrLf)
 {
     EXPECT_EQ(FormatStationSettings(StationSettings{}), kDefaultSettingsText);
     EXPECT_EQ(FormatWindowState(WindowState{}), kDefaultWindowText);
@@ -122,6 +122,7 @@ TEST(SettingsText, NegativeNumbersHaveTheirSignInPlaceOfTheBlank)
                   w.SunShown = 1;
                   w.MoonShown = 1;
                   w.TrackOrbits = 4;
+                  w.UpdateWhenDue = 1;
               })),
               "-120  32767\r\n"
               " 0  1 -1  0  0  0  0  0  0  0  0  1\r\n"
@@ -129,7 +130,8 @@ TEST(SettingsText, NegativeNumbersHaveTheirSignInPlaceOfTheBlank)
               " 0\r\n"
               " 1\r\n"
               " 1\r\n"
-              " 4\r\n");
+              " 4\r\n"
+              " 1\r\n");
 }
 
 TEST(SettingsText, WhatIsWrittenReadsBackUnchanged)
@@ -148,6 +150,7 @@ TEST(SettingsText, WhatIsWrittenReadsBackUnchanged)
         w.SunShown = 1;
         w.MoonShown = 1;
         w.TrackOrbits = 3;
+        w.UpdateWhenDue = 1;
     });
     const WindowStateRead readState = ParseWindowState(FormatWindowState(state));
     EXPECT_TRUE(readState.Complete);
@@ -355,8 +358,18 @@ TEST(WindowStateRead, FieldsReadAndWhatAFailureKeeps)
     });
     const WindowReadCase cases[] = {
         {"the default file", kDefaultWindowText, WindowState{}, true, true},
-        {"a saved file", " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n", saved,
+        {"a file written before the updates when due: they are off",
+         " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n", saved, true, true},
+        {"the updates when due on",
+         " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n 1\r\n",
+         Window([&](WindowState& w) {
+             w = saved;
+             w.UpdateWhenDue = 1;
+         }),
          true, true},
+        {"a word where the updates when due stand: they are off, the rest counts",
+         " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n on\r\n", saved, true,
+         true},
         {"LF line ends, all on one line, commas", "1200,-300,1,0,1,1,0,0,0,0,0,0,0,1,1,1,1,1,2\n", saved, true,
          true},
         {"six lines: the switches take their defaults, position and buttons stay",

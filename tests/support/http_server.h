@@ -1,8 +1,9 @@
 #pragma once
 // A small HTTP/1.0 server on 127.0.0.1 for the tests of the element updates: it serves fixed
-// answers by path on a free port, counts the requests, keeps the last User-Agent, and stops
-// when it goes out of scope. Each connection is answered and closed; reads and waits are bounded.
-// An answer may come without a length (ended by the close) or break off after some bytes.
+// answers by path on a free port, counts the requests, keeps the last User-Agent, holds answers
+// back when told, and stops when it goes out of scope. Each connection is answered and closed;
+// reads and waits are bounded. An answer may come without a length (ended by the close) or break
+// off after some bytes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -59,6 +60,8 @@ public:
         const std::lock_guard<std::mutex> lock(mutex_);
         answers_[path] = std::move(answer);
     }
+    // While held, a request is counted and its answer waits until the hold ends.
+    void Hold(bool held) { held_ = held; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Requests() const { return requests_; }
     std::string LastUserAgent() const
@@ -93,6 +96,7 @@ private:
             request.append(buffer, static_cast<std::size_t>(got));
         }
         ++requests_;
+        while (held_ && !stop_) ::poll(nullptr, 0, 10);
         const std::size_t pathStart = request.find(' ') + 1;
         const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
         HttpServer::Answer answer{404, "not here\n", {}};
@@ -121,6 +125,7 @@ private:
     int socket_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> held_{false};
     std::atomic<int> requests_{0};
     mutable std::mutex mutex_;
     std::map<std::string, HttpServer::Answer> answers_;

@@ -70,6 +70,7 @@ inline constexpr const char* kDefaultWindowText =
     " 1\r\n"
     " 0\r\n"
     " 0\r\n"
+    " 0\r\n"
     " 0\r\n";
 
 }  // namespace test_support

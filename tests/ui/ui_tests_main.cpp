@@ -19,6 +19,7 @@ std::unique_ptr<QObject> NewStationHelpTest();
 std::unique_ptr<QObject> NewPrintTest();
 std::unique_ptr<QObject> NewPassCommandsUiTest();
 std::unique_ptr<QObject> NewElementUpdatesUiTest();
+std::unique_ptr<QObject> NewDueUpdatesUiTest();
 std::unique_ptr<QObject> NewStationControlUiTest();
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     tests.push_back(NewPrintTest());
     tests.push_back(NewPassCommandsUiTest());
     tests.push_back(NewElementUpdatesUiTest());
+    tests.push_back(NewDueUpdatesUiTest());
     tests.push_back(NewStationControlUiTest());
     int failed = 0;
     for (const auto& test : tests)
