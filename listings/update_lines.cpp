@@ -132,6 +132,14 @@ std::string DueUpdateNotice(const network::UpdateReport& report)
     return text;
 }
 
+std::string RefusedSourcesText(const std::vector<std::pair<std::string, std::string>>& refused)
+{
+    std::string text = refused.size() == 1 ? "This line is no source that can be asked:"
+                                           : "These lines are no sources that can be asked:";
+    for (const auto& [address, why] : refused) text += "\n" + PlainText(address) + ": " + PlainText(why);
+    return text + "\nA source is an http:// or https:// web address.";
+}
+
 std::string UpdateProgressText(std::size_t done, std::size_t total)
 {
     if (done >= total) return "Writing the element file ...";

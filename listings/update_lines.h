@@ -2,6 +2,7 @@
 // The lines of an element update and the texts about the age of element sets.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "network/element_update.h"
@@ -28,6 +29,8 @@ StampCells SourceStampCells(const settings::SourceStamp* stamp);
 std::string DueUpdateNotice(const network::UpdateReport& report);
 // How the user asks a held source again, in the tracker.
 inline constexpr const char* kTrackerForceHint = "\"Update Now\" in Element Sources";
+// The sources the user wrote that cannot be asked, each with its reason (SourceAddressProblem).
+std::string RefusedSourcesText(const std::vector<std::pair<std::string, std::string>>& refused);
 // While an update runs: "Asking source 2 of 3 ...".
 std::string UpdateProgressText(std::size_t done, std::size_t total);
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "listings/update_lines.h"
+#include "network/fetcher.h"
 
 namespace widgets {
 
@@ -40,6 +41,12 @@ ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sourc
     label->setBuddy(sources_);
     layout->addWidget(label);
     layout->addWidget(sources_);
+    refused_ = new QLabel(this);
+    refused_->setObjectName(QStringLiteral("refused"));
+    refused_->setWordWrap(true);
+    refused_->setTextFormat(Qt::PlainText);
+    refused_->hide();
+    layout->addWidget(refused_);
 
     auto* statusLabel = new QLabel(QStringLiteral("Last &asked, result and sets of each source:"), this);
     auto* status = new QTableWidget(static_cast<int>(sources.size()), 4, this);
@@ -80,6 +87,7 @@ ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sourc
     connect(updateNow, &QPushButton::clicked, this, [this] {
         updateNow_ = true;
         accept();
+        if (result() != QDialog::Accepted) updateNow_ = false;
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -90,6 +98,24 @@ ElementSourcesDialog::ElementSourcesDialog(const std::vector<std::string>& sourc
 std::vector<std::string> ElementSourcesDialog::Sources() const
 {
     return settings::ParseElementSources(sources_->toPlainText().toStdString());
+}
+
+void ElementSourcesDialog::accept()
+{
+    std::vector<std::pair<std::string, std::string>> refused;
+    for (const std::string& source : Sources()) {
+        const std::string why = network::SourceAddressProblem(source);
+        if (!why.empty()) refused.emplace_back(source, why);
+    }
+    if (refused.empty()) {
+        QDialog::accept();
+        return;
+    }
+    const QString text = QString::fromStdString(listings::RefusedSourcesText(refused));
+    refused_->setText(text);
+    refused_->setAccessibleName(text);
+    refused_->show();
+    sources_->setFocus();
 }
 
 bool ElementSourcesDialog::UpdateWhenDue() const

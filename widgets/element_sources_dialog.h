@@ -9,6 +9,7 @@
 #include "settings/element_sources.h"
 
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 
 namespace widgets {
@@ -25,8 +26,13 @@ public:
     // "Update when due" is checked.
     bool UpdateWhenDue() const;
 
+    // Closes the dialog only when every line is an address that may be asked; otherwise tells
+    // which lines are not, under the list.
+    void accept() override;
+
 private:
     QPlainTextEdit* sources_ = nullptr;
+    QLabel* refused_ = nullptr;
     QCheckBox* updateWhenDue_ = nullptr;
     bool updateNow_ = false;
 };

@@ -289,7 +289,7 @@ TEST_F(ElementUpdateTest, SourcesNotDueKeepTheirSetsOfTheOldFile)
 TEST_F(ElementUpdateTest, AStampInTheFutureCountsAsAskedNow)
 {
     const std::string stamps = folder.File(settings::kSourceStampsFileName);
-    ASSERT_TRUE(settings::WriteSourceStamps(stamps, {{server.Url("/weather.txt"), {now + 9000000000LL, 200}}}));
+    ASSERT_TRUE(settings::WriteSourceStamps(stamps, {{server.Url("/weather.txt"), {now + 9000000000LL, 200, 10, {}}}}));
     EXPECT_EQ(Update({"/weather.txt"}).Sources[0].State, SourceState::NotDue);
     EXPECT_EQ(settings::ReadSourceStamps(stamps).at(server.Url("/weather.txt")).AskedAt, now);
     EXPECT_EQ(Update({"/weather.txt"}, false, settings::kSourceInterval).Sources[0].State, SourceState::Fetched);

@@ -141,11 +141,12 @@ private slots:
 
         server.Hold(false);
         QTRY_VERIFY(Notice(*t.window)->isVisible());
-        const QString told = QStringLiteral("Update when due: Wrote 7 element sets to Default.kep");
+        const QString told = QStringLiteral("Update when due: Wrote 10 element sets to Default.kep: 7 renewed, 0 new, 3 kept from the old "
+                                            "file (no source that answered gave them)");
         QCOMPARE(Notice(*t.window)->text(), told);
         QCOMPARE(Notice(*t.window)->accessibleName(), told);
         QCOMPARE(ToldUpdates(t.notifier), 0U);
-        QCOMPARE(Child<QLabel>(*t.window, "QuickSat_0")->text(), QStringLiteral("METOP-B"));
+        QVERIFY(t.folder.Read("Default.kep").find("METOP-B\r\n1 38771U 12049A   26228.") != std::string::npos);
         const settings::SourceStamps stamps =
             settings::ReadSourceStamps(t.folder.path() + "/" + settings::kSourceStampsFileName);
         QCOMPARE(stamps.at(server.Url("/newer.txt")).Sets, 7);
@@ -168,7 +169,7 @@ private slots:
         server.Hold(false);
         QTRY_COMPARE(ToldUpdates(t.notifier), 1U);
         QCOMPARE(t.notifier.messages.back().Text,
-                 server.Url("/weather.txt") + ": 10 sets\nWrote 10 element sets to Default.kep");
+                 server.Url("/weather.txt") + ": 10 sets\nWrote 10 element sets to Default.kep: 0 renewed, 0 new");
         QCOMPARE(server.Requests(), 1);
         QVERIFY(Notice(*t.window)->isHidden());
     }
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(Notice(*t.window)->text().toStdString(),
                  "Update when due: " + server.Url("/gone.txt") +
                      ": answered 404; it is not asked again until \"Update Now\" in Element Sources asks it; "
-                     "Default.kep is kept as it was: no source gave element sets");
+                     "Default.kep is kept as it was: no source gave sound element sets");
         QCOMPARE(ToldUpdates(t.notifier), 0U);
     }
 

@@ -104,18 +104,25 @@ private slots:
         ui_test::Tracker t(kNoon);
         QVERIFY(t.Start());
         for (int round = 1; round <= 2; ++round) {
-            QString shown;
+            QString shown, refusedShown;
             QTimer::singleShot(0, [&] {
                 auto* dialog = qobject_cast<widgets::ElementSourcesDialog*>(QApplication::activeModalWidget());
                 if (!dialog) return;
                 auto* sources = dialog->findChild<QPlainTextEdit*>(QStringLiteral("sources"));
                 shown = sources->toPlainText();
+                auto* updateNow = dialog->findChild<QPushButton*>(QStringLiteral("updateNow"));
+                // A bare word is no source: the dialog stays open and tells why.
+                sources->setPlainText(QStringLiteral("ISS\n") + QString::fromStdString(server.Url("/weather.xml")));
+                updateNow->click();
+                refusedShown = dialog->isVisible() ? dialog->findChild<QLabel*>(QStringLiteral("refused"))->text() : QString();
                 sources->setPlainText(QString::fromStdString(server.Url("/weather.xml")));
-                dialog->findChild<QPushButton*>(QStringLiteral("updateNow"))->click();
+                updateNow->click();
             });
             QVERIFY(UpdateAndWait(t, "m_sources"));
             QCOMPARE(server.Requests(), round);
             if (round == 1) QVERIFY(shown.startsWith(QStringLiteral("https://celestrak.org/NORAD/elements/gp.php?GROUP=weather")));
+            QCOMPARE(refusedShown, QStringLiteral("This line is no source that can be asked:\nISS: it is not an http:// or "
+                                                  "https:// address\nA source is an http:// or https:// web address."));
         }
         QCOMPARE(t.folder.Read("ElementSources.txt"),
                  "# Element sources: one web address a line\r\n" + server.Url("/weather.xml") + "\r\n");
