@@ -108,7 +108,13 @@ bool TimeBar::SearchAos(AosSearch which)
 
     const orbit::WorkingState start = model.SaveWorkingState();
     for (int step = 0; step < kAosSearchMinutes; ++step) {
-        if (AosSearchStep(forward, previous)) {
+        // Going back, a rise is a minute above the horizon after one that is not; the search
+        // lands on it, the minute Next A.O.S. and the lists give, and never on the starting minute.
+        const int later = previous;
+        const bool stepFound = AosSearchStep(forward, previous);
+        const bool riseBehind = !forward && step > 0 && later > 0 && previous <= 0;
+        if (riseBehind) AosSearchStep(true, previous);
+        if (forward ? stepFound : riseBehind) {
             const orbit::SatelliteState& s = model.satelliteState();
             state.Shown.ShownLongitude = s.SubLongitude;
             state.Shown.ShownLatitude = s.SubLatitude;

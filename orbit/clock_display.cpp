@@ -47,14 +47,16 @@ void OrbitalModel::FillZoneNames()
 
 void OrbitalModel::ResetClock()
 {
-    SetInstantFromDate(Now());
-    clock_.ClockYear = instant_.InstantYear;
-    clock_.ClockMonth = instant_.InstantMonth;
-    clock_.ClockDay = instant_.InstantDay;
-    // Local time just after midnight in a zone one hour ahead of UT shows 00 on the local date;
-    // other hours outside 0..23 are kept as they are.
-    clock_.ClockHour = instant_.InstantHour == -1 ? std::int16_t{0} : instant_.InstantHour;
-    clock_.ClockMinute = instant_.InstantMinute;
+    const LocalDateTime local = Now();
+    SetInstantFromDate(local);
+    // The clock holds the computer's UTC: the station's reading taken back by the zone's
+    // offset, across the day, month and year ends.
+    const LocalDateTime ut = AddHours(local, -zone_.Offset());
+    clock_.ClockYear = SaturatingInt16(ut.Year);
+    clock_.ClockMonth = static_cast<std::int16_t>(ut.Month);
+    clock_.ClockDay = static_cast<std::int16_t>(ut.Day);
+    clock_.ClockHour = static_cast<std::int16_t>(ut.Hour);
+    clock_.ClockMinute = static_cast<std::int16_t>(ut.Minute);
     ShowClock();
     clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
 }

@@ -289,17 +289,10 @@ ClockValue MinuteBefore(const ClockValue& v)
     return {v.Year, v.Month, v.Day, v.Hour, v.Minute - 1};
 }
 
-ClockValue MinuteAfter(const ClockValue& v)
-{
-    const orbit::CalendarDate day = orbit::DateOfDayNumber(orbit::DayNumber(v.Year, v.Month, v.Day) + 1);
-    if (v.Hour == 23 && v.Minute == 59) return {day.Year, day.Month, day.Day, 0, 0};
-    if (v.Minute == 59) return {v.Year, v.Month, v.Day, v.Hour + 1, 0};
-    return {v.Year, v.Month, v.Day, v.Hour, v.Minute + 1};
-}
 
 // NOAA 15 over Birmingham; the day's pass lists give AOS 08:15, 09:56 and 11:38 on 28 December,
 // 20:04 on 31 December and 06:31 on 1 January.
-TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
+TEST(AosSearch, BothWaysStopOnTheListedRise)
 {
     struct Case {
         const char* name;
@@ -309,15 +302,16 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
     const Case cases[] = {
         {"forward from before a pass: its AOS", 1, {2025, 12, 28, 9, 30}, {2025, 12, 28, 9, 56}},
         {"forward from inside a pass: the next pass's AOS", 1, {2025, 12, 28, 10, 0}, {2025, 12, 28, 11, 38}},
-        {"backward from inside a pass: the minute before its AOS", 0, {2025, 12, 28, 8, 20}, {2025, 12, 28, 8, 14}},
+        {"backward from inside a pass: its AOS", 0, {2025, 12, 28, 8, 20}, {2025, 12, 28, 8, 15}},
+        {"backward from an AOS: the AOS before", 0, {2025, 12, 28, 9, 56}, {2025, 12, 28, 8, 15}},
         // 09:55 is at 0 degrees, neither above nor below the horizon.
-        {"backward past a minute at 0 degrees", 0, {2025, 12, 28, 10, 0}, {2025, 12, 28, 9, 54}},
+        {"backward past a minute at 0 degrees", 0, {2025, 12, 28, 10, 0}, {2025, 12, 28, 9, 56}},
         {"forward past midnight into the new year", 1, {2025, 12, 31, 20, 10}, {2026, 1, 1, 6, 31}},
-        {"backward past midnight into the old year", 0, {2026, 1, 1, 4, 0}, {2025, 12, 31, 20, 3}},
-        // From 04:54 to 04:56 on 1 January it grazes the horizon at 0 degrees: the forward search
-        // passes over it, the backward search stops before it.
+        {"backward past midnight into the old year", 0, {2026, 1, 1, 4, 0}, {2025, 12, 31, 20, 4}},
+        // From 04:54 to 04:56 on 1 January it grazes the horizon at 0 degrees: both searches pass
+        // over it.
         {"forward over a graze at 0 degrees", 1, {2026, 1, 1, 4, 30}, {2026, 1, 1, 6, 31}},
-        {"backward stops before a graze at 0 degrees", 0, {2026, 1, 1, 5, 0}, {2026, 1, 1, 4, 53}},
+        {"backward over a graze at 0 degrees", 0, {2026, 1, 1, 5, 0}, {2025, 12, 31, 20, 4}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -343,13 +337,8 @@ TEST(AosSearch, StopsOnTheRiseOrTheMinuteBeforeIt)
         const orbit::SatelliteState there = LookAt(c, 1, k.to);
         EXPECT_EQ(c.tracker().state.Shown.ShownLongitude, there.SubLongitude);
         EXPECT_EQ(c.tracker().state.Shown.ShownLatitude, there.SubLatitude);
-        if (k.index == 1) {
-            EXPECT_GE(there.Elevation, 1);
-            EXPECT_LE(LookAt(c, 1, MinuteBefore(k.to)).Elevation, 0);
-        } else {
-            EXPECT_LE(there.Elevation, -1);
-            EXPECT_GE(LookAt(c, 1, MinuteAfter(k.to)).Elevation, 0);
-        }
+        EXPECT_GE(there.Elevation, 1);
+        EXPECT_LE(LookAt(c, 1, MinuteBefore(k.to)).Elevation, 0);
 
         // The next tick draws and shows the minute found.
         c.tracker().model.SetUpSatellite(1);

@@ -1,6 +1,7 @@
 // The present instant at stations around the world on machines set to different zones: the
 // computer's UTC read in the station's zone, the next pass from it, "Today (remaining)" from it,
 // and a pass under way at midnight.
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -10,6 +11,8 @@
 
 #include "display/display_controller.h"
 #include "display/list_controller.h"
+#include "display/station_dialog.h"
+#include "display/time_bar.h"
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
 #include "orbit/calendar.h"
@@ -61,7 +64,7 @@ private:
 // The tracker started in a folder with the December 2025 sample and the station's settings,
 // on the system clock standing at 17:10 UT.
 struct StationTracker {
-    StationTracker(const char* longitude, int localTimeMode)
+    StationTracker(const char* longitude, int localTimeMode, std::time_t utc = k1710Utc) : utc_(utc)
     {
         settings::StationSettings station;
         station.LongitudeText = longitude;
@@ -73,12 +76,95 @@ struct StationTracker {
     }
 
     test_support::TempFolder folder;
-    orbit::SystemClock clock{[] { return k1710Utc; }};
+    std::time_t utc_;
+    orbit::SystemClock clock{[this] { return utc_; }};
     test_support::RecordingNotifier notifier;
     Tracker tracker{clock, folder.path(), notifier};
     DisplayController display{tracker};
     ListController lists{tracker};
 };
+
+// The time bar's clock (in UT) and what the bar shows, in UT and in local time.
+std::string ClockReading(const orbit::ClockState& c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d day %d", c.ClockYear, c.ClockMonth, c.ClockDay, c.ClockHour,
+                  c.ClockMinute, static_cast<int>(c.ClockDayNumber));
+    return text;
+}
+std::string ShownReading(const orbit::ShownClock& c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", c.Year, c.Month, c.Day, c.Hour, c.Minute);
+    return text;
+}
+std::string Reading(const std::tm& t, bool withDay, int dayNumber = 0)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+    return withDay ? std::string(text) + " day " + std::to_string(dayNumber) : std::string(text);
+}
+
+// The time bar holds the true instant at every station, east and west, on both sides of UT and
+// local midnight: after the start, after Reset Time, and after Save in the station dialog.
+TEST(StationTime, TheTimeBarHoldsTheTrueInstantInEveryZoneAtEveryHour)
+{
+    const std::time_t k2351Utc = 1765669860;   // 2025-12-13 23:51:00 UTC
+    const struct {
+        const char* Longitude;
+        int Offset;
+    } stations[] = {{"40", 3}, {"120", 8}, {"170", 11}, {"-80", -5}, {"-170", -11}, {"0", 0}, {"10", 1}};
+    for (const auto& station : stations) {
+        for (const int hours : {0, 1, 2, 3, 4, 8, 12, 13, 20, 22}) {
+            const std::time_t utc = k2351Utc + hours * 3600;
+            std::tm ut{}, local{};
+            gmtime_r(&utc, &ut);
+            const std::time_t shifted = utc + station.Offset * 3600;
+            gmtime_r(&shifted, &local);
+            const int dayNumber = orbit::DayNumber(ut.tm_year + 1900, ut.tm_mon + 1, ut.tm_mday);
+            SCOPED_TRACE(std::string("longitude ") + station.Longitude + " at " + Reading(ut, false) + " UT");
+            StationTracker t(station.Longitude, 1, utc);
+            orbit::OrbitalModel& model = t.tracker.model;
+            ASSERT_EQ(model.zoneSettings().Offset(), station.Offset);
+            TimeBar bar(t.tracker);
+            StationDialogController dialog(t.tracker);
+            for (const char* step : {"start", "reset", "save", "reset after save"}) {
+                SCOPED_TRACE(step);
+                if (std::string(step) == "reset" || std::string(step) == "reset after save") bar.Reset();
+                if (std::string(step) == "save") {
+                    const StationDialogContents opened = dialog.Form_Load();
+                    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+                }
+                EXPECT_EQ(ClockReading(model.clockState()), Reading(ut, true, dayNumber));
+                model.TimeBarLocal = false;
+                model.ShowClock();
+                EXPECT_EQ(ShownReading(model.shownClock()), Reading(ut, false));
+                model.TimeBarLocal = true;
+                model.ShowClock();
+                EXPECT_EQ(ShownReading(model.shownClock()), Reading(local, false));
+                model.TimeBarLocal = false;
+            }
+        }
+    }
+}
+
+// A station moved east of Greenwich just before UT midnight: Save puts the bar on the true
+// instant, read in the new zone.
+TEST(StationTime, SaveOfAStationMovedEastKeepsTheTrueInstant)
+{
+    StationTracker t("0", 0, 1765669860);   // 2025-12-13 23:51:00 UTC
+    StationDialogController dialog(t.tracker);
+    StationDialogContents opened = dialog.Form_Load();
+    opened.Fields.Latitude = "25";
+    opened.Fields.Longitude = "40";
+    ASSERT_TRUE(dialog.d2_Change("40") == false);
+    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+    orbit::OrbitalModel& model = t.tracker.model;
+    EXPECT_EQ(ClockReading(model.clockState()), "2025-12-13 23:51 day " + std::to_string(orbit::DayNumber(2025, 12, 13)));
+    model.TimeBarLocal = true;
+    model.ShowClock();
+    EXPECT_EQ(ShownReading(model.shownClock()), "2025-12-14 02:51");
+}
 
 int MinuteOfDay(const orbit::LocalDateTime& t)
 {

@@ -312,34 +312,40 @@ TEST(ShowClockTest, LocalModeShowsTheCalendarLocalDateAndHour)
 // ---------------------------------------------------------------------------------------------
 // ResetClock
 
+// The clock holds the computer's UTC, across the day's ends; the instant keeps the station's
+// date with the UT hour, as the scans take it.
 TEST(ResetClockTest, SetsTheInstantAndTheClockFromTheComputerClock)
 {
     struct Case {
         const char* name;
         int zoneIndex, daylightSaving;
         LocalDateTime now;
-        int clockHour, instantHour;
+        LocalDateTime ut;
+        int instantHour;
         std::array<std::string, 5> ep;   // shown in UT
     };
     const Case cases[] = {
-        {"UT zone", 11, 0, {2025, 12, 28, 12, 0, 0}, 12, 12, Ep("2025", "12", "28", "12", "00")},
-        {"zone 12 at 00:30", 12, 0, {2003, 6, 5, 0, 30, 0}, 0, -1, Ep("2003", "06", "05", "00", "30")},
-        {"zone 11 saving at 00:45", 11, 1, {2003, 6, 5, 0, 45, 0}, 0, -1, Ep("2003", "06", "05", "00", "45")},
-        {"zone 13 at 00:30", 13, 0, {2003, 6, 5, 0, 30, 0}, -2, -2, Ep("2003", "06", "05", "-02", "30")},
-        {"zone 12 at 01:30", 12, 0, {2003, 6, 5, 1, 30, 0}, 0, 0, Ep("2003", "06", "05", "00", "30")},
-        {"zone 1 at 22:00", 1, 0, {2003, 6, 5, 22, 0, 0}, 32, 32, Ep("2003", "06", "05", "32", "00")},
+        {"UT zone", 11, 0, {2025, 12, 28, 12, 0, 0}, {2025, 12, 28, 12, 0, 0}, 12, Ep("2025", "12", "28", "12", "00")},
+        {"zone 12 at 00:30", 12, 0, {2003, 6, 5, 0, 30, 0}, {2003, 6, 4, 23, 30, 0}, -1, Ep("2003", "06", "04", "23", "30")},
+        {"zone 11 saving at 00:45", 11, 1, {2003, 6, 5, 0, 45, 0}, {2003, 6, 4, 23, 45, 0}, -1,
+         Ep("2003", "06", "04", "23", "45")},
+        {"zone 13 at 00:30", 13, 0, {2003, 6, 5, 0, 30, 0}, {2003, 6, 4, 22, 30, 0}, -2, Ep("2003", "06", "04", "22", "30")},
+        {"zone 12 at 01:30", 12, 0, {2003, 6, 5, 1, 30, 0}, {2003, 6, 5, 0, 30, 0}, 0, Ep("2003", "06", "05", "00", "30")},
+        {"zone 1 at 22:00", 1, 0, {2003, 6, 5, 22, 0, 0}, {2003, 6, 6, 8, 0, 0}, 32, Ep("2003", "06", "06", "08", "00")},
+        {"zone 12 on 1 January at 00:10", 12, 0, {2004, 1, 1, 0, 10, 0}, {2003, 12, 31, 23, 10, 0}, -1,
+         Ep("2003", "12", "31", "23", "10")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ModelFixture f(c.now, StationInZone(c.zoneIndex, c.daylightSaving, 0));
         const ClockState& clock = f.Model.clockState();
         const ComputeInstant& in = f.Model.computeInstant();
-        EXPECT_EQ(clock.ClockYear, c.now.Year);
-        EXPECT_EQ(clock.ClockMonth, c.now.Month);
-        EXPECT_EQ(clock.ClockDay, c.now.Day);
-        EXPECT_EQ(clock.ClockHour, c.clockHour);
-        EXPECT_EQ(clock.ClockMinute, c.now.Minute);
-        EXPECT_EQ(clock.ClockDayNumber, DayNumber(c.now.Year, c.now.Month, c.now.Day));
+        EXPECT_EQ(clock.ClockYear, c.ut.Year);
+        EXPECT_EQ(clock.ClockMonth, c.ut.Month);
+        EXPECT_EQ(clock.ClockDay, c.ut.Day);
+        EXPECT_EQ(clock.ClockHour, c.ut.Hour);
+        EXPECT_EQ(clock.ClockMinute, c.ut.Minute);
+        EXPECT_EQ(clock.ClockDayNumber, DayNumber(c.ut.Year, c.ut.Month, c.ut.Day));
         EXPECT_EQ(in.InstantHour, c.instantHour);
         EXPECT_EQ(in.InstantDayNumber, DayNumber(c.now.Year, c.now.Month, c.now.Day));
         EXPECT_EQ(in.Century, c.now.Year / 100);

@@ -169,9 +169,10 @@ private slots:
         QCOMPARE(TimeBar(*t.window), QStringLiteral("2025-12-28 14:50"));
         QCOMPARE(Child<QLabel>(*t.window, QStringLiteral("Labelx_5"))->text(), QStringLiteral(" 1\u00B0"));
 
+        // Back from that AOS: the AOS before it, as the pass list gives it.
         QTest::mouseClick(previous, Qt::LeftButton);
         t.window->timer1_timer();
-        QCOMPARE(TimeBar(*t.window), QStringLiteral("2025-12-28 14:48"));
+        QCOMPARE(TimeBar(*t.window), QStringLiteral("2025-12-28 11:38"));
         QVERIFY(t.notifier.messages.empty());
     }
 
@@ -197,9 +198,9 @@ private slots:
         QTest::newRow("r after h: reset") << "hr" << false << "2025-12-28 12:00" << 2 << 1;
         QTest::newRow(">: next AOS") << ">" << true << "2025-12-28 14:50" << 2 << 1;
         QTest::newRow(".: next AOS") << "." << true << "2025-12-28 14:50" << 2 << 1;
-        QTest::newRow("<: previous AOS") << "<" << true << "2025-12-28 11:35" << 2 << 1;
-        QTest::newRow(",: previous AOS") << "," << true << "2025-12-28 11:35" << 2 << 1;
-        QTest::newRow("> then <: the minute before that AOS") << "><" << true << "2025-12-28 14:48" << 2 << 2;
+        QTest::newRow("<: previous AOS") << "<" << true << "2025-12-28 11:38" << 2 << 1;
+        QTest::newRow(",: previous AOS") << "," << true << "2025-12-28 11:38" << 2 << 1;
+        QTest::newRow("> then <: the AOS before that one") << "><" << true << "2025-12-28 11:38" << 2 << 2;
         QTest::newRow("1: button 0") << "1" << false << "2025-12-28 12:00" << 2 << 1;
         QTest::newRow("9: nothing") << "9" << false << "2025-12-28 12:00" << 2 << 0;
         QTest::newRow("x: nothing") << "x" << false << "2025-12-28 12:00" << 2 << 0;
