@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-multimedia-dev fonts-dejavu-core fonts-liberation2
           desktop-file-utils appstream groff-base poppler-utils libcurl4-openssl-dev libhamlib-utils
-          xvfb xauth x11-utils locales)
+          xvfb xauth x11-utils locales ccache)
 
 install_missing() {
     local missing=()
@@ -26,10 +26,15 @@ install_missing() {
     "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=120 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Compiler output is cached (ccache) by paths relative to the checkout, so a second checkout or
+# a rebuild after a small change compiles only what changed.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
 build() {   # build <folder> [cmake options...]
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
 
@@ -58,6 +63,14 @@ fuzz() {
     done
 }
 
+# Runs a stage and prints how long it took.
+stage() {   # stage <name> <command...>
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -74,12 +87,12 @@ run)
     exec ../build/app/zenitrak
     ;;
 test)
-    install_missing
-    build build
-    (cd build && ctest --no-tests=error --output-on-failure -j"$(nproc)")
-    build build-asan -DZENITRAK_SANITIZE=ON -DZENITRAK_BENCHMARKS=OFF
-    (cd build-asan && ctest --no-tests=error --output-on-failure -j"$(nproc)")
-    fuzz
+    stage "installing" install_missing
+    stage "plain build" build build
+    stage "plain tests" bash -c 'cd build && ctest --no-tests=error --output-on-failure -j"$(nproc)"'
+    stage "sanitizer build" build build-asan -DZENITRAK_SANITIZE=ON -DZENITRAK_BENCHMARKS=OFF
+    stage "sanitizer tests" bash -c 'cd build-asan && ctest --no-tests=error --output-on-failure -j"$(nproc)"'
+    stage "fuzzing" fuzz
     ;;
 *)
     echo "usage: bash tools/dev.sh run|test" >&2
