@@ -36,6 +36,12 @@ LocalDateTime AddHours(const LocalDateTime& t, int hours)
     return AddDays(later, days);
 }
 
+std::int64_t SecondsSince1970(const LocalDateTime& ut)
+{
+    const std::int64_t days = DayNumber(ut.Year, ut.Month, ut.Day) - DayNumber(1970, 1, 1);
+    return ((days * 24 + ut.Hour) * 60 + ut.Minute) * 60 + ut.Second;
+}
+
 LocalDateTime SystemClock::UtcNow() const
 {
     const std::time_t now = seconds_ ? seconds_() : std::time(nullptr);

@@ -3,6 +3,7 @@
 // reads the system clock's UTC and turns it into the station's local reading with the station's
 // zone, so the machine's own time zone changes nothing; tests and the command-line predictor
 // set any instant as the station's local reading.
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <utility>
@@ -28,6 +29,8 @@ LocalDateTime AddDays(const LocalDateTime& t, int days);
 bool DaysWithinCalendar(const LocalDateTime& from, int days);
 // The reading `hours` later (or earlier when negative), across day, month and year ends.
 LocalDateTime AddHours(const LocalDateTime& t, int hours);
+// Seconds since 1970-01-01 00:00 UTC of a UT reading.
+std::int64_t SecondsSince1970(const LocalDateTime& ut);
 
 class Clock {
 public:

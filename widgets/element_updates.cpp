@@ -28,15 +28,7 @@ std::string Joined(const std::vector<std::string>& lines)
 // The tracker's clock in seconds since 1970 UTC: the sources' stamps go by it.
 std::int64_t SecondsNow(const orbit::OrbitalModel& model)
 {
-    const orbit::LocalDateTime ut = orbit::AddHours(model.Now(), -model.zoneSettings().Offset());
-    std::tm parts{};
-    parts.tm_year = ut.Year - 1900;
-    parts.tm_mon = ut.Month - 1;
-    parts.tm_mday = ut.Day;
-    parts.tm_hour = ut.Hour;
-    parts.tm_min = ut.Minute;
-    parts.tm_sec = ut.Second;
-    return static_cast<std::int64_t>(timegm(&parts));
+    return orbit::SecondsSince1970(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()));
 }
 
 }  // namespace

@@ -353,6 +353,14 @@ TEST(ResetClockTest, SetsTheInstantAndTheClockFromTheComputerClock)
     }
 }
 
+TEST(SecondsSince1970Test, CountsFromTheEpochAcrossLeapYears)
+{
+    EXPECT_EQ(SecondsSince1970({1970, 1, 1, 0, 0, 0}), 0);
+    EXPECT_EQ(SecondsSince1970({2025, 12, 13, 23, 51, 0}), 1765669860);
+    EXPECT_EQ(SecondsSince1970({2000, 2, 29, 12, 0, 1}), 951825601);
+    EXPECT_EQ(SecondsSince1970({1969, 12, 31, 23, 59, 59}), -1);
+}
+
 TEST(ResetClockTest, ReturnsToTheComputerClockAfterTheClockWasMoved)
 {
     ModelFixture f({2003, 6, 5, 10, 20, 0});

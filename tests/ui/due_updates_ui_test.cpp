@@ -37,14 +37,7 @@ std::size_t ToldUpdates(const ui_test::RecordingNotifier& notifier)
 // Seconds since 1970 of a UT reading.
 std::int64_t Seconds(const orbit::LocalDateTime& ut)
 {
-    std::tm parts{};
-    parts.tm_year = ut.Year - 1900;
-    parts.tm_mon = ut.Month - 1;
-    parts.tm_mday = ut.Day;
-    parts.tm_hour = ut.Hour;
-    parts.tm_min = ut.Minute;
-    parts.tm_sec = ut.Second;
-    return timegm(&parts);
+    return orbit::SecondsSince1970(ut);
 }
 
 // A tracker whose window state file has "Update when due" on, with one element source.
