@@ -36,11 +36,15 @@ std::optional<int> WholeSeconds(const std::string& text)
     return static_cast<int>(*value);
 }
 
+// The fewest digits that read back as the same number.
 std::string Shortest(double value)
 {
     const orbit::PlainNumbers plain;
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
+    char text[40];
+    for (int digits = 6; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (orbit::ReadPlainNumber(text) == value) break;
+    }
     return text;
 }
 

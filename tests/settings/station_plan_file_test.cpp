@@ -25,7 +25,7 @@ constexpr const char* kFile =
     "priority 38771 = 0.7\n"
     "minimum = 5\r\n"
     "aos elevation = 2.5\n"
-    "mask = 180:3, 0:5 ,90:10\n"
+    "mask = 180:3, 0:5 ,90:10, 123.4567891:7\n"
     "wait = 90\n"
     "lead = 30\n"
     "lag = 15\n";
@@ -43,7 +43,7 @@ TEST(StationPlanFile, ReadsEveryKey)
     EXPECT_EQ(p.MinimumOf("METOP-B", "38771"), 5);
     EXPECT_EQ(p.PriorityOf("NOAA 15", "25338"), kDefaultPriority);
     EXPECT_EQ(p.AosElevation, 2.5);
-    EXPECT_EQ(p.Mask, (std::vector<MaskPoint>{{0, 5}, {90, 10}, {180, 3}}));
+    EXPECT_EQ(p.Mask, (std::vector<MaskPoint>{{0, 5}, {90, 10}, {123.4567891, 7}, {180, 3}}));
     EXPECT_EQ(p.WaitSeconds, 90);
     EXPECT_EQ(p.LeadSeconds, 30);
     EXPECT_EQ(p.LagSeconds, 15);
