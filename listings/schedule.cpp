@@ -70,6 +70,8 @@ bool OnScanStep(UtMinute minute, int step)
     return (minute % kDay) % 60 % step == 0;
 }
 
+}  // namespace
+
 std::string JsonText(const std::string& text)
 {
     std::string out = "\"";
@@ -87,8 +89,6 @@ std::string JsonNumber(const std::string& text)
     const std::size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
     return text.substr(first);
 }
-
-}  // namespace
 
 UtMinute MinuteOf(std::int32_t dayNumber, int hour, int minute)
 {

@@ -35,6 +35,11 @@ std::string IsoTime(UtMinute minute);
 // "20251228T145000Z", the iCalendar form.
 std::string IcsTime(UtMinute minute);
 
+// A JSON string of the text shown plainly.
+std::string JsonText(const std::string& text);
+// A catalogue number as a JSON number when it is digits, else as a JSON string.
+std::string JsonNumber(const std::string& text);
+
 // Name, catalogue number, AOS, AOS azimuth, LOS, LOS azimuth, maximum elevation, its time,
 // direction; separated by tabs.
 std::string ScheduleTsvLine(const ScheduledPass& pass);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "listings/predict_lines.h"
+#include "orbit/plain_numbers.h"
 #include "orbit/time_zones.h"
 #include "settings/safe_file.h"
 #include "predict/predict_track.h"
@@ -71,6 +72,18 @@ const char* const kUsage =
     "                                    default 0). The times come from the same minute-by-minute\n"
     "                                    scan as the other commands and are to the minute (AOS and\n"
     "                                    LOS are the first and last minute above the horizon)\n"
+    "  plan [--days 1..14] [--format text|json|ics] [--priority NAME=P]... [--min-elevation DEG]\n"
+    "                                    the station's plan for one antenna (StationPlan.cfg\n"
+    "                                    beside the settings): every pass of the sets from now\n"
+    "                                    for N days (default 1), chosen or dropped with its reason\n"
+    "                                    (below minimum, below mask, overlaps NAME AOS), AOS and\n"
+    "                                    LOS against the horizon mask. text: a table; json: one\n"
+    "                                    object a line (name, catalog, aos, aos_azimuth, los,\n"
+    "                                    los_azimuth, max_elevation, priority, chosen, reason);\n"
+    "                                    ics: the chosen passes as schedule writes them.\n"
+    "                                    --priority (0..1, repeatable; NAME a name or catalogue\n"
+    "                                    number) and --min-elevation (every satellite's lowest\n"
+    "                                    highest elevation) replace the file's values for the run\n"
     "\n"
     "Fresh element sets from the network:\n"
     "  update [--source URL]... [--output FILE] [--force]\n"
@@ -185,13 +198,14 @@ std::string ErrorLine(const std::string& message)
 }
 
 const char* const kCommandNames =
-    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing, schedule, update, track or skyplot";
+    "passes, ephemeris, state, next, passlist, timelist, keplers, monthly, listing, schedule, plan, update, track or skyplot";
 
 const std::map<std::string, Command> kCommands = {
     {"passes", Command::Passes},     {"ephemeris", Command::Ephemeris}, {"state", Command::State},
     {"next", Command::Next},         {"passlist", Command::PassList},   {"timelist", Command::TimeList},
     {"keplers", Command::Keplers},   {"monthly", Command::Monthly},     {"listing", Command::Listing},
-    {"schedule", Command::Schedule}, {"track", Command::Track},         {"skyplot", Command::Skyplot}};
+    {"schedule", Command::Schedule}, {"plan", Command::Plan},           {"track", Command::Track},
+    {"skyplot", Command::Skyplot}};
 
 // A whole number from `low` to `high` written with digits only.
 bool ReadSmallNumber(const std::string& text, int low, int high, int& value)
@@ -224,7 +238,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
                                                   "--months",   "--passes",    "--date-format", "--output",
                                                   "--days",     "--pdf",       "--format",      "--min-elevation",
                                                   "--rotator",  "--rig",       "--threshold",   "--park",
-                                                  "--simulate-from", "--speed", "--svg", "--interval"};
+                                                  "--simulate-from", "--speed", "--svg", "--interval",
+                                                  "--priority"};
     static const std::set<std::string> kMonthlyOptions = {"--from", "--months", "--passes", "--ns", "--elevation",
                                                           "--date-format"};
     ParsedOptions result;
@@ -267,7 +282,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         }
         if (kValued.count(arg) == 0) return fail("unknown option " + arg + " (see --help)");
         if (i + 1 == args.size()) return fail("option " + arg + " needs a value");
-        if (arg != "--sat" && !given.insert(arg).second) return fail("option " + arg + " is given twice");
+        if (arg != "--sat" && arg != "--priority" && !given.insert(arg).second) return fail("option " + arg + " is given twice");
         const std::string& value = args[++i];
 
         if (arg == "--settings" || arg == "--elements") {
@@ -276,6 +291,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             if (arg == "--settings") o.SettingsNamed = true;
         } else if (arg == "--sat") {
             o.Names.push_back(value);
+        } else if (arg == "--priority") {
+            given.insert(arg);
+            const std::size_t eq = value.rfind('=');
+            const std::optional<double> priority =
+                eq == std::string::npos || eq == 0 || value.size() - eq > 33 ? std::nullopt
+                                                                             : orbit::ReadPlainNumber(value.substr(eq + 1));
+            if (!priority || *priority < 0 || *priority > 1)
+                return fail("--priority " + Quoted(value) + " is not NAME=P with a priority P from 0 to 1");
+            o.Priorities.emplace_back(value.substr(0, eq), *priority);
         } else if (arg == "--now") {
             o.Now = ParseSecondTime(value);
             if (!o.Now) return fail("--now " + Quoted(value) + " is not a local time YYYY-MM-DD hh:mm:ss of 1901 to 2099");
@@ -303,12 +327,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             if (!ReadSmallNumber(value, 1, 14, o.Days)) o.Days = -1;
             daysText = value;
         } else if (arg == "--format") {
-            if (value != "tsv" && value != "json" && value != "ics")
-                return fail("--format " + Quoted(value) + " is not tsv, json or ics");
+            if (value != "tsv" && value != "text" && value != "json" && value != "ics")
+                return fail("--format " + Quoted(value) + " is not tsv, text, json or ics");
             o.Format = value;
         } else if (arg == "--min-elevation") {
             if (value.size() > 2 || !ReadSmallNumber(value, 0, 90, o.MinElevation))
                 return fail("--min-elevation " + Quoted(value) + " is not a whole number of degrees 0 to 90");
+            o.MinElevationGiven = true;
         } else if (arg == "--output" || arg == "--pdf") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
@@ -340,14 +365,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.Action == Command::State && !given.count("--at")) return fail("the command state needs --at \"YYYY-MM-DD hh:mm\"");
     if (o.Action == Command::Listing && given.count("--days") && o.Days != 7 && o.Days != 14)
         return fail("--days " + Quoted(daysText) + " is not 7 or 14");
-    if (o.Action == Command::Schedule) {
+    const bool scheduled = o.Action == Command::Schedule || o.Action == Command::Plan;
+    if (scheduled) {
         if (given.count("--days") && o.Days < 1) return fail("--days " + Quoted(daysText) + " is not 1 to 14");
         if (!given.count("--days")) o.Days = 1;
     }
+    if (o.Action == Command::Plan && !given.count("--format")) o.Format = "text";
+    if (given.count("--format") && (o.Action == Command::Plan ? o.Format == "tsv" : o.Format == "text"))
+        return fail("--format " + Quoted(o.Format) + " is not " +
+                    (o.Action == Command::Plan ? "text, json or ics" : "tsv, json or ics"));
     for (const char* option : {"--format", "--min-elevation"})
-        if (given.count(option) && o.Action != Command::Schedule)
+        if (given.count(option) && !scheduled)
             return fail(std::string("option ") + option + " does not belong to the command " + command);
-    if (given.count("--days") && o.Action != Command::Listing && o.Action != Command::Schedule)
+    if (given.count("--priority") && o.Action != Command::Plan)
+        return fail("option --priority does not belong to the command " + command);
+    if (given.count("--days") && o.Action != Command::Listing && !scheduled)
         return fail("option --days does not belong to the command " + command);
     const bool printable = o.Action == Command::Listing || o.Action == Command::PassList ||
                            o.Action == Command::TimeList || o.Action == Command::Keplers ||

@@ -3,6 +3,7 @@
 // opened.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orbit/clock.h"
@@ -11,7 +12,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Track, Skyplot };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot };
 
 struct Options {
     bool Help = false;
@@ -42,8 +43,11 @@ struct Options {
     int Days = 0;                              // listing: 7 or 14
     std::string PdfPath;                       // listing: the printed form as a PDF file; "-" = standard output
     // schedule: --days 1..14 (Days, 1 when not given), the format and the lowest maximum elevation.
-    std::string Format = "tsv";                // tsv, json or ics
+    std::string Format = "tsv";                // tsv, json or ics; plan: text (its default), json or ics
     int MinElevation = 0;                      // whole degrees 0..90
+    bool MinElevationGiven = false;            // plan: --min-elevation sets every satellite's minimum
+    // plan: --priority NAME=P, in the order given; over what StationPlan.cfg says of NAME.
+    std::vector<std::pair<std::string, double>> Priorities;
 
     // track and skyplot (tools/predict_track.h): the daemons, the pointing threshold, the park
     // position, the simulated clock and the plot's file.

@@ -23,6 +23,7 @@
 #include "predict/predict_lists.h"
 #include "predict/predict_printed.h"
 #include "predict/predict_listing.h"
+#include "predict/predict_plan.h"
 #include "predict/predict_schedule.h"
 #include "predict/predict_options.h"
 #include "predict/predict_old_sets.h"
@@ -233,8 +234,9 @@ int Run(predict::Options& o)
         return std::fflush(stdout) != 0 ? OutputFailed() : 0;
     }
 
-    if (o.Action == predict::Command::Schedule) {
-        const int status = predict::RunSchedule(model, o, slots);
+    if (o.Action == predict::Command::Schedule || o.Action == predict::Command::Plan) {
+        const int status = o.Action == predict::Command::Plan ? predict::RunPlan(model, o, slots)
+                                                               : predict::RunSchedule(model, o, slots);
         if (std::fflush(stdout) != 0) return OutputFailed();
         return status;
     }

@@ -1,0 +1,15 @@
+#pragma once
+// zenitrak-predict plan: the station's plan of the coming days, which passes a station with one
+// antenna records and why the others are dropped.
+#include <vector>
+
+#include "orbit/orbital_model.h"
+#include "predict/predict_options.h"
+
+namespace predict {
+
+// Prints the plan of the usable sets in `slots` by StationPlan.cfg beside the settings file
+// (what it cannot use is told on stderr) with the options' overrides; the exit status.
+int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots);
+
+}  // namespace predict
