@@ -38,7 +38,7 @@ build() {   # build <folder> [cmake options...]
     cmake --build "$dir" -j"$(nproc)"
 }
 
-fuzz_targets=(element_file station_settings window_state omm_readers list_builders pass_commands predict_options)
+fuzz_targets=(element_file station_settings window_state omm_readers list_builders pass_commands predict_options station_plan)
 fuzz_seconds=20
 
 # Builds the libFuzzer targets with clang and runs each on a fresh copy of its seed corpus
