@@ -58,19 +58,22 @@ public:
     std::deque<std::function<void()>> waiting;
 };
 
-// Every command and event in the order the session tells them.
+// Every command and event in the order the session tells them, with the time of the update
+// they belong to.
 class Log final : public SessionEvents {
 public:
     void CommandSent(orbit::UtSecond when, Device device, const std::string& command) override
     {
+        update = when;
         lines.push_back(std::to_string(when) + (device == Device::Rotator ? " rotator " : " rig ") + command);
     }
-    void PassBegun(const orbit::PassSpan& span) override { lines.push_back(std::to_string(span.Aos) + " AOS"); }
-    void PassEnded(const orbit::PassSpan& span) override { lines.push_back(std::to_string(span.Los) + " LOS"); }
+    void PassBegun(const orbit::PassSpan&) override { lines.push_back(std::to_string(update) + " AOS"); }
+    void PassEnded(const orbit::PassSpan&) override { lines.push_back(std::to_string(update) + " LOS"); }
     void DeviceFailed(Device, const std::string& reason, bool turnedOff) override
     {
         failures.push_back(reason + (turnedOff ? " (off)" : ""));
     }
+    orbit::UtSecond update{};
     std::vector<std::string> lines;
     std::vector<std::string> failures;
 };
@@ -126,13 +129,17 @@ TEST_F(SessionFixture, ReadsTheRotatorBeforePointingItTunesAndParksAtLos)
     for (const auto& [when, lines] : byUpdate) {
         const bool atLos = when == span.Los;
         std::size_t i = 0;
-        if (!atLos) ASSERT_EQ(lines.at(i++), "rotator p") << when;
+        if (!atLos) {
+            ASSERT_EQ(lines.at(i++), "rotator p") << when;
+        }
         if (lines.at(i) == "AOS") {
             EXPECT_GE(when, span.Aos);
             ++i;
         }
         ASSERT_EQ(lines.at(i++).substr(0, 6), "rig F ") << when;
-        if (atLos) ASSERT_EQ(lines.at(i++), "LOS");
+        if (atLos) {
+            ASSERT_EQ(lines.at(i++), "LOS");
+        }
         if (i < lines.size()) {
             EXPECT_EQ(lines.at(i++).substr(0, 10), "rotator P ") << when;
             ++pointed;
