@@ -105,6 +105,22 @@ ListOutput ListController::m_1_Click(int index)
     model_.PassesOfDay(model_.SelectedSlot(), ListDate(state_.ListDay));
     orbit::DayPassTable& table = model_.dayPassTable();
     listings::PassBlock block = listings::BuildPassBlock(table, model_.SelectedSet().Name, Context());
+    // Each pass line's pass, in UT minutes since day 0: the table's minutes are of the list's day
+    // in the lists' time.
+    const orbit::LocalDateTime date = ListDate(state_.ListDay);
+    const std::int64_t dayStart = std::int64_t{orbit::DayNumber(date.Year, date.Month, date.Day)} * 1440 +
+                                  60 * model_.zoneSettings().DisplayToUt();
+    for (const int pass : block.Passes) {
+        const auto i = static_cast<std::size_t>(pass);
+        if (pass < 1 || table.AosMinute[i] == orbit::kNoTime || table.LosMinute[i] == orbit::kNoTime) {
+            out.Passes.emplace_back();
+            continue;
+        }
+        const std::int64_t aos = dayStart + table.AosMinute[i];
+        std::int64_t los = dayStart + table.LosMinute[i];
+        if (los < aos) los += 1440;   // under way at midnight
+        out.Passes.push_back(ListedPass{model_.SelectedSlot(), aos, los});
+    }
     // The pass count becomes the number of passes listed, as the lists have always left it.
     table.SetListedCount(block.Listed);
     out.Show = true;

@@ -4,6 +4,7 @@
 // and what Print prints. Each method is one command of the window and returns what to show.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,23 @@ enum class EphemerisDayChoice { FromTimeBarHour = 0, Today = 1, Yesterday = 2, T
 inline constexpr int kPassListLeftTwips = 3840;
 inline constexpr int kPassListWidthTwips = 4224;
 
+// A pass a list line shows: the set's slot, its first and last in-pass minutes (UT minutes
+// since day 0).
+struct ListedPass {
+    int Slot{};
+    std::int64_t AosMinute{};
+    std::int64_t LosMinute{};
+};
+
 // What a pass-list command shows in its list window.
 struct ListOutput {
     bool Refused = false;   // the refusal message was given
     bool Clear = false;     // empty the list, even when it is not shown
     bool Show = false;      // show the list with Lines, HeightTwips high
     std::vector<std::string> Lines;
+    // Beside Lines, the pass each line shows (nothing for the other lines); the selected
+    // satellite's list only.
+    std::vector<std::optional<ListedPass>> Passes;
     int HeightTwips = 0;
 };
 

@@ -75,8 +75,11 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
                               listings::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
                               listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
                               listings::RightAlign(Duration(table, i), 8));
+        block.Passes.resize(block.Lines.size() - 1, 0);
+        block.Passes.push_back(pass);
         ++block.Listed;
     }
+    block.Passes.resize(block.Lines.size(), 0);
     return block;
 }
 

@@ -26,6 +26,7 @@ bool PassListed(const orbit::DayPassTable& table, int pass, int minimumElevation
 // lines, which the lists store back into the table's PassCount.
 struct PassBlock {
     std::vector<std::string> Lines;
+    std::vector<int> Passes;   // beside Lines: the table's pass a line lists, 0 for the other lines
     int Listed = 0;
 };
 PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& name, const ListContext& context);

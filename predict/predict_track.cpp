@@ -15,7 +15,7 @@
 #include "orbit/sky_position.h"
 #include "settings/safe_file.h"
 #include "station_control/hamlib_link.h"
-#include "station_control/pass_follower.h"
+#include "station_control/station_session.h"
 #include "orbit/plain_numbers.h"
 #include "predict/predict_messages.h"
 
@@ -76,29 +76,30 @@ std::optional<listings::ScheduledPass> NextPass(orbit::OrbitalModel& model, int 
     return passes.front();
 }
 
-// One device driven by the track command: its connection, its errors in a row, its name.
-struct Device {
-    std::string Name;       // "rotator" or "rig"
-    std::string Caption;    // "Rotator" or "Radio"
-    std::string Address;
-    std::unique_ptr<station_control::HamlibLink> Link;
-    station_control::DeviceHealth Health;
+// What the track command prints of its session: each command sent but the rotator's readings
+// on stdout, with the AOS and LOS; the devices' errors on stderr.
+class PrintedSession final : public station_control::SessionEvents {
+public:
+    PrintedSession(std::string name, const Options& o) : name_(std::move(name)), o_(o) {}
 
-    bool Usable() const { return Link && !Health.Off(); }
-    // Sends one command; told on stderr when it fails.
-    std::optional<station_control::Reply> Send(const std::string& command, orbit::UtSecond when, bool print)
+    void CommandSent(orbit::UtSecond when, station_control::Device device, const std::string& command) override
     {
-        if (!Usable()) return std::nullopt;
-        if (print) PrintLine(listings::TrackCommandLine(when, Name, command));
-        const station_control::Reply reply = Link->Exchange(command);
-        if (reply.Ok) {
-            Health.Succeeded();
-            return reply;
-        }
-        Note(listings::DeviceProblemText(Caption, Address, reply.Error));
-        if (Health.Failed()) Note(listings::DeviceOffText(Caption));
-        return std::nullopt;
+        if (command == station_control::kPositionQuery) return;
+        PrintLine(listings::TrackCommandLine(when, device == station_control::Device::Rotator ? "rotator" : "rig", command));
     }
+    void PassBegun(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Aos, "AOS", name_)); }
+    void PassEnded(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Los, "LOS", name_)); }
+    void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override
+    {
+        const bool rotator = device == station_control::Device::Rotator;
+        const std::string caption = rotator ? "Rotator" : "Radio";
+        Note(listings::DeviceProblemText(caption, rotator ? o_.Rotator : o_.Rig, reason));
+        if (turnedOff) Note(listings::DeviceOffText(caption));
+    }
+
+private:
+    std::string name_;
+    const Options& o_;
 };
 
 }  // namespace
@@ -146,7 +147,8 @@ std::string CheckStationOptions(const Options& o, const std::set<std::string>& g
         if (given.count(option) && o.Action != Command::Track)
             return std::string("option ") + option + " does not belong to the command " + command;
     if (given.count("--svg") && o.Action != Command::Skyplot) return "option --svg does not belong to the command " + command;
-    if (given.count("--speed") && !given.count("--simulate-from")) return "option --speed needs --simulate-from";
+    if (given.count("--speed") && !given.count("--simulate-from") && !given.count("--now"))
+        return "option --speed needs --simulate-from or --now";
     if (o.Action == Command::Track && o.Rotator.empty() && o.Rig.empty())
         return "the command track needs --rotator HOST:PORT or --rig HOST:PORT";
     if (o.Action == Command::Skyplot && o.SvgPath.empty()) return "the command skyplot needs --svg FILE";
@@ -171,22 +173,14 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     const std::int64_t downlink = o.Rig.empty() ? 0 : o.Downlinks.For(name).value_or(0);
     if (!o.Rig.empty() && downlink == 0) return Fail(listings::NoDownlinkText(name));
 
-    // The clock: the computer's, or a simulated one from --simulate-from running --speed times faster.
-    orbit::SystemClock systemClock;
-    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : systemClock.Now(model.zoneSettings().Offset()));
-    const double speed = o.SimulateFrom ? o.Speed : 1.0;
+    // The clock: the predictor's own (the computer's, or the instant of --now), or --simulate-from;
+    // it runs from there --speed times faster than real time.
+    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : model.Now());
+    const double speed = o.Speed;
     const auto realStart = std::chrono::steady_clock::now();
 
-    // The first pass whose LOS, to the second, is still to come.
-    std::optional<orbit::PassSpan> next;
-    for (const listings::ScheduledPass& pass : listings::FindPasses(model, *slot, start / 60, start / 60 + 2 * 1440)) {
-        next = orbit::RefinePass(model, pass.Aos, pass.Los);
-        if (next->Los > start) break;
-        next.reset();
-    }
-    if (!next) return Fail(listings::NoPassText(name));
-    const orbit::PassSpan span = *next;
-    const station_control::RotatorAzimuths azimuths(station_control::PassAhead(model, span, start));
+    const std::optional<station_control::FollowedPass> pass = station_control::NextFollowedPass(model, *slot, start);
+    if (!pass) return Fail(listings::NoPassText(name));
 
     station_control::FollowSettings follow;
     follow.Rotator = !o.Rotator.empty();
@@ -194,40 +188,23 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     follow.ThresholdDegrees = o.Threshold;
     follow.IntervalSeconds = o.Interval;
     follow.Park = {o.ParkAzimuth, o.ParkElevation};
-    follow.DownlinkHz = downlink;
-    station_control::PassFollower follower(follow, span, azimuths);
+    std::unique_ptr<station_control::HamlibLink> rotator, rig;
+    if (follow.Rotator) rotator = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rotator));
+    if (follow.Rig) rig = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rig));
+    PrintedSession printed(name, o);
+    station_control::StationSession session(follow, rotator.get(), rig.get(), printed);
+    session.Follow(model, *pass, start, downlink);
 
-    Device rotator{"rotator", "Rotator", o.Rotator, nullptr, {}};
-    Device rig{"rig", "Radio", o.Rig, nullptr, {}};
-    if (follow.Rotator) rotator.Link = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rotator));
-    if (follow.Rig) rig.Link = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rig));
-
-    bool aosTold = false;
-    for (std::optional<orbit::UtSecond> at = start; at; at = follower.NextUpdate(*at)) {
+    for (std::optional<orbit::UtSecond> at = start; at && !session.AllOff(); at = session.NextUpdate()) {
         const orbit::UtSecond t = *at;
         std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(static_cast<double>(t - start) / speed)));
-        const orbit::SkyPosition place = orbit::ObserveAt(model, t);
-        std::optional<station_control::Pointing> readback;
-        const bool active = t >= span.Aos - follow.PrePositionSeconds && t < span.Los;
-        if (active && rotator.Usable()) {
-            if (const auto reply = rotator.Send(station_control::kPositionQuery, t, false))
-                readback = station_control::Pointing{reply->Azimuth, reply->Elevation};
-        }
-        const station_control::Step step = follower.Update(t, place, readback);
-        if (step.phase == station_control::Phase::Tracking && !aosTold) {
-            PrintLine(listings::TrackEventLine(span.Aos, "AOS", name));
-            aosTold = true;
-        }
-        if (step.TuneHz) rig.Send(station_control::FrequencyCommand(*step.TuneHz), t, true);
-        if (step.phase == station_control::Phase::Parked) PrintLine(listings::TrackEventLine(span.Los, "LOS", name));
-        if (step.Point) rotator.Send(station_control::PointCommand(step.Point->Azimuth, step.Point->Elevation), t, true);
-        if ((!follow.Rotator || rotator.Health.Off()) && (!follow.Rig || rig.Health.Off())) break;
+        session.Update(model, t);
     }
-    if (rotator.Link) rotator.Link->Close();
-    if (rig.Link) rig.Link->Close();
+    if (rotator) rotator->Close();
+    if (rig) rig->Close();
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
-    return rotator.Health.Off() || rig.Health.Off() ? kBadUse : 0;
+    return session.Off(station_control::Device::Rotator) || session.Off(station_control::Device::Rig) ? kBadUse : 0;
 }
 
 int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)

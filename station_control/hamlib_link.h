@@ -7,21 +7,25 @@
 
 #include "settings/station_control_files.h"
 #include "station_control/hamlib_protocol.h"
+#include "station_control/transport.h"
 
 namespace station_control {
 
-class HamlibLink {
+class HamlibLink final : public Transport {
 public:
     explicit HamlibLink(settings::Endpoint endpoint, int timeoutMs = 2000) : endpoint_(std::move(endpoint)), timeoutMs_(timeoutMs) {}
-    ~HamlibLink();
+    ~HamlibLink() override;
     HamlibLink(const HamlibLink&) = delete;
     HamlibLink& operator=(const HamlibLink&) = delete;
 
     // Sends one command and waits for its reply, connecting first when not connected. A failed
     // exchange closes the connection, so the next one connects again.
     Reply Exchange(const std::string& command);
+    // The exchange as a transport: the reply is handed over before Send returns.
+    void Send(const std::string& command, ReplyHandler replied) override { replied(Exchange(command)); }
+    bool Busy() const override { return false; }
     // Sends "q" (without waiting for more than a moment) and closes.
-    void Close();
+    void Close() override;
     bool Connected() const { return socket_ >= 0; }
     const settings::Endpoint& endpoint() const { return endpoint_; }
 

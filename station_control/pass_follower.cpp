@@ -112,6 +112,13 @@ Step PassFollower::Update(orbit::UtSecond now, const orbit::SkyPosition& place, 
     return step;
 }
 
+Phase PassFollower::PhaseAt(orbit::UtSecond now) const
+{
+    if (parked_ || now >= span_.Los) return Phase::Parked;
+    if (now < span_.Aos - settings_.PrePositionSeconds) return Phase::Waiting;
+    return now < span_.Aos ? Phase::PrePositioning : Phase::Tracking;
+}
+
 std::optional<orbit::UtSecond> PassFollower::NextUpdate(orbit::UtSecond now) const
 {
     if (parked_) return std::nullopt;

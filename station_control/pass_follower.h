@@ -87,6 +87,8 @@ public:
 
     // The commands at `now`, from the satellite's place then and what the rotator last read.
     Step Update(orbit::UtSecond now, const orbit::SkyPosition& place, const std::optional<Pointing>& readback);
+    // The phase of an update at `now`, as Update gives it.
+    Phase PhaseAt(orbit::UtSecond now) const;
     // When the next update is due after one at `now`: an interval later, but never past the
     // start of the pre-positioning nor past LOS. Nothing once parked.
     std::optional<orbit::UtSecond> NextUpdate(orbit::UtSecond now) const;

@@ -12,7 +12,7 @@ HamlibSocket::HamlibSocket(QObject* parent) : QObject(parent)
 {
     connect(&socket_, &QTcpSocket::connected, this, &HamlibSocket::WritePending);
     connect(&socket_, &QTcpSocket::readyRead, this, &HamlibSocket::ReadReplies);
-    connect(&socket_, &QTcpSocket::errorOccurred, this, [this] { Fail(socket_.errorString()); });
+    connect(&socket_, &QTcpSocket::errorOccurred, this, [this] { Fail(socket_.errorString().toStdString()); });
 }
 
 void HamlibSocket::SetEndpoint(const settings::Endpoint& endpoint)
@@ -21,9 +21,9 @@ void HamlibSocket::SetEndpoint(const settings::Endpoint& endpoint)
     endpoint_ = endpoint;
 }
 
-void HamlibSocket::Send(const std::string& command)
+void HamlibSocket::Send(const std::string& command, ReplyHandler replied)
 {
-    pending_.push_back(command);
+    pending_.push_back({command, std::move(replied)});
     if (socket_.state() == QAbstractSocket::UnconnectedState) {
         waitingSince_.start();
         socket_.connectToHost(QString::fromStdString(endpoint_.Host), static_cast<quint16>(endpoint_.Port));
@@ -35,10 +35,10 @@ void HamlibSocket::Send(const std::string& command)
 void HamlibSocket::WritePending()
 {
     while (!pending_.empty()) {
-        const std::string line = pending_.front() + "\n";
+        const std::string line = pending_.front().Line + "\n";
         socket_.write(line.data(), static_cast<qint64>(line.size()));
         if (expected_.empty()) waitingSince_.start();
-        expected_.push_back(pending_.front());
+        expected_.push_back(std::move(pending_.front()));
         pending_.pop_front();
     }
 }
@@ -48,34 +48,39 @@ void HamlibSocket::ReadReplies()
     const QByteArray bytes = socket_.readAll();
     reader_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     while (!expected_.empty()) {
-        const std::string command = expected_.front();
-        const std::optional<station_control::Reply> reply = reader_.Take(station_control::ReplyKindOf(command));
+        const std::optional<station_control::Reply> reply = reader_.Take(station_control::ReplyKindOf(expected_.front().Line));
         if (!reply) break;
-        expected_.pop_front();
-        waitingSince_.start();
         if (!reply->Ok) {
-            Fail(QString::fromStdString(reply->Error));
+            Fail(reply->Error);
             return;
         }
-        emit replied(QString::fromStdString(command), *reply);
+        Command answered = std::move(expected_.front());
+        expected_.pop_front();
+        waitingSince_.start();
+        // The handler may send the next command, or close.
+        if (answered.Replied) answered.Replied(*reply);
     }
 }
 
 void HamlibSocket::CheckTimeout()
 {
-    if ((!pending_.empty() || !expected_.empty()) && waitingSince_.isValid() &&
-        waitingSince_.elapsed() > kReplyTimeoutMs)
-        Fail(QStringLiteral("no reply in time"));
+    if (Busy() && waitingSince_.isValid() && waitingSince_.elapsed() > kReplyTimeoutMs) Fail("no reply in time");
 }
 
-void HamlibSocket::Fail(const QString& reason)
+void HamlibSocket::Fail(const std::string& reason)
 {
-    const bool told = pending_.empty() && expected_.empty() && socket_.state() == QAbstractSocket::UnconnectedState;
+    std::optional<Command> first;
+    if (!expected_.empty()) first = std::move(expected_.front());
+    else if (!pending_.empty()) first = std::move(pending_.front());
     pending_.clear();
     expected_.clear();
     reader_.Clear();
     socket_.abort();
-    if (!told) emit failed(reason);
+    if (first && first->Replied) {
+        station_control::Reply failed;
+        failed.Error = reason;
+        first->Replied(failed);
+    }
 }
 
 void HamlibSocket::Close()

@@ -97,7 +97,7 @@ void ListCommands::m_1_Click(int index)
     const display::ListOutput out = controller_.m_1_Click(index);
     if (out.Show) {
         RestorePassListPlace();
-        panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+        panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips, out.Passes);
     }
     ShowPrintItem();
 }

@@ -117,7 +117,7 @@ Display::Display(const orbit::Clock& clock, std::string startupFolder, settings:
     ConnectTimeBarAndButtons();
     controller_.setPanelCloser([this] { ClosePanels(); });
     listCommands_ = new ListCommands(*this, listController_, tracker_, *map_, *panels_, *menus_, *timeBar_);
-    stationControl_->FollowPassList(*panels_->passList(), listController_);
+    stationControl_->FollowPassList(*panels_->passList());
 }
 
 Display::~Display() = default;

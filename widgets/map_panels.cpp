@@ -169,9 +169,17 @@ void MapPanels::ShowRemovalList(const std::vector<std::string>& names)
     removal_->raise();
 }
 
-void MapPanels::ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips)
+void MapPanels::ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips,
+                              const std::vector<std::optional<display::ListedPass>>& passes)
 {
     ShowLines(list, lines);
+    for (std::size_t i = 0; i < passes.size() && i < lines.size(); ++i) {
+        if (!passes[i]) continue;
+        QListWidgetItem* item = list->item(static_cast<int>(i));
+        item->setData(kPassSlotRole, passes[i]->Slot);
+        item->setData(kPassAosRole, static_cast<qlonglong>(passes[i]->AosMinute));
+        item->setData(kPassLosRole, static_cast<qlonglong>(passes[i]->LosMinute));
+    }
     // A list taller than the room under its top edge stops at the map's lower edge and scrolls.
     const int room = std::max(0, map_.height() - list->y());
     list->resize(list->width(), std::min(heightTwips / kTwipsPerPixel, room));

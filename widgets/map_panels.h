@@ -3,8 +3,13 @@
 // panel of the printed listings, the pass lists, the elements panel and the day's ephemeris.
 // One owner makes them in their places, shows and hides them; the commands that fill them hold
 // this owner.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <Qt>
+
+#include "display/list_controller.h"
 
 class QFrame;
 class QListWidget;
@@ -34,8 +39,15 @@ public:
     void HideInstallList();
     // The removal list with the buttons' names, one row each.
     void ShowRemovalList(const std::vector<std::string>& names);
-    // A list over the map with its lines, `heightTwips` high but no lower than the map's lower edge.
-    void ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips);
+    // Where a line of a pass list keeps the pass it lists: the set's slot, its AOS and LOS (UT
+    // minutes since day 0). Lines without a pass keep none.
+    static constexpr int kPassSlotRole = Qt::UserRole;
+    static constexpr int kPassAosRole = Qt::UserRole + 1;
+    static constexpr int kPassLosRole = Qt::UserRole + 2;
+    // A list over the map with its lines, `heightTwips` high but no lower than the map's lower
+    // edge; `passes`, beside the lines, the passes they list.
+    void ShowPassLines(QListWidget* list, const std::vector<std::string>& lines, int heightTwips,
+                       const std::vector<std::optional<display::ListedPass>>& passes = {});
     // The monthly list's screen compile: the pass list emptied at its place (twips from the
     // map's left edge; the top stays), its lines added later with AddMonthlyLine.
     void ShowMonthlyList(int leftTwips, int widthTwips, int heightTwips);

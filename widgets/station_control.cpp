@@ -14,6 +14,7 @@
 #include "listings/station_control_lines.h"
 #include "station_control/hamlib_protocol.h"
 #include "widgets/hamlib_socket.h"
+#include "widgets/map_panels.h"
 #include "widgets/sky_plot_view.h"
 #include "widgets/station_control_dialog.h"
 
@@ -60,23 +61,13 @@ StationControl::StationControl(display::Tracker& tracker, QWidget* mapView, QObj
 
     rotator_ = new HamlibSocket(this);
     rig_ = new HamlibSocket(this);
-    connect(rotator_, &HamlibSocket::replied, this, [this](const QString& command, const station_control::Reply& reply) {
-        rotatorHealth_.Succeeded();
-        if (command == QLatin1String(station_control::kPositionQuery))
-            readback_ = station_control::Pointing{reply.Azimuth, reply.Elevation};
-    });
-    connect(rig_, &HamlibSocket::replied, this, [this] { rigHealth_.Succeeded(); });
-    connect(rotator_, &HamlibSocket::failed, this, [this](const QString& reason) { DeviceFailed(true, reason); });
-    connect(rig_, &HamlibSocket::failed, this, [this](const QString& reason) { DeviceFailed(false, reason); });
     skyPlot_ = new SkyPlotView(mapView_);
     ApplySettings();
 }
 
 StationControl::~StationControl()
 {
-    // The window's shared state may be gone already: nothing the sockets say reaches it now.
-    rotator_->disconnect(this);
-    rig_->disconnect(this);
+    // The window's shared state may be gone already: closing drops every reply still to come.
     rotator_->Close();
     rig_->Close();
 }
@@ -115,12 +106,15 @@ void StationControl::AddTrackingColumns(QGridLayout& grid, int firstColumn)
     SetStatus(downlinksProblem_);
 }
 
-bool StationControl::SetUpCopy(int slot)
+station_control::SingleSetModel* StationControl::SetModel(std::unique_ptr<station_control::SingleSetModel>& cache, int slot)
 {
-    if (!orbit::SetTable::ValidSlot(slot) || slot > tracker_.model.setTable().Count) return false;
-    copy_ = std::make_unique<orbit::OrbitalModel>(tracker_.model);
-    copy_->Select(slot);
-    return copy_->SetUpSatellite(slot) && copy_->SetUpSucceeded();
+    const orbit::OrbitalModel& model = tracker_.model;
+    if (!orbit::SetTable::ValidSlot(slot) || slot < 1 || slot > model.setTable().Count) return nullptr;
+    if (!cache || !cache->Matches(model, slot)) {
+        cache = std::make_unique<station_control::SingleSetModel>(model, slot, settings::StationValuesFrom(tracker_.settings()));
+        if (&cache == &selected_) ++selectedMade_;
+    }
+    return cache->Usable() ? cache.get() : nullptr;
 }
 
 orbit::UtSecond StationControl::TimeBarSecond() const
@@ -142,17 +136,16 @@ void StationControl::Tick()
 void StationControl::ShowDoppler()
 {
     if (!rangeRate_) return;
-    const int slot = tracker_.model.SelectedSlot();
-    if (!SetUpCopy(slot)) {
+    station_control::SingleSetModel* selected = SetModel(selected_, tracker_.model.SelectedSlot());
+    if (!selected) {
         SetText(rangeRate_, listings::RangeRateText(NAN), "Range rate");
         SetText(downlink_, listings::DownlinkText(0, NAN), "Downlink heard");
         return;
     }
-    const orbit::SkyPosition place = orbit::ObserveAt(*copy_, TimeBarSecond());
+    const orbit::SkyPosition place = orbit::ObserveAt(selected->model(), TimeBarSecond());
     const double rate = place.Usable ? place.RangeRate : NAN;
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
-    SetText(downlink_, listings::DownlinkText(downlinks_.For(copy_->setTable()[slot].Name).value_or(0), rate),
-            "Downlink heard");
+    SetText(downlink_, listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate), "Downlink heard");
 }
 
 void StationControl::SetStatus(const std::string& text)
@@ -165,94 +158,85 @@ void StationControl::SetStatus(const std::string& text)
     status_->raise();
 }
 
-void StationControl::DeviceFailed(bool rotator, const QString& reason)
+void StationControl::DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff)
 {
-    station_control::DeviceHealth& health = rotator ? rotatorHealth_ : rigHealth_;
+    const bool rotator = device == station_control::Device::Rotator;
     const std::string caption = rotator ? "Rotator" : "Radio";
-    const std::string address = rotator ? settings_.Rotator : settings_.Rig;
-    if (health.Failed()) {
+    if (turnedOff) {
         SetStatus(listings::DeviceOffText(caption));
         tracker_.notifier.Information(kTitle, listings::DeviceOffText(caption));
-        (rotator ? rotator_ : rig_)->Close();
-    } else if (!health.Off()) {
-        SetStatus(listings::DeviceProblemText(caption, address, reason.toStdString()));
+    } else {
+        SetStatus(listings::DeviceProblemText(caption, rotator ? settings_.Rotator : settings_.Rig, reason));
     }
-    if (rotator) readback_.reset();
 }
 
 void StationControl::ApplySettings()
 {
+    // Closing drops the commands still waiting, so no reply reaches the session made next.
     rotator_->Close();
     rig_->Close();
-    if (const auto e = settings::ParseEndpoint(settings_.Rotator)) rotator_->SetEndpoint(*e);
-    if (const auto e = settings::ParseEndpoint(settings_.Rig)) rig_->SetEndpoint(*e);
-    rotatorHealth_.Reset();
-    rigHealth_.Reset();
-    follower_.reset();
-    readback_.reset();
-    nextUpdate_ = 0;
+    const std::optional<settings::Endpoint> rotator = settings::ParseEndpoint(settings_.Rotator);
+    const std::optional<settings::Endpoint> rig = settings::ParseEndpoint(settings_.Rig);
+    if (rotator) rotator_->SetEndpoint(*rotator);
+    if (rig) rig_->SetEndpoint(*rig);
+    station_control::FollowSettings follow;
+    follow.Rotator = rotator.has_value();
+    follow.Rig = rig.has_value();
+    follow.ThresholdDegrees = settings_.ThresholdDegrees;
+    follow.IntervalSeconds = settings_.IntervalSeconds;
+    follow.Park = {settings_.ParkAzimuth, settings_.ParkElevation};
+    station_control::SessionEvents& told = *this;
+    session_ = std::make_unique<station_control::StationSession>(follow, rotator_, rig_, told);
+    followedMade_ = -1;
     SetStatus(downlinksProblem_);
 }
 
-void StationControl::Plan(int slot, orbit::UtSecond now)
+void StationControl::Plan(station_control::SingleSetModel& followed, orbit::UtSecond now)
 {
-    follower_.reset();
-    followedSlot_ = slot;
-    if (!SetUpCopy(slot)) return;
-    followedName_ = copy_->setTable()[slot].Name;
-    for (const listings::ScheduledPass& pass : listings::FindPasses(*copy_, slot, now / 60, now / 60 + 2 * 1440)) {
-        const orbit::PassSpan span = orbit::RefinePass(*copy_, pass.Aos, pass.Los);
-        if (span.Los <= now) continue;
-        station_control::FollowSettings follow;
-        follow.Rotator = settings::ParseEndpoint(settings_.Rotator).has_value() && !rotatorHealth_.Off();
-        follow.Rig = settings::ParseEndpoint(settings_.Rig).has_value() && !rigHealth_.Off();
-        follow.ThresholdDegrees = settings_.ThresholdDegrees;
-        follow.IntervalSeconds = settings_.IntervalSeconds;
-        follow.Park = {settings_.ParkAzimuth, settings_.ParkElevation};
-        follow.DownlinkHz = downlinks_.For(followedName_).value_or(0);
-        follower_.emplace(follow, span, station_control::RotatorAzimuths(station_control::PassAhead(*copy_, span, now)));
-        followedAos_ = TimeOfMinute(*copy_, pass.Aos);
-        nextUpdate_ = now;
+    session_->Stop();
+    followedMade_ = selectedMade_;
+    const std::optional<station_control::FollowedPass> pass =
+        station_control::NextFollowedPass(followed.model(), station_control::SingleSetModel::kSlot, now);
+    if (!pass) {
+        SetStatus(listings::NoPassText(followed.name()));
         return;
     }
-    SetStatus(listings::NoPassText(followedName_));
+    session_->Follow(followed.model(), *pass, now, downlinks_.For(followed.name()).value_or(0));
+    followedAos_ = TimeOfMinute(followed.model(), pass->AosMinute);
 }
 
 void StationControl::Control()
 {
-    const bool rotatorOn = settings::ParseEndpoint(settings_.Rotator) && !rotatorHealth_.Off();
-    const bool rigOn = settings::ParseEndpoint(settings_.Rig) && !rigHealth_.Off();
-    if (!settings_.Enabled || (!rotatorOn && !rigOn)) {
-        follower_.reset();
+    if (!settings_.Enabled || session_->AllOff()) {
+        session_->Stop();
         return;
     }
     if (!display::AtComputerClock(tracker_)) {
-        follower_.reset();
+        session_->Stop();
         SetStatus(listings::WaitingForRealTimeText());
         return;
     }
     const orbit::UtSecond now = orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
-    const int slot = tracker_.model.SelectedSlot();
-    if (!follower_ || followedSlot_ != slot || follower_->Parked()) {
-        if (follower_ && follower_->Parked() && followedSlot_ == slot && now <= follower_->span().Los) return;
-        Plan(slot, now);
-        if (!follower_) return;
+    station_control::SingleSetModel* followed = SetModel(selected_, tracker_.model.SelectedSlot());
+    if (!followed) {
+        session_->Stop();
+        return;
     }
-    if (now < nextUpdate_) return;
-    // A connection still busy with the last update's commands is not sent more.
-    if (rotator_->Waiting() || rig_->Waiting()) return;
-
-    if (!SetUpCopy(slot)) return;
-    const orbit::SkyPosition place = orbit::ObserveAt(*copy_, now);
-    const station_control::Step step = follower_->Update(now, place, readback_);
-    if (step.phase == station_control::Phase::Waiting) SetStatus(listings::NextPassWaitText(followedName_, followedAos_));
-    else SetStatus(listings::FollowingText(followedName_));
-    if (step.TuneHz && rigOn) rig_->Send(station_control::FrequencyCommand(*step.TuneHz));
-    if (step.Point && rotatorOn) rotator_->Send(station_control::PointCommand(step.Point->Azimuth, step.Point->Elevation));
-    const bool active = step.phase == station_control::Phase::PrePositioning || step.phase == station_control::Phase::Tracking;
-    if (active && rotatorOn) rotator_->Send(station_control::kPositionQuery);
-    const std::optional<orbit::UtSecond> next = follower_->NextUpdate(now);
-    nextUpdate_ = next ? *next : now + 1;
+    // A new selection, new elements or a new station plan again; so does the end of a pass, once
+    // its LOS is over.
+    const bool samePlan = followedMade_ == selectedMade_;
+    if (!session_->Following() || !samePlan || session_->Parked()) {
+        if (session_->Parked() && samePlan && now <= session_->pass().Span.Los) return;
+        Plan(*followed, now);
+        if (!session_->Following()) return;
+    }
+    const std::optional<orbit::UtSecond> next = session_->NextUpdate();
+    if (!next || now < *next) return;
+    // An update still waiting for its replies is not followed by another.
+    const std::optional<station_control::Phase> phase = session_->Update(followed->model(), now);
+    if (!phase) return;
+    if (*phase == station_control::Phase::Waiting) SetStatus(listings::NextPassWaitText(followed->name(), followedAos_));
+    else SetStatus(listings::FollowingText(followed->name()));
 }
 
 void StationControl::m_stationctl_Click()
@@ -283,14 +267,20 @@ void StationControl::SkyPlot_Click()
 void StationControl::ShowSkyPlotFrom(std::int64_t from)
 {
     const int slot = tracker_.model.SelectedSlot();
-    if (!SetUpCopy(slot)) return;
-    const std::string name = copy_->setTable()[slot].Name;
-    const std::vector<listings::ScheduledPass> passes = listings::FindPasses(*copy_, slot, from, from + 2 * 1440);
+    station_control::SingleSetModel* model = SetModel(plotted_, slot);
+    if (!model) return;
+    const std::vector<listings::ScheduledPass> passes =
+        listings::FindPasses(model->model(), station_control::SingleSetModel::kSlot, from, from + 2 * 1440);
     if (passes.empty()) {
-        tracker_.notifier.Information(kTitle, listings::NoPassText(name));
+        tracker_.notifier.Information(kTitle, listings::NoPassText(model->name()));
         return;
     }
-    plotPass_ = std::make_pair(passes.front().Aos, passes.front().Los);
+    ShowSkyPlotOf(slot, passes.front().Aos, passes.front().Los);
+}
+
+void StationControl::ShowSkyPlotOf(int slot, std::int64_t aosMinute, std::int64_t losMinute)
+{
+    plotPass_ = std::make_pair(aosMinute, losMinute);
     plotSlot_ = slot;
     ShowSkyPlotNow();
     skyPlot_->move(std::max(0, mapView_->width() - skyPlot_->width() - 4), 4);
@@ -298,38 +288,33 @@ void StationControl::ShowSkyPlotFrom(std::int64_t from)
     skyPlot_->raise();
 }
 
-void StationControl::FollowPassList(QListWidget& list, const display::ListController& lists)
+void StationControl::FollowPassList(QListWidget& list)
 {
-    lists_ = &lists;
-    // On the press: the click that follows closes the list and forgets which list it was.
+    // On the press: the click that follows closes the list.
     connect(&list, &QListWidget::itemPressed, this, &StationControl::PassList_Click);
 }
 
 void StationControl::PassList_Click(QListWidgetItem* item)
 {
-    // Only the selected satellite's list (what Print would print: 1); its pass lines start with
-    // the AOS "hh:mm" in the display time.
-    constexpr int kSelectedSatelliteList = 1;
-    if (!item || !lists_ || tracker_.state.PrintView != kSelectedSatelliteList) return;
-    const QString line = item->text().trimmed();
-    if (line.size() < 5 || line[2] != QLatin1Char(':') || !line[0].isDigit() || !line[1].isDigit() ||
-        !line[3].isDigit() || !line[4].isDigit())
-        return;
-    const int hour = line.left(2).toInt(), minute = line.mid(3, 2).toInt();
-    const orbit::LocalDateTime date = lists_->ListDate(tracker_.state.ListDay);
-    const int utHour = hour + tracker_.model.zoneSettings().DisplayToUt();
-    ShowSkyPlotFrom(orbit::UtSecondOf(orbit::DayNumber(date.Year, date.Month, date.Day), utHour, minute, 0) / 60);
+    // Only a line that lists a pass carries it; headings and the lists of other views carry none.
+    if (!item) return;
+    const QVariant slot = item->data(MapPanels::kPassSlotRole);
+    if (!slot.isValid()) return;
+    ShowSkyPlotOf(slot.toInt(), item->data(MapPanels::kPassAosRole).toLongLong(),
+                  item->data(MapPanels::kPassLosRole).toLongLong());
 }
 
 void StationControl::ShowSkyPlotNow()
 {
-    if (!plotPass_ || !SetUpCopy(plotSlot_)) return;
-    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(*copy_, plotPass_->first, plotPass_->second);
+    station_control::SingleSetModel* model = plotPass_ ? SetModel(plotted_, plotSlot_) : nullptr;
+    if (!model) return;
+    orbit::OrbitalModel& m = model->model();
+    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(m, plotPass_->first, plotPass_->second);
     if (track.empty()) return;
     std::optional<orbit::SkyPosition> place;
     const orbit::UtSecond at = TimeBarSecond();
-    if (at >= plotPass_->first * 60 && at <= plotPass_->second * 60 + 59) place = orbit::ObserveAt(*copy_, at);
-    skyPlot_->SetPlot(listings::MakeSkyPlot(*copy_, copy_->setTable()[plotSlot_].Name, track, place));
+    if (at >= plotPass_->first * 60 && at <= plotPass_->second * 60 + 59) place = orbit::ObserveAt(m, at);
+    skyPlot_->SetPlot(listings::MakeSkyPlot(m, model->name(), track, place));
 }
 
 void StationControl::HideSkyPlot()

@@ -10,11 +10,11 @@
 
 #include <QObject>
 
-#include "display/list_controller.h"
 #include "display/tracker.h"
 #include "orbit/sky_position.h"
 #include "settings/station_control_files.h"
-#include "station_control/pass_follower.h"
+#include "station_control/single_set_model.h"
+#include "station_control/station_session.h"
 
 class QGridLayout;
 class QLabel;
@@ -28,7 +28,7 @@ namespace widgets {
 class HamlibSocket;
 class SkyPlotView;
 
-class StationControl final : public QObject {
+class StationControl final : public QObject, private station_control::SessionEvents {
     Q_OBJECT
 public:
     // `mapView`: the widget the sky plot is shown over.
@@ -47,27 +47,30 @@ public:
     void SkyPlot_Click();
     void HideSkyPlot();
     // A click on a pass of the selected satellite's pass list ("aos_los") shows that pass's sky
-    // plot; `lists` tells the list's date.
-    void FollowPassList(QListWidget& list, const display::ListController& lists);
+    // plot: the pass the line carries (MapPanels::kPassRoles), not its text.
+    void FollowPassList(QListWidget& list);
 
     SkyPlotView* skyPlot() const { return skyPlot_; }
     const settings::StationControlSettings& settings() const { return settings_; }
     const settings::DownlinkTable& downlinks() const { return downlinks_; }
 
 private:
-    // The selected satellite set up on a copy of the display's model (which is left as it is);
-    // false when it cannot be.
-    bool SetUpCopy(int slot);
+    // The set in `slot` on a model of its own in `cache`, made again only when the set, the
+    // station or the zone changed; nothing when it cannot be set up. The display's model is
+    // left as it is.
+    station_control::SingleSetModel* SetModel(std::unique_ptr<station_control::SingleSetModel>& cache, int slot);
     void ShowDoppler();
     void ShowSkyPlotNow();
     // Shows the plot of the selected satellite's first pass whose LOS is at or after `from`.
     void ShowSkyPlotFrom(std::int64_t fromMinute);
+    // Shows the plot of the pass of `slot` from `aosMinute` to `losMinute` (UT minutes).
+    void ShowSkyPlotOf(int slot, std::int64_t aosMinute, std::int64_t losMinute);
     void PassList_Click(QListWidgetItem* item);
     void Control();
-    void Plan(int slot, orbit::UtSecond now);
+    void Plan(station_control::SingleSetModel& followed, orbit::UtSecond now);
     void ApplySettings();
     void SetStatus(const std::string& text);
-    void DeviceFailed(bool rotator, const QString& reason);
+    void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override;
     // The UT second of the time bar: the computer clock's when it follows it.
     orbit::UtSecond TimeBarSecond() const;
 
@@ -76,21 +79,18 @@ private:
     settings::StationControlSettings settings_;
     settings::DownlinkTable downlinks_;
     std::string downlinksProblem_;
-    std::unique_ptr<orbit::OrbitalModel> copy_;   // the model the plans and plots compute on
+    // The selected satellite's model (Doppler line, station control) and the plotted one's.
+    std::unique_ptr<station_control::SingleSetModel> selected_, plotted_;
 
     HamlibSocket* rotator_ = nullptr;
     HamlibSocket* rig_ = nullptr;
-    station_control::DeviceHealth rotatorHealth_, rigHealth_;
-    std::optional<station_control::PassFollower> follower_;
-    int followedSlot_ = 0;
-    std::string followedName_;
+    std::unique_ptr<station_control::StationSession> session_;
+    int selectedMade_ = 0;   // counts the selected satellite's models made
+    int followedMade_ = -1;  // the one the session's pass was planned on
     std::string followedAos_;   // display time
-    orbit::UtSecond nextUpdate_ = 0;
-    std::optional<station_control::Pointing> readback_;
 
     std::optional<std::pair<std::int64_t, std::int64_t>> plotPass_;   // UT minutes of the plotted pass
     int plotSlot_ = 0;
-    const display::ListController* lists_ = nullptr;
 
     QLabel* rangeRate_ = nullptr;
     QLabel* downlink_ = nullptr;

@@ -178,6 +178,31 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
     EXPECT_NEAR(p.Elevation, 0, 0.5);
 }
 
+// --now sets the predictor's clock, and track follows the first pass after it as from
+// --simulate-from: the same lines, whatever the speed.
+TEST_F(TrackTest, NowStartsTheClockTrackFollows)
+{
+    HamlibDaemon rotctld("rotctld");
+    ASSERT_TRUE(rotctld.Running()) << "rotctld (libhamlib-utils) is needed";
+    const std::vector<std::string> follow{"--sat", "NOAA 19", "track", "--rotator", rotctld.Address(), "--interval", "10"};
+    std::vector<std::string> fromNow{"--now", "2025-12-28 09:36:30"};
+    fromNow.insert(fromNow.end(), follow.begin(), follow.end());
+    fromNow.insert(fromNow.end(), {"--speed", "60"});
+    const Result now = Predict(fromNow);
+    ASSERT_EQ(now.Status, 0) << now.Err;
+    const std::vector<std::string> lines = Split(now.Out, '\n');
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines.front(), "2025-12-28T09:36:30Z\trotator\tP 22.70 0.00");
+    EXPECT_NE(now.Out.find("2025-12-28T09:37:23Z\tAOS\tNOAA 19\n"), std::string::npos) << now.Out;
+    EXPECT_NE(now.Out.find("2025-12-28T09:52:02Z\tLOS\tNOAA 19\n"), std::string::npos) << now.Out;
+
+    std::vector<std::string> simulated = follow;
+    simulated.insert(simulated.end(), {"--simulate-from", "2025-12-28 09:36:30", "--speed", "3600"});
+    const Result fromSimulated = Predict(simulated);
+    ASSERT_EQ(fromSimulated.Status, 0) << fromSimulated.Err;
+    EXPECT_EQ(now.Out, fromSimulated.Out);
+}
+
 TEST_F(TrackTest, APassAcrossNorthNeverTurnsTheRotatorFully)
 {
     HamlibDaemon rotctld("rotctld");
@@ -228,7 +253,7 @@ TEST_F(TrackTest, WrongUseIsTold)
         {{"track", "--rotator", "localhost:4533"}, "the command track needs one --sat NAME"},
         {{"--sat", "NOAA 19", "track"}, "the command track needs --rotator HOST:PORT or --rig HOST:PORT"},
         {{"--sat", "NOAA 19", "track", "--rig", "localhost"}, "--rig \"localhost\" is not HOST:PORT"},
-        {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--speed", "5"}, "option --speed needs --simulate-from"},
+        {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--speed", "5"}, "option --speed needs --simulate-from or --now"},
         {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--interval", "0.5"},
          "--interval \"0.5\" is not a whole number of seconds 1 to 60"},
         {{"--sat", "NOAA 19", "track", "--rig", "a:1", "--threshold", "0"},

@@ -1,0 +1,98 @@
+#pragma once
+// One station-control session: following a pass of one set with the antenna rotator and the
+// radio over two transports. The window (asynchronous sockets) and the predictor (blocking
+// sockets) both follow passes only through it, so both send the same commands in the same order.
+//
+// At each update the rotator is read first ("p"); from that reading the follower decides, and
+// the radio is tuned ("F Hz") and the rotator pointed ("P az el") when it is further than the
+// threshold; at LOS the radio is tuned a last time and the rotator parked. Errors of a device
+// are counted in a row; five turn it off.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "orbit/orbital_model.h"
+#include "orbit/sky_position.h"
+#include "station_control/pass_follower.h"
+#include "station_control/transport.h"
+
+namespace station_control {
+
+enum class Device { Rotator, Rig };
+
+// What a session tells its program: the program decides how to show it, with the texts of
+// listings/station_control_lines.h.
+class SessionEvents {
+public:
+    virtual ~SessionEvents() = default;
+    // A command is about to be sent at `when` (queries too).
+    virtual void CommandSent(orbit::UtSecond /*when*/, Device /*device*/, const std::string& /*command*/) {}
+    // The first update of the pass under way, and the update at LOS.
+    virtual void PassBegun(const orbit::PassSpan& /*span*/) {}
+    virtual void PassEnded(const orbit::PassSpan& /*span*/) {}
+    // An exchange with a device failed; `turnedOff` when that was the error that turned it off.
+    virtual void DeviceFailed(Device /*device*/, const std::string& /*reason*/, bool /*turnedOff*/) {}
+};
+
+// The pass a session follows: the scan's pass (UT minutes) and its span to the second.
+struct FollowedPass {
+    std::int64_t AosMinute{};
+    std::int64_t LosMinute{};
+    orbit::PassSpan Span;
+};
+
+// The first pass of the set set up on `model` (and selected there) whose LOS, to the second, is
+// after `now`, within two days; nothing when there is none.
+std::optional<FollowedPass> NextFollowedPass(orbit::OrbitalModel& model, int slot, orbit::UtSecond now);
+
+class StationSession {
+public:
+    // `rotator` and `rig` may be null for a device not driven; `settings.Rotator` and
+    // `settings.Rig` say which are (its DownlinkHz is each pass's). The transports and `events` outlive the session.
+    StationSession(const FollowSettings& settings, Transport* rotator, Transport* rig, SessionEvents& events);
+
+    // Follows `pass` of the set set up on `model` from `now` on, the first update due at `now`,
+    // tuning the radio to `downlinkHz` (0: not tuned); the rotator's azimuths are planned from
+    // the pass's places ahead.
+    void Follow(orbit::OrbitalModel& model, const FollowedPass& pass, orbit::UtSecond now, std::int64_t downlinkHz);
+    // Follows nothing; a reply still to come is ignored.
+    void Stop();
+    bool Following() const { return follower_.has_value(); }
+    bool Parked() const { return follower_ && follower_->Parked(); }
+    const FollowedPass& pass() const { return pass_; }
+
+    // The update at `now` on `model` (the followed set set up on it): the phase it is in, or
+    // nothing when an update is under way or a transport still waits for a reply, or nothing is
+    // followed.
+    std::optional<Phase> Update(orbit::OrbitalModel& model, orbit::UtSecond now);
+    // When the next update is due; nothing once parked or when nothing is followed.
+    std::optional<orbit::UtSecond> NextUpdate() const;
+
+    // Whether a device is driven and not turned off by errors.
+    bool Usable(Device device) const;
+    bool Off(Device device) const { return (device == Device::Rotator ? rotatorHealth_ : rigHealth_).Off(); }
+    // Every driven device is off.
+    bool AllOff() const;
+
+private:
+    void Send(Device device, const std::string& command, orbit::UtSecond when, Transport::ReplyHandler then);
+    // The commands after the rotator's reading (or without one).
+    void Decide(orbit::UtSecond now, const orbit::SkyPosition& place, const std::optional<Pointing>& readback);
+
+    FollowSettings settings_;
+    Transport* rotator_;
+    Transport* rig_;
+    SessionEvents& events_;
+    DeviceHealth rotatorHealth_, rigHealth_;
+    std::optional<PassFollower> follower_;
+    FollowedPass pass_;
+    orbit::UtSecond firstUpdate_ = 0;
+    std::optional<orbit::UtSecond> lastUpdate_;
+    bool deciding_ = false;   // an update waits for the rotator's reading
+    bool begunTold_ = false;
+    // Each pass followed has its own number: a reading that comes after the pass changed is ignored.
+    std::shared_ptr<int> generation_ = std::make_shared<int>(0);
+};
+
+}  // namespace station_control
