@@ -1,11 +1,10 @@
 #pragma once
-// The arithmetic floor of the model's hot path: one day of one-minute steps of the same
-// propagation and look-angle formulas as Propagate + LookAngles, in the same precision (the
-// instant's fraction of the day in single precision, the arcsine from the arctangent, the
-// directions with their values along the axes and at a whole turn, degrees rounded down),
-// written as a bare loop over plain locals that keeps nothing but two sums. What it leaves out
-// is the model's own cost: the state it writes, the calls, and its guards against nonsense
-// input (NaN tests, the bound on Kepler's iterations, conversions that saturate).
+// The arithmetic floor of the model's hot path: one day of one-minute steps of the propagator
+// itself, PropagateState + ComputeLookAngles (orbit/propagator.h), inlined into a bare loop over
+// a copy of the set-up and a local state that keeps nothing but two sums. It computes exactly
+// what Propagate + LookAngles compute, with the same guards against nonsense input; what it
+// leaves out is the model's own cost around those steps: the calls of Propagate and
+// LookAngles, the state they keep in the model and LookAngles' test of the selection.
 // orbit_bench gives the model's times as ratios to it: on a shared machine the ratios hold
 // where absolute times do not.
 #include <algorithm>
@@ -17,16 +16,11 @@
 
 namespace bench {
 
-// The set-up values the loop reads: the selected satellite, the station and two constants.
+// The set-up the loop reads: the selected satellite, the station and the model's constants.
 struct FloorInputs {
-    double Pi, EarthRotationRate;
-    double EpochDayNumber, EpochFraction, EpochGhaAries;
-    double MeanAnomaly, MeanMotion, MeanMotionPerSecond, Eccentricity, DragCoefficient;
-    double SemiMajorAxis, SemiMinorAxis, SinInclination, CosInclination;
-    double ArgumentOfPerigee, PerigeeRate, RightAscension, NodeRate;
-    std::int32_t EpochRevolution;
-    double ObserverX, ObserverY, ObserverZ, ObserverVelX, ObserverVelY;
-    double UpX, UpY, UpZ, EastX, EastY, NorthX, NorthY, NorthZ;
+    orbit::CurrentSatellite Satellite;
+    orbit::Station Station;
+    orbit::ModelConstants Constants;
 };
 
 // Taken from a model after SetUpSatellite.

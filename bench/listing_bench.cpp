@@ -18,6 +18,7 @@
 #include "listings/day_listing.h"
 #include "orbit/orbital_model.h"
 #include "settings/settings_files.h"
+#include "tests/support/fixed_station_settings.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::vector<Set> TwelveSets()
 
 struct Model {
     orbit::FixedClock clock{kNow};
-    orbit::FixedStationSettings station;
+    test_support::FixedStationSettings station;
     orbit::OrbitalModel model{clock, station};
     std::vector<int> slots;
 

@@ -11,6 +11,7 @@
 #include "monthly/monthly_lists.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tests/support/fixed_station_settings.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
 
 struct Bench {
     orbit::FixedClock clock{{2025, 12, 28, 12, 0, 0}};
-    orbit::FixedStationSettings station;
+    test_support::FixedStationSettings station;
     orbit::OrbitalModel model{clock, station};
     settings::StationSettings texts;
     Silent notifier;

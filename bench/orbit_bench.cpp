@@ -14,6 +14,7 @@
 #include "bench/arithmetic_floor.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tests/support/fixed_station_settings.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr LocalDateTime kMidnight{2025, 12, 28, 0, 0, 0};
 
 struct Bench {
     FixedClock clock{{2025, 12, 28, 12, 0, 0}};
-    FixedStationSettings settings;
+    test_support::FixedStationSettings settings;
     OrbitalModel model{clock, settings};
     std::int32_t dayNumber = DayNumber(2025, 12, 28);
 

@@ -16,6 +16,7 @@
 #include "bench/arithmetic_floor.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "tests/support/fixed_station_settings.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Workload {
     const char* Name;
     int Days;   // days scanned from 2025-12-01 for each set
     FixedClock clock{{2025, 12, 28, 12, 0, 0}};
-    FixedStationSettings settings;
+    test_support::FixedStationSettings settings;
     OrbitalModel model{clock, settings};
     std::vector<bench::FloorInputs> floors;
 

@@ -23,10 +23,11 @@
 #include "elements/element_file.h"
 #include "elements/satellite_install.h"
 #include "orbit/orbital_model.h"
+#include "zenitrak_version.h"
 
 namespace display {
 
-inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v 2.29";
+inline constexpr const char* kWindowCaption = "ZENITRAK Satellite Tracker v " ZENITRAK_VERSION;
 
 // "3 satellites were put on the buttons; 2 found no free button." after several were added at once.
 std::string LeftOutOfButtonsText(const elements::MultiInstallResult& result);

@@ -1,7 +1,5 @@
 #include "display/pass_alerts.h"
 
-#include "display/sound_player.h"
-
 namespace display {
 
 PassSound PassTest(std::int16_t alertsOn, int elevation, double lastElevation)
@@ -12,19 +10,6 @@ PassSound PassTest(std::int16_t alertsOn, int elevation, double lastElevation)
     // Whole degrees often go 1, 0, -1 at the end of a pass, and a test on "above 0" then missed it.
     if (elevation < 0 && lastElevation >= 0) return PassSound::End;
     return PassSound::None;
-}
-
-std::string PassSoundFile(PassSound sound)
-{
-    switch (sound) {
-    case PassSound::Rise:
-        return kRiseSoundFile;
-    case PassSound::End:
-        return kEndSoundFile;
-    case PassSound::None:
-        break;
-    }
-    return {};
 }
 
 }  // namespace display

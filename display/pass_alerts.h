@@ -2,7 +2,6 @@
 // The pass test of the redraw: whether the selected satellite has just risen above the horizon
 // or its pass has just ended, judged from its whole-degree elevation at two successive redraws.
 #include <cstdint>
-#include <string>
 
 namespace display {
 
@@ -13,8 +12,5 @@ enum class PassSound { None, Rise, End };
 // switch is exactly 1. The caller keeps the elevation as the next test's last elevation,
 // whatever the result.
 PassSound PassTest(std::int16_t alertsOn, int elevation, double lastElevation);
-
-// The sound's file name: "alert.wav" for Rise, "fin.wav" for End, empty for None.
-std::string PassSoundFile(PassSound sound);
 
 }  // namespace display

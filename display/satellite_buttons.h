@@ -42,7 +42,6 @@ public:
     std::int16_t Shown(int button) const { return shown_[Index(button)]; }
     // Every button's shown flag (ButtonShown of the window state file; entry 12 never stored).
     const std::array<std::int16_t, settings::kSatelliteButtons + 1>& AllShown() const { return shown_; }
-    void SetAllShown(const std::array<std::int16_t, settings::kSatelliteButtons + 1>& shown) { shown_ = shown; }
     // An empty button carries no set: its caption is "-o-".
     bool IsEmpty(int button) const { return Caption(button) == kEmptyButtonCaption; }
 

@@ -23,7 +23,6 @@ public:
     enum class Added { New, Newer, NotNewer };
     Added Add(const SetLines& set);
 
-    bool Holds(long catalogueNumber) const { return index_.count(catalogueNumber) != 0; }
     std::size_t Count() const { return sets_.size(); }
     // The place of a number's set in Sets(), or npos when none is held.
     std::size_t SlotOf(long catalogueNumber) const;

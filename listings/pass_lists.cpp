@@ -129,12 +129,6 @@ std::string RefusalTitleSelected()
     return std::string("Can't Do !  -  Orbital Inclination < 30") + kDegree;
 }
 
-std::string RefusalTitleOthers()
-{
-    // The title names 50 degrees; the test is the 30 degrees of the selected-satellite list.
-    return std::string("Can't Do !  -  Orbital Inclination < 50") + kDegree;
-}
-
 std::string RefusalLine(const std::string& name)
 {
     return name + ": This is not a Polar Orbiting satellite - A.O.S. predictions cannot be made.";

@@ -59,11 +59,10 @@ void SortListLines(std::vector<std::string>& lines);
 // Lists are refused for a selected satellite of lower inclination (degrees).
 inline constexpr double kLowestListInclination = 30.0;
 bool ListRefused(double inclination);
-// The refusal message: its text, and the titles of the selected-satellite list and of the
-// other two lists (which name 50 degrees while the test is the same 30 degrees).
+// The refusal message of the selected satellite's list: its text and its title (the lists of
+// every shown satellite leave such sets out).
 std::string RefusalText();
 std::string RefusalTitleSelected();
-std::string RefusalTitleOthers();
 // The refusal on one line, after the set's name, for the command line.
 std::string RefusalLine(const std::string& name);
 

@@ -67,23 +67,6 @@ bool IsControl(std::string_view sequence)
 
 }  // namespace
 
-std::string ValidUtf8(std::string_view text)
-{
-    std::string valid;
-    valid.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = WellFormedLength(text, i);
-        if (length == 0) {
-            valid += kReplacementCharacter;
-            ++i;
-        } else {
-            valid.append(text.substr(i, length));
-            i += length;
-        }
-    }
-    return valid;
-}
-
 std::string PlainText(std::string_view text)
 {
     std::string plain;

@@ -19,8 +19,6 @@ namespace listings {
 // sequence (a lone byte 0x80..0xFF, overlong forms, surrogates and code points above U+10FFFF
 // included) becomes U+FFFD; the result is valid UTF-8 that cannot drive a terminal.
 std::string PlainText(std::string_view text);
-// The text as valid UTF-8 (bad bytes as U+FFFD as in PlainText), its characters left as they are.
-std::string ValidUtf8(std::string_view text);
 // Every loaded set's name and catalogue number, and the station's name, made PlainText, so
 // that no command can put a raw byte of theirs on a terminal or into a file.
 void ShowTextsPlainly(orbit::SetTable& sets, settings::StationSettings& station);

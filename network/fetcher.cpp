@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "zenitrak_version.h"
+
 namespace network {
 
 namespace {

@@ -14,11 +14,6 @@ inline bool FitsInt16(double x)
     return x >= -32768.0 && x < 32768.0;   // false for NaN
 }
 
-inline bool FitsInt32(double x)
-{
-    return x >= -2147483648.0 && x < 2147483648.0;
-}
-
 // Whole part of x, clamped to the 32-bit range; a NaN gives 0.
 inline std::int32_t SaturatingInt32(double x)
 {

@@ -174,7 +174,6 @@ public:
     const ClockState& clockState() const { return clock_; }
     const ShownClock& shownClock() const { return shownClock_; }
     ShownClock& shownClock() { return shownClock_; }
-    const Clock& computerClock() const { return computerClock_; }
     // The present instant as the station's local reading (the computer's UTC in the station's
     // zone), and as the lists read it: that local reading in local-time mode, UT otherwise.
     LocalDateTime Now() const { return computerClock_.Now(zone_.Offset()); }

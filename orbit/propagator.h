@@ -72,8 +72,9 @@ struct SatelliteState {
 inline constexpr int kKeplerIterationLimit = 50;
 
 // The two steps below are defined here, not in a source file, so that the day scans, which
-// take them 1,440 times a day, can have them inlined. Only the model's own sources call them:
-// they are built without GCC's SLP vectoriser (see orbit/CMakeLists.txt).
+// take them 1,440 times a day, can have them inlined. Only the model's own sources and the
+// benchmarks' arithmetic floor (bench/arithmetic_floor.cpp) call them: both are built without
+// GCC's SLP vectoriser (see orbit/CMakeLists.txt).
 
 // WholeDegrees of an angle known to lie within a turn either way, so without its range test.
 inline int DegreesDown(double radians)

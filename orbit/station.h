@@ -6,8 +6,8 @@
 
 namespace orbit {
 
-// What the settings give the model. The settings-file reader fills it; tests and the
-// command-line predictor may give fixed values.
+// What the settings give the model. The settings-file reader fills it; tests may give fixed
+// values.
 struct StationValues {
     double StationLatitude = 52.4;     // degrees, north positive
     double StationLongitude = -2.0;    // degrees, east positive
@@ -22,17 +22,6 @@ class StationSettingsSource {
 public:
     virtual ~StationSettingsSource() = default;
     virtual StationValues ReadStationSettings() = 0;
-};
-
-// A source that always gives the same values.
-class FixedStationSettings final : public StationSettingsSource {
-public:
-    explicit FixedStationSettings(const StationValues& values = {}) : values_(values) {}
-    StationValues ReadStationSettings() override { return values_; }
-    void Set(const StationValues& values) { values_ = values; }
-
-private:
-    StationValues values_;
 };
 
 struct Station {

@@ -133,12 +133,6 @@ std::optional<Endpoint> ParseEndpoint(const std::string& text)
     return e;
 }
 
-std::string EndpointText(const Endpoint& e)
-{
-    const bool v6 = e.Host.find(':') != std::string::npos;
-    return (v6 ? "[" + e.Host + "]" : e.Host) + ":" + std::to_string(e.Port);
-}
-
 StationControlSettings ParseStationControl(const std::string& text)
 {
     StationControlSettings s;

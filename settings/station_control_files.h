@@ -61,7 +61,6 @@ struct Endpoint {
 };
 // Nothing for a text that is not host:port with a port 1..65535.
 std::optional<Endpoint> ParseEndpoint(const std::string& text);
-std::string EndpointText(const Endpoint& endpoint);
 
 struct StationControlSettings {
     bool Enabled = false;

@@ -69,7 +69,6 @@ public:
     display::Tracker& tracker() { return tracker_; }
     display::DisplayController& controller() { return controller_; }
     const display::DisplayController& controller() const { return controller_; }
-    display::ListController& listController() { return listController_; }
     PrintCommands& printCommands() { return *printCommands_; }
     MapView* map() const { return map_; }
     // The rotator and radio control, the Doppler columns of the tracking panel and the sky plot.

@@ -24,7 +24,6 @@ public:
     explicit ProgressBox(QWidget* parent = nullptr);
     // Clears the box and fills the bar to `twips` (120 twips high).
     void setBar(double twips);
-    int barPixels() const { return barPixels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

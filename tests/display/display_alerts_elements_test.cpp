@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "display/pass_commands.h"
+#include "support/pass_sounds.h"
 
 namespace display {
 namespace {
@@ -28,7 +29,7 @@ AlertSweep SweepThePass(Harness& h, int step)
         h.SetTimeBar(minute / 60, minute % 60);
         h.controller.RedrawDisplay();
         sweep.elevations.push_back(h.controller.tracker().state.Shown.ShownElevation);
-        const std::string file = PassSoundFile(h.controller.LastRedraw().Sound);
+        const std::string file = test_support::PassSoundFile(h.controller.LastRedraw().Sound);
         sweep.sounds.push_back(file.empty() ? std::vector<std::string>{} : std::vector<std::string>{file});
     }
     return sweep;

@@ -175,12 +175,14 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     shared.Write("Default.kep", TestData(kRealFile));
     orbit::FixedClock clock(kNoon);
     RecordingNotifier notifier;
+    const std::array<std::int16_t, settings::kSatelliteButtons + 1> buttons{1, 1, 0, 1};
     {
         Tracker firstTracker(clock, shared.path(), notifier);
         DisplayController first(firstTracker);
         first.Form_Load();
         first.Form_Activate();
-        first.tracker().buttons.SetAllShown({1, 1, 0, 1});
+        for (int b = 0; b <= settings::kSatelliteButtons; ++b)
+            first.tracker().buttons.SetShown(b, buttons[static_cast<std::size_t>(b)]);
         first.m_sun_Click();
         first.m_moon_Click();
         first.m_orbit_Click(2);
@@ -194,7 +196,6 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
 
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));
-    const std::array<std::int16_t, settings::kSatelliteButtons + 1> buttons{1, 1, 0, 1};
     EXPECT_EQ(second.tracker().buttons.AllShown(), buttons);
     EXPECT_EQ(second.tracker().state.SunShown(), 1);
     EXPECT_EQ(second.tracker().state.MoonShown(), 1);

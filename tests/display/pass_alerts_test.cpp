@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pass_sounds.h"
+
 namespace display {
 namespace {
 
@@ -37,6 +39,7 @@ TEST(PassAlerts, SoundFollowsTheElevationsOfTwoRedraws)
 
 TEST(PassAlerts, EachSoundHasItsFile)
 {
+    using test_support::PassSoundFile;
     EXPECT_EQ(PassSoundFile(PassSound::Rise), "alert.wav");
     EXPECT_EQ(PassSoundFile(PassSound::End), "fin.wav");
     EXPECT_EQ(PassSoundFile(PassSound::None), "");

@@ -324,7 +324,7 @@ TEST(SetMergerTest, LaterEpochWinsWithItsNameAndAlpha5MeetsItsOmm)
                 fromOmm.Line2});
     merger.Add(fromOmm);
     EXPECT_EQ(merger.Count(), 11U);
-    EXPECT_TRUE(merger.Holds(270001));
+    EXPECT_EQ(merger.SlotOf(270001), 10U);
     EXPECT_EQ(Sets(merger.Text()).back().Name, "FROM OMM");
 }
 

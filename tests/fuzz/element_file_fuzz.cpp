@@ -18,6 +18,7 @@
 #include "elements/element_file.h"
 #include "elements/omm_sets.h"
 #include "fuzz_check.h"
+#include "../support/fixed_station_settings.h"
 #include "../support/scan_difference.h"
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
@@ -155,7 +156,7 @@ orbit::StationValues StationFor(std::size_t pick)
 void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPick)
 {
     orbit::FixedClock clock({2025, 12, 28, 12, 0, 0});
-    orbit::FixedStationSettings station(StationFor(stationPick));
+    test_support::FixedStationSettings station(StationFor(stationPick));
     orbit::OrbitalModel model(clock, station);
     model.InitModel();
     model.ResetClock();

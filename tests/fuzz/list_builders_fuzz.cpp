@@ -33,6 +33,7 @@
 #include "settings/notifier.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void Check(const std::string& text, bool namesClean, const char* what)
         const auto code = static_cast<unsigned char>(ch);
         Require(!((code < 32 && ch != '\t' && ch != '\r' && ch != '\n') || code == 127), what);
     }
-    Require(listings::ValidUtf8(text) == text, what);
+    Require(test_support::StrictUtf8(text), what);
     if (namesClean) Require(!NamesANumberWord(text), what);
 }
 

@@ -17,6 +17,7 @@
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
 #include "fuzz_check.h"
+#include "../support/fixed_station_settings.h"
 #include "listings/next_pass.h"
 #include "listings/pass_texts.h"
 #include "listings/predict_lines.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The model on that station, its clock shown in local time in that zone.
     orbit::FixedClock clock({2025, 12, 28, 0, 30, 0});
-    orbit::FixedStationSettings station(values);
+    test_support::FixedStationSettings station(values);
     orbit::OrbitalModel model(clock, station);
     model.InitModel();
     model.FillZoneNames();

@@ -57,7 +57,14 @@ appstreamcli validate --pedantic --no-net "$root/share/metainfo/org.zenitrak.zen
     { cat "$work/appstream.log"; fail "the AppStream metadata is not valid"; }
 # Not even a pedantic hint.
 ! grep -q '^[EWIP]: ' "$work/appstream.log" || { cat "$work/appstream.log"; fail "the AppStream metadata has hints"; }
+# The metadata's latest release and the manual pages' headers name the project's version.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "the build folder names no project version"
+grep -qF "<release version=\"$version\"" "$root/share/metainfo/org.zenitrak.zenitrak.metainfo.xml" ||
+    fail "the AppStream metadata does not name version $version"
 for page in zenitrak zenitrak-predict; do
+    head -n 1 "$root/share/man/man1/$page.1" | grep -qF "\"zenitrak $version\"" ||
+        fail "the manual page $page.1 does not name version $version"
     warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$root/share/man/man1/$page.1" 2>&1)
     [ -z "$warnings" ] || fail "the manual page $page.1 has warnings: $warnings"
 done

@@ -8,6 +8,7 @@
 #include "listings/pass_texts.h"
 #include "orbit/calendar.h"
 #include "orbit/orbital_model.h"
+#include "support/fixed_station_settings.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,7 +35,7 @@ struct IssModel {
     }
 
     orbit::FixedClock Clock;
-    orbit::FixedStationSettings Station;
+    test_support::FixedStationSettings Station;
     orbit::OrbitalModel Model;
 };
 

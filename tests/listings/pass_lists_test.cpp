@@ -142,7 +142,6 @@ TEST(ListText, DurationsAndRefusal)
     EXPECT_TRUE(ListRefused(29.9f));
     EXPECT_EQ(RefusalText(), "This is not a Polar Orbiting satellite\r\n\r\nA.O.S. predictions cannot be made.");
     EXPECT_EQ(RefusalTitleSelected(), "Can't Do !  -  Orbital Inclination < 30\u00B0");
-    EXPECT_EQ(RefusalTitleOthers(), "Can't Do !  -  Orbital Inclination < 50\u00B0");
 }
 
 // ---- Show Keplers ----

@@ -8,6 +8,7 @@
 #include "listings/predict_lines.h"
 #include "listings/station_control_lines.h"
 #include "listings/update_lines.h"
+#include "support/utf8.h"
 
 namespace listings {
 namespace {
@@ -82,7 +83,7 @@ TEST(PlainText, EveryLineThatQuotesAFileOrADaemonShowsC1ControlsAsQuestionMarks)
     for (const auto& l : lines) {
         SCOPED_TRACE(l.what);
         EXPECT_FALSE(HoldsC1(l.line)) << l.line;
-        EXPECT_EQ(ValidUtf8(l.line), l.line);
+        EXPECT_TRUE(test_support::StrictUtf8(l.line)) << l.line;
         EXPECT_NE(l.line.find("SAT?2J"), std::string::npos) << l.line;
     }
 }

@@ -17,6 +17,7 @@
 #include "settings/element_sources.h"
 #include "support/http_server.h"
 #include "support/temp_folder.h"
+#include "zenitrak_version.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ElementUpdateTest, EveryFormOfASourceWritesTheSameTwoLineFile)
                 << path << " set " << i;
     }
     EXPECT_EQ(server.LastUserAgent(), network::UserAgent());
-    EXPECT_EQ(network::UserAgent().rfind("zenitrak/", 0), 0U);
+    EXPECT_EQ(network::UserAgent(), std::string("zenitrak/") + ZENITRAK_VERSION);
 }
 
 TEST_F(ElementUpdateTest, ASourceIsAskedAtMostOnceInTwoHoursUnlessForced)

@@ -233,9 +233,6 @@ TEST(NumericTest, ConversionsToWholeNumbersSaturateAndMapNaNToZero)
     EXPECT_TRUE(FitsInt16(32767.9));
     EXPECT_FALSE(FitsInt16(32768.0));
     EXPECT_FALSE(FitsInt16(nan));
-    EXPECT_TRUE(FitsInt32(-2147483648.0));
-    EXPECT_FALSE(FitsInt32(2147483648.0));
-    EXPECT_FALSE(FitsInt32(nan));
 
     EXPECT_EQ(ToSingle(0.5), 0.5f);
     EXPECT_EQ(ToSingle(1e300), std::numeric_limits<float>::infinity());

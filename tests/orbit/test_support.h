@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "orbit/orbital_model.h"
+#include "support/fixed_station_settings.h"
 
 namespace orbit::test {
 
@@ -24,7 +25,7 @@ struct ModelFixture {
     const SatelliteState& At(int dayNumber, double fraction);
 
     FixedClock Clock;
-    FixedStationSettings Settings;
+    test_support::FixedStationSettings Settings;
     OrbitalModel Model;
 };
 

@@ -1,6 +1,5 @@
 // zenitrak-predict fed hostile targets, names and sets: nothing it may not write is replaced,
 // nothing raw reaches a terminal, and every refusal is one clear line with status 2.
-#include <iconv.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,12 +17,14 @@
 #include "predict/sample_predictor_test.h"
 #include "support/run_predictor.h"
 #include "support/temp_folder.h"
+#include "support/utf8.h"
 
 namespace {
 
 using test_support::Result;
 using test_support::RunPredictor;
 using test_support::Split;
+using test_support::StrictUtf8;
 using test_support::TempFolder;
 using test_support::TestData;
 
@@ -32,22 +33,6 @@ std::string Set(const std::string& name, const std::string& firstDerivative = " 
 {
     return name + "\n1 99991U 90037B   25361.50000000 " + firstDerivative + "  00000+0  50000-4 0  9990\n" +
            "2 99991  98.0000 100.0000 0002500  90.0000 270.0000 14.20000000 10000\n";
-}
-
-// Whether the text is UTF-8 as the C library's converter takes it, which refuses ill-formed
-// sequences, overlong forms and surrogates.
-bool StrictUtf8(const std::string& text)
-{
-    const iconv_t convert = iconv_open("UTF-32LE", "UTF-8");
-    if (convert == reinterpret_cast<iconv_t>(-1)) return false;
-    std::string in = text;
-    std::vector<char> out(in.size() * 4 + 4);
-    char* inPointer = in.data();
-    char* outPointer = out.data();
-    std::size_t inLeft = in.size(), outLeft = out.size();
-    const std::size_t converted = iconv(convert, &inPointer, &inLeft, &outPointer, &outLeft);
-    iconv_close(convert);
-    return converted != static_cast<std::size_t>(-1) && inLeft == 0;
 }
 
 // The first byte a terminal could take as a command: below 32 other than tab, CR and LF, DEL, or

@@ -103,7 +103,6 @@ TEST(Endpoint, HostAndPort)
         ASSERT_TRUE(e) << r.text;
         EXPECT_EQ(e->Host, r.host);
         EXPECT_EQ(e->Port, r.port);
-        EXPECT_EQ(EndpointText(*e), r.text);
     }
     for (const char* bad : {"", "localhost", ":4533", "localhost:", "localhost:0", "localhost:65536", "host:45x",
                             "two words:4533", "localhost:4533333"})

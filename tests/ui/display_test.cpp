@@ -22,6 +22,7 @@
 #include "widgets/map_view.h"
 #include "settings/settings_files.h"
 #include "ui_support.h"
+#include "zenitrak_version.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ private slots:
 
         QCOMPARE(t.folder.Read(settings::kSettingsFileName), settings::FormatStationSettings(settings::StationSettings{}));
         QCOMPARE(t.folder.Read(settings::kWindowStateFileName), settings::FormatWindowState(settings::WindowState{}));
-        QCOMPARE(t.window->windowTitle(), QStringLiteral("ZENITRAK Satellite Tracker v 2.29"));
+        QCOMPARE(t.window->windowTitle(), QStringLiteral("ZENITRAK Satellite Tracker v " ZENITRAK_VERSION));
         QCOMPARE(t.window->pos(), before);
         QCOMPARE(t.window->map()->picture(), 3);
         // No element file: the loading panel opens over the map; the picture is looked at without it.

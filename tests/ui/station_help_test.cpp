@@ -35,6 +35,7 @@
 #include "widgets/message_box_notifier.h"
 #include "widgets/station_dialog.h"
 #include "ui_support.h"
+#include "zenitrak_version.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ private slots:
         QCOMPARE(t.notifier.messages.size(), std::size_t{2});
         QCOMPARE(t.notifier.messages[0].Kind, std::string("information"));
         QCOMPARE(t.notifier.messages[0].Title, std::string("Z E N I T R A K"));
-        QCOMPARE(t.notifier.messages[0].Text, std::string("ZENITRAK Satellite Tracker v 2.29\n\n\r"
+        QCOMPARE(t.notifier.messages[0].Text, std::string("ZENITRAK Satellite Tracker v " ZENITRAK_VERSION "\n\n\r"
                                                           "Satellite Tracking Program\n\n\r"
                                                           "ZENITRAK, 2026"));
         QCOMPARE(t.notifier.messages[1].Kind, std::string("information"));
@@ -486,14 +487,15 @@ private slots:
         QVERIFY(t.window->helpWindow() == nullptr);
     }
 
-    // Every item of the menu bar, by its caption without "&", and every shortcut is named in
-    // the user's guide.
+    // The window's caption with its version, every item of the menu bar, by its caption without
+    // "&", and every shortcut are named in the user's guide.
     void guideNamesEveryMenuItemAndShortcut()
     {
         Tracker t(kNoon);
         QVERIFY(t.Start());
         const QString guide = GuideText();
         QVERIFY(guide.contains(QStringLiteral("zenitrak-predict")));
+        QVERIFY(guide.contains(QStringLiteral("\"ZENITRAK Satellite Tracker v " ZENITRAK_VERSION "\"")));
         QList<QAction*> items;
         CollectMenuItems(t.window->menuBar()->actions(), items);
         QVERIFY(items.size() > 40);
