@@ -24,6 +24,17 @@ public:
     virtual StationValues ReadStationSettings() = 0;
 };
 
+// A source that always gives the same values.
+class FixedStationSettings final : public StationSettingsSource {
+public:
+    explicit FixedStationSettings(const StationValues& values = {}) : values_(values) {}
+    StationValues ReadStationSettings() override { return values_; }
+    void Set(const StationValues& values) { values_ = values; }
+
+private:
+    StationValues values_;
+};
+
 struct Station {
     double StationLatitude{};    // radians after the set-up, geodetic, north positive
     double StationLongitude{};   // radians after the set-up, east positive

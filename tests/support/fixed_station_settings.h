@@ -5,14 +5,6 @@
 
 namespace test_support {
 
-class FixedStationSettings final : public orbit::StationSettingsSource {
-public:
-    explicit FixedStationSettings(const orbit::StationValues& values = {}) : values_(values) {}
-    orbit::StationValues ReadStationSettings() override { return values_; }
-    void Set(const orbit::StationValues& values) { values_ = values; }
-
-private:
-    orbit::StationValues values_;
-};
+using FixedStationSettings = orbit::FixedStationSettings;
 
 }  // namespace test_support
