@@ -18,6 +18,7 @@
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
 #include "settings/station_control_files.h"
+#include "settings/station_plan_file.h"
 #include "settings/window_size.h"
 #include "settings/write_report.h"
 
@@ -51,7 +52,8 @@ struct Tracker {
              {std::string(settings::kWindowSizeFileName), std::string(settings::kPassCommandsFile),
               std::string(settings::kPassCommandsLog), std::string(settings::kElementSourcesFileName),
               std::string(settings::kSourceStampsFileName), std::string(settings::kDownlinksFileName),
-              std::string(settings::kStationControlFileName), listings::ListingFileName(7), listings::ListingFileName(14)})
+              std::string(settings::kStationControlFileName), std::string(settings::kStationPlanFileName),
+              listings::ListingFileName(7), listings::ListingFileName(14)})
             settings::RemoveStaleTemporaries(settings::JoinPath(startupFolder, name));
         settings::RemoveStaleTemporariesIn(startupFolder, [](const std::string& name) { return listings::IsMonthlyFileName(name); });
     }
