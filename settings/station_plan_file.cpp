@@ -177,6 +177,12 @@ StationPlanRead ParseStationPlan(const std::string& text)
         } else if (key.rfind("priority ", 0) == 0 || key.rfind("minimum ", 0) == 0) {
             const bool priority = key[0] == 'p';
             const std::string satellite = Trimmed(key.substr(key.find(' ')));
+            bool control = false;
+            for (const char ch : satellite) control = control || static_cast<unsigned char>(ch) < 32 || ch == 127;
+            if (control) {
+                bad("the satellite's name holds a control character");
+                continue;
+            }
             const std::optional<double> v = priority ? Number(value, 0, 1) : Number(value, 0, 90);
             if (!v) {
                 bad(priority ? "the priority is not a number from 0 to 1"

@@ -74,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (o.Action == predict::Command::State) Require(RealDate(o.At), "the state's instant is no real time");
     for (const auto& date : {o.Now, o.Date, o.From})
         if (date) Require(RealDate(*date), "a date option is no real date");
-    Require(o.Format == "tsv" || o.Format == "json" || o.Format == "ics", "an unknown schedule format");
+    if (o.Action == predict::Command::Plan)
+        Require(o.Format == "text" || o.Format == "json" || o.Format == "ics", "an unknown plan format");
+    else
+        Require(o.Format == "tsv" || o.Format == "json" || o.Format == "ics", "an unknown schedule format");
     Require(!(o.PdfPath == "-" && o.OutputPath == "-"), "two outputs to standard output");
     return 0;
 }

@@ -61,7 +61,8 @@ TEST(StationPlanFile, BadLinesAreToldAndKeepTheDefault)
         "lead 30\n"                   // no "="
         "colour = red\n"              // unknown key
         "plan = maybe\n"
-        "minimum NOAA 18 = 20\n";
+        "minimum NOAA 18 = 20\n"
+        "priority NOAA\r19 = 0.9\n";    // a control character in the name: it could not be written back
     const StationPlanRead read = ParseStationPlan(text);
     EXPECT_EQ(read.Plan.WaitSeconds, 60);
     EXPECT_EQ(read.Plan.PriorityOf("NOAA 19", ""), kDefaultPriority);
@@ -71,10 +72,11 @@ TEST(StationPlanFile, BadLinesAreToldAndKeepTheDefault)
     EXPECT_EQ(read.Plan.MinimumOf("NOAA 18", ""), 20);
     std::vector<int> numbers;
     for (const BadPlanLine& bad : read.BadLines) numbers.push_back(bad.Number);
-    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 10}));
+    EXPECT_EQ(read.Plan.Satellites.size(), 1u);
 
     const std::vector<std::string> told = listings::BadStationPlanLinesTexts(read.BadLines);
-    ASSERT_EQ(told.size(), 7u);
+    ASSERT_EQ(told.size(), 8u);
     EXPECT_EQ(told[0], "StationPlan.cfg, line 2: wait is not a whole number of seconds from 0 to 3600, so the line "
                        "is skipped and the default kept: \"wait = 12.5\"");
     EXPECT_NE(told[3].find("the mask names azimuth 0 twice"), std::string::npos) << told[3];
