@@ -12,6 +12,7 @@
 #include "orbit/sky_position.h"
 #include "planning/station_plan.h"
 #include "predict/predict_messages.h"
+#include "predict/predict_schedule.h"
 #include "settings/station_plan_file.h"
 
 namespace predict {
@@ -49,32 +50,14 @@ int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>
 {
     const settings::StationPlanSettings rules = PlanSettings(o);
 
-    // Now in UT, from the station's reading of the computer clock as the model turns it.
-    model.SetInstantFromDate(model.Now());
-    if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1))
-        return Fail(listings::kCalendarEndText);
-    const orbit::ComputeInstant& instant = model.computeInstant();
-    const listings::UtMinute now =
-        listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
-    const listings::UtMinute end = now + static_cast<listings::UtMinute>(o.Days) * 1440;
-
     std::vector<listings::ScheduledPass> scheduled;
     std::vector<planning::CandidatePass> candidates;
-    int computed = 0;
-    for (const int slot : slots) {
-        model.Select(slot);
-        model.SetUpSatellite(slot);
-        if (!model.SetUpSucceeded()) {
-            Note(listings::UnusableElementsText(model.setTable()[slot].Name));
-            continue;
-        }
-        ++computed;
-        for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, end)) {
-            candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(model, pass)});
-            scheduled.push_back(std::move(pass));
-        }
-    }
-    if (computed == 0) return Fail("no set could be computed");
+    listings::UtMinute now = 0;
+    const std::string error = ForComingPasses(model, o, slots, now, [&](listings::ScheduledPass&& pass) {
+        candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(model, pass)});
+        scheduled.push_back(std::move(pass));
+    });
+    if (!error.empty()) return Fail(error);
 
     const std::vector<planning::PlannedPass> plan = planning::MakePlan(candidates, rules);
     const listings::PlanView view{candidates, scheduled, plan};

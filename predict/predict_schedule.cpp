@@ -13,19 +13,16 @@
 
 namespace predict {
 
-int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+std::string ForComingPasses(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
+                            listings::UtMinute& now, const std::function<void(listings::ScheduledPass&&)>& onPass)
 {
     // Now in UT, from the station's reading of the computer clock as the model turns it.
     model.SetInstantFromDate(model.Now());
-    if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1)) {
-        return Fail(listings::kCalendarEndText);
-    }
+    if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1))
+        return listings::kCalendarEndText;
     const orbit::ComputeInstant& instant = model.computeInstant();
-    const listings::UtMinute now =
-        listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
+    now = listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
     const listings::UtMinute end = now + static_cast<listings::UtMinute>(o.Days) * 1440;
-
-    std::vector<listings::ScheduledPass> passes;
     int computed = 0;
     for (const int slot : slots) {
         model.Select(slot);
@@ -35,13 +32,19 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
             continue;
         }
         ++computed;
-        for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, end))
-            if (pass.MaxElevation >= o.MinElevation) passes.push_back(std::move(pass));
+        for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, end)) onPass(std::move(pass));
     }
-    if (computed == 0) {
-        std::fputs("zenitrak-predict: no set could be computed\n", stderr);
-        return 2;
-    }
+    return computed == 0 ? "no set could be computed" : std::string();
+}
+
+int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    std::vector<listings::ScheduledPass> passes;
+    listings::UtMinute now = 0;
+    const std::string error = ForComingPasses(model, o, slots, now, [&](listings::ScheduledPass&& pass) {
+        if (pass.MaxElevation >= o.MinElevation) passes.push_back(std::move(pass));
+    });
+    if (!error.empty()) return Fail(error);
     std::stable_sort(passes.begin(), passes.end(),
                      [](const listings::ScheduledPass& a, const listings::ScheduledPass& b) { return a.Aos < b.Aos; });
 
