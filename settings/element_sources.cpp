@@ -62,13 +62,6 @@ std::string OneLine(std::string text)
     return text;
 }
 
-bool HasControl(const std::string& text)
-{
-    for (const char ch : text)
-        if (static_cast<unsigned char>(ch) < 32 || ch == 127) return true;
-    return false;
-}
-
 }  // namespace
 
 const std::vector<std::string> kDefaultElementSources = {
@@ -82,7 +75,7 @@ std::vector<std::string> ParseElementSources(const std::string& text)
     std::vector<std::string> sources;
     for (const std::string& raw : Lines(text)) {
         const std::string line = Trimmed(raw);
-        if (line.empty() || line[0] == '#' || line.size() > kMaxAddress || HasControl(line)) continue;
+        if (line.empty() || line[0] == '#' || line.size() > kMaxAddress || HoldsControlCharacter(line)) continue;
         bool known = false;
         for (const std::string& source : sources) known = known || source == line;
         if (!known) sources.push_back(line);

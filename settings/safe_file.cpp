@@ -312,6 +312,13 @@ void RemoveStaleTemporariesIn(const std::string& folder, bool (*isProgramFile)(c
     }
 }
 
+bool HoldsControlCharacter(std::string_view text)
+{
+    for (const char ch : text)
+        if (static_cast<unsigned char>(ch) < 32 || ch == 127) return true;
+    return false;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& fileName)
 {
     return (std::filesystem::path(folder) / fileName).string();

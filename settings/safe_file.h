@@ -67,6 +67,10 @@ std::string CreateTemporaryBeside(const std::string& path, std::string& reason);
 // removed when that fails.
 [[nodiscard]] WriteResult CommitTemporary(const std::string& temporary, const std::string& path);
 
+// Whether a text holds a control character (below 32, or DEL): such a text cannot stand as one
+// field of a line in the program's files.
+bool HoldsControlCharacter(std::string_view text);
+
 // The start-up folder joined with a file name by the platform's separator.
 std::string JoinPath(const std::string& folder, const std::string& fileName);
 // The last part of a path: the file's own name.

@@ -177,9 +177,7 @@ StationPlanRead ParseStationPlan(const std::string& text)
         } else if (key.rfind("priority ", 0) == 0 || key.rfind("minimum ", 0) == 0) {
             const bool priority = key[0] == 'p';
             const std::string satellite = Trimmed(key.substr(key.find(' ')));
-            bool control = false;
-            for (const char ch : satellite) control = control || static_cast<unsigned char>(ch) < 32 || ch == 127;
-            if (control) {
+            if (HoldsControlCharacter(satellite)) {
                 bad("the satellite's name holds a control character");
                 continue;
             }
