@@ -13,7 +13,6 @@ namespace predict {
 
 namespace {
 
-constexpr int kBadUse = 2;
 // The list by time covers the satellite buttons, twelve at most.
 constexpr std::size_t kTimeListSets = settings::kSatelliteButtons;
 
@@ -56,7 +55,7 @@ int PassList(orbit::OrbitalModel& model, const settings::StationSettings& settin
         PrintLine(listings::DashLine());
         ++listed;
     }
-    return listed > 0 ? 0 : kBadUse;
+    return listed > 0 ? 0 : kFailed;
 }
 
 int TimeList(orbit::OrbitalModel& model, const settings::StationSettings& settings, const Options& o,
@@ -79,7 +78,7 @@ int TimeList(orbit::OrbitalModel& model, const settings::StationSettings& settin
     }
     listings::SortListLines(lines);
     for (const std::string& line : lines) PrintLine(line);
-    return listed > 0 ? 0 : kBadUse;
+    return listed > 0 ? 0 : kFailed;
 }
 
 int Keplers(orbit::OrbitalModel& model, const std::vector<int>& slots)
@@ -118,7 +117,7 @@ int RunListCommand(orbit::OrbitalModel& model, const settings::StationSettings& 
     case Command::PassList: return PassList(model, settings, options, slots);
     case Command::TimeList: return TimeList(model, settings, options, slots);
     case Command::Keplers: return Keplers(model, slots);
-    default: return kBadUse;
+    default: return kFailed;
     }
 }
 

@@ -23,7 +23,6 @@ namespace predict {
 
 namespace {
 
-constexpr int kBadUse = 2;
 
 void PrintLine(const std::string& line)
 {
@@ -168,7 +167,7 @@ settings::DownlinkTable ReadDownlinks(const Options& o)
 int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     const std::optional<int> slot = OneSet(model, o, slots);
-    if (!slot) return kBadUse;
+    if (!slot) return kFailed;
     const std::string name = model.setTable()[*slot].Name;
     const std::int64_t downlink = o.Rig.empty() ? 0 : o.Downlinks.For(name).value_or(0);
     if (!o.Rig.empty() && downlink == 0) return Fail(listings::NoDownlinkText(name));
@@ -204,13 +203,13 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     if (rotator) rotator->Close();
     if (rig) rig->Close();
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
-    return session.Off(station_control::Device::Rotator) || session.Off(station_control::Device::Rig) ? kBadUse : 0;
+    return session.Off(station_control::Device::Rotator) || session.Off(station_control::Device::Rig) ? kFailed : 0;
 }
 
 int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     const std::optional<int> slot = OneSet(model, o, slots);
-    if (!slot) return kBadUse;
+    if (!slot) return kFailed;
     const std::string name = model.setTable()[*slot].Name;
     const orbit::LocalDateTime now = model.Now();
     orbit::LocalDateTime from = now;

@@ -35,7 +35,6 @@ namespace {
 
 using predict::Fail;
 using predict::Note;
-constexpr int kBadUse = predict::kFailed;
 
 
 // A failed write of standard output, with the system's reason ("No space left on device").
