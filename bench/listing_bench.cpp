@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "display/listing_days.h"
 #include "listings/day_listing.h"
 #include "orbit/orbital_model.h"
 #include "settings/settings_files.h"
@@ -89,7 +90,7 @@ void BM_ListingBuilder14Days(benchmark::State& state)
     const listings::StationTexts station{"Birmingham", "52.4", "-2."};
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = listings::ListingText(m.model, m.slots, kNow, 14, station, 1);
+        const std::string text = listings::ListingText(display::ListingDays(m.model, m.slots, kNow, 14, 1), station);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -136,7 +136,7 @@ void DisplayController::timer1_timer()
     model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
     if (!state_.MapUpToDate() || state_.RunMode != kRealTime) {
         RedrawDisplay();
-        nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_);
+        nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_.FindNextPasses(), model_.zoneSettings());
     }
     state_.MarkMapDrawn();
     timeBar_.AfterTick();

@@ -2,6 +2,7 @@
 
 #include "display/print_controller.h"
 #include "listings/clock_texts.h"
+#include "display/listing_days.h"
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 
@@ -36,9 +37,10 @@ bool ListingController::WriteListingFile(int index)
         tracker_.notifier.Stop(listings::kListingTitle, listings::kCalendarEndText);
         return false;
     }
-    const std::string text = listings::ListingText(tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
-                                                   listings::StationTextsOf(tracker_.settings()),
-                                                   tracker_.settings().MinimumElevation, &lastDay_);
+    const std::vector<listings::ListingDay> listing = ListingDays(
+        tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days, tracker_.settings().MinimumElevation);
+    lastDay_ = listing.back().Lines;
+    const std::string text = listings::ListingText(listing, listings::StationTextsOf(tracker_.settings()));
     const std::string path = ListingPath(index);
     const settings::WriteResult written = settings::WriteFileSafely(path, text);
     if (written) return true;
@@ -54,9 +56,10 @@ void ListingController::PrintListing(int index, listings::PrintSink& sink)
         tracker_.notifier.Stop(listings::kListingTitle, listings::kCalendarEndText);
         return;
     }
-    listings::PrintListing(sink, tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days,
-                           listings::StationTextsOf(tracker_.settings()), tracker_.settings().MinimumElevation,
-                           &lastDay_);
+    const std::vector<listings::ListingDay> listing = ListingDays(
+        tracker_.model, ShownSlots(tracker_), tracker_.model.Now(), days, tracker_.settings().MinimumElevation);
+    lastDay_ = listing.back().Lines;
+    listings::PrintListing(sink, listing, listings::StationTextsOf(tracker_.settings()), tracker_.model.Now());
 }
 
 }  // namespace display

@@ -9,7 +9,7 @@ namespace display {
 
 namespace {
 
-constexpr listings::UtMinute kDay = 1440;
+constexpr orbit::UtMinute kDay = 1440;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
                 {"{aos}", listings::IsoTime(pass.Aos)},
                 {"{los}", listings::IsoTime(pass.Los)},
                 {"{maxel}", std::to_string(pass.MaxElevation)},
-                {"{direction}", pass.Direction},
+                {"{direction}", listings::DirectionLetter(pass)},
                 {"{catalog}", pass.Catalog}};
             bool replaced = false;
             for (const auto& [key, value] : values) {
@@ -107,21 +107,21 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
     return out;
 }
 
-listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
+orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
 {
     const orbit::LocalDateTime now = clock.Now(model.zoneSettings().Offset());
     const orbit::ZoneSettings& zone = model.zoneSettings();
     const int utHour = now.Hour - zone.ZoneIndex + 11 - zone.DaylightSaving;
-    return listings::MinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
+    return orbit::UtMinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
 }
 
 bool AtComputerClock(const Tracker& tracker)
 {
     if (tracker.state.RunMode != kRealTime) return false;
     const orbit::ClockState& c = tracker.model.clockState();
-    const listings::UtMinute bar =
-        listings::MinuteOf(orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay), c.ClockHour, c.ClockMinute);
-    const listings::UtMinute now = UtMinuteNow(tracker.model, tracker.clock);
+    const orbit::UtMinute bar =
+        orbit::UtMinuteOf(orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay), c.ClockHour, c.ClockMinute);
+    const orbit::UtMinute now = UtMinuteNow(tracker.model, tracker.clock);
     return bar >= now - 1 && bar <= now + 1;
 }
 
@@ -143,7 +143,7 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassComman
 }
 
 std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandSettings& settings, bool realTime,
-                                                    orbit::OrbitalModel& model, const orbit::Clock& clock,
+                                                    const orbit::OrbitalModel& model, const orbit::Clock& clock,
                                                     const std::vector<int>& slots)
 {
     if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) {
@@ -151,7 +151,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         lastMinute_ = -1;
         return {};
     }
-    const listings::UtMinute now = UtMinuteNow(model, clock);
+    const orbit::UtMinute now = UtMinuteNow(model, clock);
     // The station and the sets as they are now: a new station, or another element file in the
     // same slots, has its passes found again.
     const orbit::Station& station = model.station();
@@ -164,31 +164,26 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
     if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
         passSets_ = sets;
         passes_.clear();
-        // The search leaves the tracker's model as it found it.
-        model.WithStatePutBack([&](orbit::OrbitalModel& m) {
-            for (const int slot : slots) {
-                if (slot < 1 || slot > m.setTable().Count) continue;
-                m.Select(slot);
-                m.SetUpSatellite(slot);
-                if (!m.SetUpSucceeded()) continue;
-                for (listings::ScheduledPass& pass : listings::FindPasses(m, slot, now, now + kDay))
-                    passes_.push_back(pass);
-            }
-        });
+        for (const int slot : slots) {
+            if (slot < 1 || slot > model.setTable().Count) continue;
+            const orbit::ElementSet& elements = model.setTable()[slot];
+            const std::vector<orbit::Pass> found = orbit::PassesBetween(orbit::PrepareSet(elements, station), now, now + kDay);
+            for (listings::ScheduledPass& pass : listings::NamedPasses(elements, found)) passes_.push_back(std::move(pass));
+        }
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
     return RunDue(settings, now, passes_, clock.Now(model.zoneSettings().Offset()).Second);
 }
 
-std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
+std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
                                                       const std::vector<listings::ScheduledPass>& passes, int second)
 {
     // Minutes after the last call and before `now` went by without a call.
-    const listings::UtMinute missedFrom = lastMinute_ >= 0 && lastMinute_ < now ? lastMinute_ + 1 : now;
+    const orbit::UtMinute missedFrom = lastMinute_ >= 0 && lastMinute_ < now ? lastMinute_ + 1 : now;
     lastMinute_ = now;
     const auto due = [&](const listings::ScheduledPass& pass, bool aos) {
-        const listings::UtMinute when = aos ? pass.Aos : pass.Los;
+        const orbit::UtMinute when = aos ? pass.Aos : pass.Los;
         if (when == now) return true;
         if (when < missedFrom || when > now) return false;
         return aos ? now <= pass.Los : now - when <= kLateLosMinutes;
@@ -196,7 +191,7 @@ std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassComman
     std::vector<PassCommandRun> runs;
     for (const listings::ScheduledPass& pass : passes) {
         for (const bool aos : {true, false}) {
-            const listings::UtMinute when = aos ? pass.Aos : pass.Los;
+            const orbit::UtMinute when = aos ? pass.Aos : pass.Los;
             const std::string& line = aos ? settings.AosCommand : settings.LosCommand;
             if (line.empty() || !due(pass, aos)) continue;
             const std::string key = pass.Catalog + " " + pass.Name + (aos ? " AOS " : " LOS ") + std::to_string(when);
@@ -221,7 +216,7 @@ std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassComman
     }
     // What lies two days back cannot come again.
     for (auto it = done_.begin(); it != done_.end();) {
-        const listings::UtMinute when = std::stoll(it->substr(it->rfind(' ') + 1));
+        const orbit::UtMinute when = std::stoll(it->substr(it->rfind(' ') + 1));
         it = when < now - 2 * kDay ? done_.erase(it) : std::next(it);
     }
     return runs;

@@ -48,8 +48,8 @@ public:
 
 // One command the runner started or tried to start.
 struct PassCommandRun {
-    listings::UtMinute When{};         // the pass's AOS or LOS minute
-    listings::UtMinute StartedAt{};    // the minute the command was started (or refused), UT
+    orbit::UtMinute When{};         // the pass's AOS or LOS minute
+    orbit::UtMinute StartedAt{};    // the minute the command was started (or refused), UT
     int StartedSecond = 0;             // and its second: a command held back starts late
     std::string Event;                 // "AOS" or "LOS"
     std::string Name;
@@ -60,7 +60,7 @@ struct PassCommandRun {
 };
 
 // The UT minute of the clock's local time, as the model turns local time into UT.
-listings::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock);
+orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock);
 
 // Real time: the run mode is real time and the time bar within a minute of the computer clock.
 bool AtComputerClock(const Tracker& tracker);
@@ -77,16 +77,16 @@ public:
     // the sets change. Each command runs once, in the minute of its AOS or LOS; one whose minute
     // went by while the ticks were held runs late (see RunDue), but not one that went by while
     // the commands were off or the time not real.
-    std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, orbit::OrbitalModel& model,
+    std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, const orbit::OrbitalModel& model,
                                      const orbit::Clock& clock, const std::vector<int>& slots);
 
     // The commands due at `now` (`second` into that minute) among `passes`, each once; the part of
     // Tick after the passes are known. A command whose minute lies between the minute of the last
     // call and `now` (the ticks were held) still runs: an AOS command while its pass lasts, a LOS
     // command up to kLateLosMinutes after the LOS.
-    std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, listings::UtMinute now,
+    std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
                                        const std::vector<listings::ScheduledPass>& passes, int second = 0);
-    static constexpr listings::UtMinute kLateLosMinutes = 15;
+    static constexpr orbit::UtMinute kLateLosMinutes = 15;
 
 private:
     ProcessStarter& starter_;
@@ -95,8 +95,8 @@ private:
     std::vector<listings::ScheduledPass> passes_;
     std::vector<int> passSlots_;
     std::string passSets_;
-    listings::UtMinute passesUntil_ = -1;
-    listings::UtMinute lastMinute_ = -1;     // the minute of the last RunDue; -1 before the first
+    orbit::UtMinute passesUntil_ = -1;
+    orbit::UtMinute lastMinute_ = -1;     // the minute of the last RunDue; -1 before the first
 };
 
 }  // namespace display

@@ -106,46 +106,49 @@ bool TimeBar::SearchAos(AosSearch which)
     state.MarkMapForRedraw();
     state.LastElevation = -99;
 
-    const orbit::WorkingState start = model.SaveWorkingState();
+    // The search steps copies of the clock, the instant and the place; the model takes them only
+    // when a rise is found.
+    AosSearchPlace place{model.clockState(), model.computeInstant(), model.satelliteState()};
     for (int step = 0; step < kAosSearchMinutes; ++step) {
         // Going back, a rise is a minute above the horizon after one that is not; the search
         // lands on it, the minute Next A.O.S. and the lists give, and never on the starting minute.
         const int later = previous;
-        const bool stepFound = AosSearchStep(forward, previous);
+        const bool stepFound = AosSearchStep(place, forward, previous);
         const bool riseBehind = !forward && step > 0 && later > 0 && previous <= 0;
-        if (riseBehind) AosSearchStep(true, previous);
+        if (riseBehind) AosSearchStep(place, true, previous);
         if (forward ? stepFound : riseBehind) {
-            const orbit::SatelliteState& s = model.satelliteState();
-            state.Shown.ShownLongitude = s.SubLongitude;
-            state.Shown.ShownLatitude = s.SubLatitude;
+            model.clockState() = place.Clock;
+            model.computeInstant() = place.Instant;
+            model.satelliteState() = place.State;
+            state.Shown.ShownLongitude = place.State.SubLongitude;
+            state.Shown.ShownLatitude = place.State.SubLatitude;
             return true;
         }
     }
-    // No rise within the bound: everything as it was before the search, so that the pass
-    // alerts do not take the return for a rise either.
-    model.PutBack(start);
+    // No rise within the bound: the pass alerts do not take the return for a rise either.
     state.LastElevation = lastElevation;
     return false;
 }
 
-bool TimeBar::AosSearchStep(bool forward, int& previousElevation)
+bool TimeBar::AosSearchStep(AosSearchPlace& place, bool forward, int& previousElevation) const
 {
-    orbit::OrbitalModel& model = tracker_.model;
+    const orbit::OrbitalModel& model = tracker_.model;
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
-    orbit::ClockState& c = model.clockState();
+    orbit::ClockState& c = place.Clock;
     c.ClockMinute = static_cast<std::int16_t>(c.ClockMinute + (forward ? 1 : -1));
-    model.computeInstant().InstantFraction = ClockFraction(c);
-    model.Propagate();
-    model.LookAngles();
-    const int elevation = model.satelliteState().Elevation;
+    place.Instant.InstantFraction = ClockFraction(c);
+    orbit::PropagateState(model.currentSatellite(), place.Instant, model.constants(), place.State);
+    // The look angles, as everywhere, only while the selection is a loaded set.
+    if (model.HasSelectedSet()) orbit::ComputeLookAngles(model.station(), place.State);
+    const int elevation = place.State.Elevation;
     const bool found = sign(elevation) != sign(previousElevation) && (forward ? elevation > 0 : elevation < 0);
     previousElevation = elevation;
 
     if (orbit::CarryClock(c, forward ? orbit::CarryDirection::Forward : orbit::CarryDirection::Backward,
                           orbit::MinuteCarry::BySixty)) {
-        model.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+        place.Instant.InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
         // The date goes back on the calendar at once (the instant is the same), as in the tick.
-        model.PutClockOnCalendar();
+        orbit::PutOnCalendar(c);
     }
     return found;
 }

@@ -55,8 +55,14 @@ public:
     bool HoldAtCalendarEnd();
 
 private:
-    // Steps the clock one minute for the AOS search; returns whether that minute is the AOS.
-    bool AosSearchStep(bool forward, int& previousElevation);
+    // Where the AOS search stands: the time-bar clock, the instant and the satellite's place.
+    struct AosSearchPlace {
+        orbit::ClockState Clock;
+        orbit::ComputeInstant Instant;
+        orbit::SatelliteState State;
+    };
+    // Steps the search one minute; returns whether that minute is the AOS.
+    bool AosSearchStep(AosSearchPlace& place, bool forward, int& previousElevation) const;
 
     Tracker& tracker_;
 };

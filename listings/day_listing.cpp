@@ -28,23 +28,6 @@ std::string ListingFileName(int days)
     return std::to_string(days) + "_day.txt";
 }
 
-std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
-                                       const orbit::LocalDateTime& day, int minimumElevation)
-{
-    std::vector<std::string> lines;
-    ListContext context;
-    context.MinimumElevation = minimumElevation;
-    orbit::DayPassTable& table = model.dayPassTable();
-    table.PassMaxElevation.fill(0);
-    for (const int slot : sets) {
-        model.PassesOfDay(slot, day);
-        const std::vector<std::string> passes = BuildPrintLines(table, model.setTable()[slot].Name, context);
-        lines.insert(lines.end(), passes.begin(), passes.end());
-    }
-    SortListLines(lines);
-    return lines;
-}
-
 void WriteDaySection(PrintSink& sink, const std::string& title, const StationTexts& station,
                      const std::vector<std::string>& lines)
 {
@@ -206,30 +189,18 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
     sink.EndLine();
 }
 
-std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets, const orbit::LocalDateTime& now,
-                        int days, const StationTexts& station, int minimumElevation, std::vector<std::string>* lastDay)
+std::string ListingText(const std::vector<ListingDay>& days, const StationTexts& station)
 {
     TextPrintSink file;
-    for (int d = 0; d < days; ++d) {
-        const orbit::LocalDateTime day = orbit::AddDays(now, d);
-        std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
-        WriteDaySection(file, LongDateText(day), station, lines);
-        if (lastDay) *lastDay = std::move(lines);
-    }
+    for (const ListingDay& day : days) WriteDaySection(file, LongDateText(day.Day), station, day.Lines);
     return file.text();
 }
 
-void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector<int>& sets,
-                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
-                  std::vector<std::string>* lastDay)
+void PrintListing(PrintSink& sink, const std::vector<ListingDay>& days, const StationTexts& station,
+                  const orbit::LocalDateTime& printed)
 {
-    SetDayPageFooter(sink, station, now);
-    for (int d = 0; d < days; ++d) {
-        const orbit::LocalDateTime day = orbit::AddDays(now, d);
-        std::vector<std::string> lines = DayPrintLines(model, sets, day, minimumElevation);
-        PrintDayPage(sink, LongDateText(day), station, lines);
-        if (lastDay) *lastDay = std::move(lines);
-    }
+    SetDayPageFooter(sink, station, printed);
+    for (const ListingDay& day : days) PrintDayPage(sink, LongDateText(day.Day), station, day.Lines);
     sink.EndJob();
 }
 

@@ -31,12 +31,11 @@ StationTexts StationTextsOf(const settings::StationSettings& settings);
 // "7_day.txt" for 7 days, "14_day.txt" for 14.
 std::string ListingFileName(int days);
 
-// One day's print lines for the satellites in `sets` (the shown buttons' sets, in button
-// order), sorted: for each, PassesOfDay(slot, day), then one line
-// per pass reaching the minimum elevation. Leaves the last slot selected and the instant on
-// `day`.
-std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
-                                       const orbit::LocalDateTime& day, int minimumElevation);
+// One day of the listing: its date and its print lines, sorted (SortListLines).
+struct ListingDay {
+    orbit::LocalDateTime Day;
+    std::vector<std::string> Lines;
+};
 
 // One day's section of the listing file, through the print-position rule of `sink`.
 void WriteDaySection(PrintSink& sink, const std::string& title, const StationTexts& station,
@@ -57,14 +56,10 @@ void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit:
 // The rows of PrintDayPage for n lines: (n + 1) / 2 rounded halves to even.
 int DayPageRows(int lineCount);
 
-// The whole listing from the computer clock's date-time `now` for `days` days: the file text
-// (CR LF line ends, UTF-8), or the printed pages followed by the end of the job. `lastDay`, when
-// given, receives the last day's print lines (what the hidden list by time holds afterwards).
-std::string ListingText(orbit::OrbitalModel& model, const std::vector<int>& sets, const orbit::LocalDateTime& now,
-                        int days, const StationTexts& station, int minimumElevation,
-                        std::vector<std::string>* lastDay = nullptr);
-void PrintListing(PrintSink& sink, orbit::OrbitalModel& model, const std::vector<int>& sets,
-                  const orbit::LocalDateTime& now, int days, const StationTexts& station, int minimumElevation,
-                  std::vector<std::string>* lastDay = nullptr);
+// The whole listing of its days: the file text (CR LF line ends, UTF-8), or the printed pages,
+// each with the footer naming the date `printed`, followed by the end of the job.
+std::string ListingText(const std::vector<ListingDay>& days, const StationTexts& station);
+void PrintListing(PrintSink& sink, const std::vector<ListingDay>& days, const StationTexts& station,
+                  const orbit::LocalDateTime& printed);
 
 }  // namespace listings

@@ -5,11 +5,10 @@
 
 namespace listings {
 
-std::string NextPassText(orbit::OrbitalModel& model)
+std::string NextPassText(const orbit::NextPasses& next, const orbit::ZoneSettings& zone)
 {
-    const orbit::NextPasses next = model.FindNextPasses();
     const auto f = static_cast<std::size_t>(next.First);
-    return MinuteText(next.Aos[f]) + " to " + MinuteText(next.Los[f]) + listings::ZoneText(model.zoneSettings());
+    return MinuteText(next.Aos[f]) + " to " + MinuteText(next.Los[f]) + listings::ZoneText(zone);
 }
 
 }  // namespace listings

@@ -2,14 +2,12 @@
 // The next-pass line of the menu bar.
 #include <string>
 
-#include "orbit/orbital_model.h"
+#include "orbit/orbital_model.h"   // NextPasses, ZoneSettings
 
 namespace listings {
 
-// "AOS to LOS" and the zone label for the satellite currently set up in the model: the rest
-// of today's passes from the computer clock's hour and minute, and tomorrow's when today has
-// fewer than two. Leaves the instant on the day of the pass found and the pass table holding
-// the last search; the ephemeris lines and the state's elevation are left as they were.
-std::string NextPassText(orbit::OrbitalModel& model);
+// "AOS to LOS" and the zone label of the first of the next passes (OrbitalModel::FindNextPasses),
+// in the zone's lists' time.
+std::string NextPassText(const orbit::NextPasses& next, const orbit::ZoneSettings& zone);
 
 }  // namespace listings

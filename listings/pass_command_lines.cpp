@@ -36,7 +36,7 @@ std::string PassCommandLogLine(const std::string& when, const std::string& event
     return line;
 }
 
-std::string PassCommandStartText(UtMinute startedAt, int second, UtMinute due)
+std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtMinute due)
 {
     std::string text = IsoTime(startedAt);
     // IsoTime gives the minute as "...:00Z"; the second goes in place of its "00".

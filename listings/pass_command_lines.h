@@ -18,7 +18,7 @@ std::string PassCommandLogLine(const std::string& when, const std::string& event
 // The time a log line starts with: when the command was really started, UT to the second
 // ("2025-12-28T13:00:07Z"); one started after its minute adds it ("2025-12-28T13:14:05Z, due
 // 2025-12-28T13:11:00Z").
-std::string PassCommandStartText(UtMinute startedAt, int second, UtMinute due);
+std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtMinute due);
 
 // "The AOS command could not be started: <reason>".
 std::string PassCommandFailureText(const std::string& event, const std::string& error);

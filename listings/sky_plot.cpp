@@ -19,10 +19,10 @@ constexpr double kSize = 400;      // the SVG picture's width
 constexpr double kCentreY = 215;   // room for the title above the disc
 constexpr double kRadius = 170;
 
-std::string TimeOf(const orbit::OrbitalModel& model, std::int64_t utMinute)
+std::string TimeOf(const orbit::ZoneSettings& zone, std::int64_t utMinute)
 {
     const std::int64_t minuteOfDay = ((utMinute % 1440) + 1440) % 1440;
-    return TimeText(model.zoneSettings(), static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
+    return TimeText(zone, static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
 }
 
 std::string DateOf(std::int64_t utMinute)
@@ -84,7 +84,7 @@ SkyPlotPoint SkyPlotPlace(double azimuth, double elevation)
     return {r * std::sin(a), -r * std::cos(a)};
 }
 
-SkyPlot MakeSkyPlot(const orbit::OrbitalModel& model, const std::string& name,
+SkyPlot MakeSkyPlot(const orbit::ZoneSettings& zone, const std::string& name,
                     const std::vector<orbit::TrackPoint>& points, const std::optional<orbit::SkyPosition>& now)
 {
     SkyPlot plot;
@@ -93,7 +93,7 @@ SkyPlot MakeSkyPlot(const orbit::OrbitalModel& model, const std::string& name,
     plot.Title = PlainText(name) + "  " + DateOf(points.front().Minute);
     for (const orbit::TrackPoint& p : points) {
         plot.Track.push_back(SkyPlotPlace(p.Place.WholeAzimuth, p.Place.WholeElevation));
-        plot.Times.push_back(TimeOf(model, p.Minute));
+        plot.Times.push_back(TimeOf(zone, p.Minute));
     }
     const auto top = std::max_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
         return a.Place.WholeElevation < b.Place.WholeElevation;

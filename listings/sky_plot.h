@@ -35,9 +35,9 @@ struct SkyPlot {
     std::string Description;                  // the whole plot in words, for screen readers
 };
 
-// The plot of a pass's minutes (not empty), with times in the model's display time; `now` is
+// The plot of a pass's minutes (not empty), with times in the zone's lists' time; `now` is
 // the satellite's present place when the pass is under way.
-SkyPlot MakeSkyPlot(const orbit::OrbitalModel& model, const std::string& name,
+SkyPlot MakeSkyPlot(const orbit::ZoneSettings& zone, const std::string& name,
                     const std::vector<orbit::TrackPoint>& points, const std::optional<orbit::SkyPosition>& now);
 
 // The compass letters and the ring labels with their places.

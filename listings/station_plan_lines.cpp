@@ -67,7 +67,7 @@ std::string PlanJsonLine(const PlanView& view, const planning::PlannedPass& p)
     return line + "}";
 }
 
-std::string PlanIcs(const PlanView& view, UtMinute stamp)
+std::string PlanIcs(const PlanView& view, orbit::UtMinute stamp)
 {
     std::vector<ScheduledPass> chosen;
     for (const planning::PlannedPass& p : view.Plan) {

@@ -30,7 +30,7 @@ std::vector<std::string> PlanTextLines(const PlanView& view);
 // chosen and, when not chosen, reason.
 std::string PlanJsonLine(const PlanView& view, const planning::PlannedPass& pass);
 // The chosen passes as ScheduleIcs writes a schedule, with the plan's AOS and LOS.
-std::string PlanIcs(const PlanView& view, UtMinute stamp);
+std::string PlanIcs(const PlanView& view, orbit::UtMinute stamp);
 
 // "Cannot read StationPlan.cfg: <reason>; the defaults are used".
 std::string StationPlanUnreadableText(const std::string& reason);

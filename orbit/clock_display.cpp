@@ -34,10 +34,18 @@ bool CarryClock(ClockState& c, CarryDirection direction, MinuteCarry minutes)
     return dayChanged;
 }
 
+void PutOnCalendar(ClockState& c)
+{
+    c.ClockDayNumber = DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
+    const CalendarDate date = DateOfDayNumber(c.ClockDayNumber);
+    c.ClockYear = SaturatingInt16(date.Year);
+    c.ClockMonth = static_cast<std::int16_t>(date.Month);
+    c.ClockDay = static_cast<std::int16_t>(date.Day);
+}
+
 void OrbitalModel::PutClockOnCalendar()
 {
-    clock_.ClockDayNumber = DayNumber(clock_.ClockYear, clock_.ClockMonth, clock_.ClockDay);
-    SetClockDate(clock_.ClockDayNumber);
+    PutOnCalendar(clock_);
 }
 
 void OrbitalModel::FillZoneNames()

@@ -5,24 +5,9 @@
 
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
+#include "orbit/set_at_station.h"
 
 namespace orbit {
-
-namespace {
-
-bool Finite(double x)
-{
-    return std::isfinite(x);
-}
-
-// A forward-running ellipse whose lowest point is above the Earth's surface.
-bool DescribesAnOrbit(const CurrentSatellite& c, const ModelConstants& k)
-{
-    return c.SatMeanMotion > 0.0 && c.SatEccentricity >= 0.0 && c.SatEccentricity < 1.0 &&
-           c.SemiMajorAxis * (1.0 - c.SatEccentricity) > k.EarthRadius;
-}
-
-}  // namespace
 
 OrbitalModel::OrbitalModel(const Clock& clock, StationSettingsSource& settings)
     : computerClock_(clock), settings_(settings)
@@ -102,75 +87,7 @@ bool OrbitalModel::ElementsUsable(int slot) const
 
 bool OrbitalModel::SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const
 {
-    const ModelConstants& k = constants_;
-
-    c.SatName = set.Name;
-    c.SatEpochYear = set.EpochYear;
-    c.SatEpochDay = set.EpochDay;
-    c.SatInclination = set.Inclination;
-    c.SatRightAscension = set.RightAscension;
-    c.SatEccentricity = set.Eccentricity;
-    c.SatArgumentOfPerigee = set.ArgumentOfPerigee;
-    c.SatMeanAnomaly = set.MeanAnomaly;
-    c.SatMeanMotion = set.MeanMotion;
-    c.SatDecay = set.Decay;
-    c.SatEpochRevolution = set.EpochRevolution;
-
-    // Each step below stops the set-up at an arithmetic failure (a division by zero, an
-    // overflow, an invalid root or power), leaving the later fields as they were.
-    const double steps = std::floor(14.0 / set.MeanMotion) + 1.0;   // revolutions per day still
-    if (!FitsInt16(steps)) return false;
-    c.ScanStepMinutes = static_cast<std::int16_t>(steps);
-
-    if (station && !SetUpObserverPosition(*station, k)) return false;
-
-    for (double* angle : {&c.SatRightAscension, &c.SatInclination, &c.SatArgumentOfPerigee, &c.SatMeanAnomaly}) {
-        *angle = ToRadians(*angle);
-        if (!Finite(*angle)) return false;
-    }
-
-    c.SatMeanMotion = set.MeanMotion * 2.0 * k.Pi;
-    if (!Finite(c.SatMeanMotion)) return false;
-    c.SatDecay = set.Decay * 2.0 * k.Pi;
-    if (!Finite(c.SatDecay)) return false;
-
-    if (station && !SetUpObserverVelocity(*station, k)) return false;
-
-    const double epochDay = std::floor(c.SatEpochDay);
-    if (!Finite(epochDay)) return false;
-    c.EpochDayNumber = DayNumber(c.SatEpochYear, 1, 0) + epochDay;
-    c.EpochFraction = c.SatEpochDay - epochDay;
-
-    c.MeanMotionPerSecond = c.SatMeanMotion / 86400.0;
-
-    // The exponent is 1/3 taken in single precision; the orbit sizes and the pass times the
-    // tracker shows rest on that value.
-    const double base = k.GravityConstant / c.MeanMotionPerSecond / c.MeanMotionPerSecond;
-    const double semiMajor = std::pow(base, static_cast<double>(1.0f / 3.0f));
-    if (!Finite(base) || !Finite(semiMajor)) return false;
-    c.SemiMajorAxis = semiMajor;
-
-    const double semiMinor = c.SemiMajorAxis * std::sqrt(1.0 - c.SatEccentricity * c.SatEccentricity);
-    if (!Finite(semiMinor)) return false;
-    c.SemiMinorAxis = semiMinor;
-
-    c.SinInclination = std::sin(c.SatInclination);
-    c.CosInclination = std::cos(c.SatInclination);
-
-    const double p = k.EarthRadius * c.SemiMajorAxis / (c.SemiMinorAxis * c.SemiMinorAxis);
-    const double precession = 1.5 * k.J2 * p * p * c.SatMeanMotion;
-    if (!Finite(precession)) return false;
-    c.PrecessionRate = precession;
-    c.NodeRate = -c.PrecessionRate * c.CosInclination;
-    c.PerigeeRate = c.PrecessionRate * (5.0 * c.CosInclination * c.CosInclination - 1.0) / 2.0;
-
-    const double drag = -2.0 * c.SatDecay / c.SatMeanMotion / 3.0;
-    if (!Finite(drag)) return false;
-    c.DragCoefficient = drag;
-
-    const double daysFromReference = (c.EpochDayNumber - DayNumber(k.ReferenceYear, 1, 0)) + c.EpochFraction;
-    c.EpochGhaAries = ToRadians(k.ReferenceGhaAries) + daysFromReference * k.EarthRotationRate;
-    return true;
+    return SetUpElements(set, constants_, c, station);
 }
 
 void OrbitalModel::Propagate()
@@ -254,24 +171,6 @@ NextPasses OrbitalModel::FindNextPasses()
     SetInstantFromDate(AddDays(now, next.First >= 2 ? 1 : 0));
     state_.Elevation = savedElevation;
     return next;
-}
-
-WorkingState OrbitalModel::SaveWorkingState() const
-{
-    return {station_, currentSatellite_, setUpSucceeded_, instant_, state_, passes_, zone_, clock_, selectedSlot_};
-}
-
-void OrbitalModel::PutBack(const WorkingState& saved)
-{
-    station_ = saved.StationState;
-    currentSatellite_ = saved.Satellite;
-    setUpSucceeded_ = saved.SetUpSucceeded;
-    instant_ = saved.Instant;
-    state_ = saved.State;
-    passes_ = saved.Passes;
-    zone_ = saved.Zone;
-    clock_ = saved.Clock;
-    selectedSlot_ = saved.SelectedSlot;
 }
 
 }  // namespace orbit

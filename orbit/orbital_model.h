@@ -4,11 +4,11 @@
 //   SetUpSatellite(slot); SetInstantFromDate(...) or set the day count; set InstantFraction;
 //   Propagate(); LookAngles(); read satelliteState()
 // or, for passes, ScanDay / ScanFrom and read dayPassTable(). The entry points PassesOfDay,
-// PositionOf, FindNextPasses and WithStatePutBack make these sequences.
+// PositionOf and FindNextPasses make these sequences. What a set's places and passes are, free of
+// this state, is in set_at_station.h and pass_search.h.
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
 #include "orbit/clock.h"
 #include "orbit/element_set.h"
@@ -38,19 +38,6 @@ struct NextPasses {
     int First = 0;
     // The first pass is under way at the end of its day: its Los is a minute of the next day.
     bool LosNextDay = false;
-};
-
-// Everything a computation changes on the model, to put it back afterwards.
-struct WorkingState {
-    Station StationState;
-    CurrentSatellite Satellite;
-    bool SetUpSucceeded = false;
-    ComputeInstant Instant;
-    SatelliteState State;
-    DayPassTable Passes;
-    ZoneSettings Zone;
-    ClockState Clock;
-    int SelectedSlot = 1;
 };
 
 class OrbitalModel {
@@ -118,24 +105,6 @@ public:
     // the day of the first pass found (today when none), the satellite's elevation as it was;
     // the pass table holds the last scan.
     NextPasses FindNextPasses();
-    // Runs work(*this), then puts back everything a computation changes (see WorkingState), and
-    // returns what the work returned.
-    template <typename Work>
-    auto WithStatePutBack(Work&& work) -> decltype(work(*this))
-    {
-        const WorkingState saved = SaveWorkingState();
-        if constexpr (std::is_void_v<decltype(work(*this))>) {
-            work(*this);
-            PutBack(saved);
-        } else {
-            auto result = work(*this);
-            PutBack(saved);
-            return result;
-        }
-    }
-    WorkingState SaveWorkingState() const;
-    void PutBack(const WorkingState& saved);
-
     // Ephemeris step 0..300 from the current state, the UT hour and InstantMinute.
     void RecordEphemerisStep(int line, int utHour);   // EphemerisLine
 
@@ -197,10 +166,6 @@ public:
 
 private:
     void Scan(std::int16_t& hour, int firstMinute, bool makeLines);
-    // The highest whole-degree elevation of the steps before UT hour:minute, going back one
-    // step at a time while the satellite stays above the horizon (at most a day); 0 when the
-    // step before is not above it. The state and the instant are left as they were.
-    int HighestElevationBefore(int utHour, int minute, int step);
     // The set-up of SetUpSatellite into `c`; the observer's steps only when `station` is given.
     bool SetUp(const ElementSet& set, CurrentSatellite& c, Station* station) const;
     int ClockTwoDigitYear() const;

@@ -4,6 +4,7 @@
 
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
+#include "orbit/day_scan.h"
 #include "orbit/orbital_model.h"
 #include "orbit/visibility_bound.h"
 
@@ -16,26 +17,61 @@ int Sign(int v)
     return (v > 0) - (v < 0);
 }
 
+// The highest whole-degree elevation of the steps before UT hour:minute, going back one step at
+// a time while the satellite stays above the horizon (at most a day); 0 when the step before is
+// not above it. The state and the instant are left as they were.
+int HighestElevationBefore(const DayScan& scan, int utHour, int minute, int step)
+{
+    ComputeInstant instant = scan.Instant;
+    SatelliteState state = scan.State;
+    const int start = utHour * 60 + minute;
+    int highest = 0;
+    for (int back = step; back <= 1440; back += step) {
+        instant.InstantFraction = static_cast<float>((start - back) / 60.0 / 24.0);
+        PropagateState(scan.Satellite, instant, scan.Constants, state);
+        ComputeLookAngles(scan.AtStation, state);
+        if (state.Elevation <= 0) break;
+        highest = std::max(highest, state.Elevation);
+    }
+    return highest;
+}
+
 }  // namespace
 
-void OrbitalModel::RecordEphemerisStep(int line, int utHour)
+void RecordEphemerisStep(const DayScan& scan, int line, int utHour)
 {
     if (line < 0 || line > kMaxEphemerisLines) return;
-    const SatelliteState& s = state_;
-    EphemerisStep& step = passes_.EphemerisSteps[static_cast<std::size_t>(line)];
-    step.ShowsOrbit = s.OrbitNumber != passes_.LastOrbitShown;
-    if (step.ShowsOrbit) passes_.LastOrbitShown = s.OrbitNumber;
+    const SatelliteState& s = scan.State;
+    DayPassTable& table = scan.Table;
+    EphemerisStep& step = table.EphemerisSteps[static_cast<std::size_t>(line)];
+    step.ShowsOrbit = s.OrbitNumber != table.LastOrbitShown;
+    if (step.ShowsOrbit) table.LastOrbitShown = s.OrbitNumber;
     step.OrbitNumber = s.OrbitNumber;
-    step.Hour = utHour + zone_.Offset() * zone_.LocalTimeMode;
-    step.Minute = instant_.InstantMinute;
-    step.Phase = SaturatingInt32(std::floor(s.MeanAnomalyNow * 128.0 / constants_.Pi));
+    step.Hour = utHour + scan.UtToLists;
+    step.Minute = scan.Instant.InstantMinute;
+    step.Phase = SaturatingInt32(std::floor(s.MeanAnomalyNow * 128.0 / scan.Constants.Pi));
     step.Range = SaturatingInt32(RoundNearest(s.Range));
     step.Elevation = s.Elevation;
     step.Azimuth = s.Azimuth;
     step.RangeRateTenths = RoundNearest(s.RangeRate * 10.0);
-    step.Altitude = SaturatingInt32(RoundNearest(s.Radius - constants_.EarthRadius));
+    step.Altitude = SaturatingInt32(RoundNearest(s.Radius - scan.Constants.EarthRadius));
     step.SubLatitude = s.SubLatitude;
     step.WestLongitude = 360 - s.SubLongitude;   // 1..360
+}
+
+void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
+{
+    // The look angles' test of the selection is made once, as nothing in the scan changes it.
+    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), zone_.DisplayToUt(),
+                       zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
+    ScanDayTable(scan, hour, firstMinute, makeLines);
+}
+
+void OrbitalModel::RecordEphemerisStep(int line, int utHour)
+{
+    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), zone_.DisplayToUt(),
+                       zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
+    orbit::RecordEphemerisStep(scan, line, utHour);
 }
 
 void OrbitalModel::ScanDay(std::int16_t& hour)
@@ -56,18 +92,17 @@ void OrbitalModel::ScanFrom(std::int16_t& hour, std::int16_t& minute)
     instant_.InstantDayNumber = DayNumber(instant_.InstantYear, instant_.InstantMonth, instant_.InstantDay);
 }
 
-void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
+void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool makeLines)
 {
-    DayPassTable& t = passes_;
-    const int toUt = zone_.DisplayToUt();
+    DayPassTable& t = scan.Table;
+    ComputeInstant& instant = scan.Instant;
+    const int toUt = scan.ListsToUt;
     // A set with a negative mean motion would give a step of zero or less and never finish.
-    const int step = std::max<int>(1, currentSatellite_.ScanStepMinutes);
-    const int stationLatitude = WholeDegrees(station_.StationLatitude);
-    // Propagate and LookAngles are taken inline below; LookAngles' test of the selection is
-    // made once, as nothing in the loop changes it.
-    const bool lookAngles = HasSelectedSet();
+    const int step = std::max<int>(1, scan.Satellite.ScanStepMinutes);
+    const int stationLatitude = WholeDegrees(scan.AtStation.StationLatitude);
+    const bool lookAngles = scan.LookAngles;
     // Minutes that cannot be in a pass nor record an equator crossing are left out.
-    MinuteSkipper skipper(scanMethod, lookAngles, currentSatellite_, station_, constants_, step,
+    MinuteSkipper skipper(scan.Method, lookAngles, scan.Satellite, scan.AtStation, scan.Constants, step,
                           EquatorWatch::Crossings);
 
     int passCount = 0;
@@ -84,16 +119,16 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
         // The lists' time of the step: the UT hour u turned back into the display hour.
-        const int displayHour = u + zone_.Offset() * zone_.LocalTimeMode;
+        const int displayHour = u + scan.UtToLists;
         int minute = firstMinute;
         firstMinute = 0;
         for (; minute <= 59; minute += step) {
             if (skipper.Skips(u * 60 + minute, hour == 23 && minute + step > 59)) continue;
-            instant_.InstantMinute = static_cast<std::int16_t>(minute);
-            instant_.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
-            PropagateState(currentSatellite_, instant_, constants_, state_);
-            if (lookAngles) ComputeLookAngles(station_, state_);
-            const SatelliteState& s = state_;
+            instant.InstantMinute = static_cast<std::int16_t>(minute);
+            instant.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
+            PropagateState(scan.Satellite, instant, scan.Constants, scan.State);
+            if (lookAngles) ComputeLookAngles(scan.AtStation, scan.State);
+            const SatelliteState& s = scan.State;
 
             // The last south-to-north equator crossing; the first step counts as one when it is
             // at or north of the equator, because the previous latitude starts at -1.
@@ -103,7 +138,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 ++stepsInPass;
                 ++lineCount;
                 if (makeLines) {
-                    if (lineCount <= kMaxEphemerisLines) RecordEphemerisStep(lineCount, u);
+                    if (lineCount <= kMaxEphemerisLines) RecordEphemerisStep(scan, lineCount, u);
                     ++t.VisibleSteps;
                 }
                 if (stepsInPass == 1) {
@@ -121,7 +156,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                     losMinute = displayHour * 60 + minute;
                     if (firstStep) {
                         // A pass under way at the scan's start: its own highest elevation.
-                        const int before = lookAngles ? HighestElevationBefore(u, minute, step) : 0;
+                        const int before = lookAngles ? HighestElevationBefore(scan, u, minute, step) : 0;
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(std::max(before, s.Elevation));
                     } else if (s.Elevation > t.CarriedElevation) {
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
@@ -136,7 +171,7 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
             skipper.Taken(u * 60 + minute, s);
             firstStep = false;
         }
-        instant_.InstantMinute = SaturatingInt16(minute);
+        instant.InstantMinute = SaturatingInt16(minute);
     }
     if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
 

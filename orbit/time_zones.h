@@ -57,6 +57,10 @@ struct ShownClock {
     LocalDateTime ComputerTime;
 };
 
+// ClockDayNumber from the clock's date, and the date back on the calendar (day 32 becomes the
+// first of the next month, day 0 the last of the month before).
+void PutOnCalendar(ClockState& clock);
+
 // Zone number 0..23 of a station longitude given as its settings text.
 int ZoneFromLongitude(std::string_view longitudeText);
 // Days in a month as the time bar counts them: every fourth year is a leap year, and a month

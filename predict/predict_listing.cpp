@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "listings/clock_texts.h"
+#include "display/listing_days.h"
 #include "listings/day_listing.h"
 #include "settings/safe_file.h"
 #include "settings/settings_files.h"
@@ -138,16 +139,16 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
     if (chosen.size() > kButtons)
         std::fprintf(stderr, "zenitrak-predict: listing lists the first %zu sets and leaves out %zu more\n", kButtons,
                      chosen.size() - kButtons);
+    const std::vector<listings::ListingDay> listing =
+        display::ListingDays(model, sets, model.Now(), o.Days, station.MinimumElevation);
     if (!o.PdfPath.empty()) {
         const std::string error = WritePrintedPdf(o.PdfPath, listings::ListingFileName(o.Days), [&](listings::PrintSink& sink) {
-            listings::PrintListing(sink, model, sets, model.Now(), o.Days,
-                                   listings::StationTextsOf(station), station.MinimumElevation);
+            listings::PrintListing(sink, listing, listings::StationTextsOf(station), model.Now());
         });
         if (!error.empty()) return error;
         if (o.OutputPath.empty()) return {};
     }
-    const std::string text = listings::ListingText(model, sets, model.Now(), o.Days,
-                                                   listings::StationTextsOf(station), station.MinimumElevation);
+    const std::string text = listings::ListingText(listing, listings::StationTextsOf(station));
     if (o.OutputPath.empty() || o.OutputPath == kStandardOutput) {
         if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return std::string("cannot write the output: ") + std::strerror(errno);
         return {};

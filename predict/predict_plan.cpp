@@ -36,10 +36,10 @@ settings::StationPlanSettings PlanSettings(const Options& o)
 }
 
 // The pass's minutes in the sky, for the mask.
-std::vector<planning::SkySample> SkyTrack(orbit::OrbitalModel& model, const listings::ScheduledPass& pass)
+std::vector<planning::SkySample> SkyTrack(const orbit::SetAtStation& set, const orbit::Pass& pass)
 {
     std::vector<planning::SkySample> track;
-    for (const orbit::TrackPoint& point : orbit::PassTrack(model, pass.Aos, pass.Los))
+    for (const orbit::TrackPoint& point : orbit::PassTrack(set, pass.Aos, pass.Los))
         track.push_back({point.Minute, point.Place.Azimuth, point.Place.Elevation, point.Place.WholeAzimuth});
     return track;
 }
@@ -52,9 +52,9 @@ int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>
 
     std::vector<listings::ScheduledPass> scheduled;
     std::vector<planning::CandidatePass> candidates;
-    listings::UtMinute now = 0;
-    const std::string error = ForComingPasses(model, o, slots, now, [&](listings::ScheduledPass&& pass) {
-        candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(model, pass)});
+    orbit::UtMinute now = 0;
+    const std::string error = ForComingPasses(model, o, slots, now, [&](const orbit::SetAtStation& set, listings::ScheduledPass&& pass) {
+        candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(set, pass)});
         scheduled.push_back(std::move(pass));
     });
     if (!error.empty()) return Fail(error);

@@ -9,30 +9,30 @@
 #include "listings/clock_texts.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
+#include "orbit/sky_position.h"
 #include "predict/predict_messages.h"
 
 namespace predict {
 
-std::string ForComingPasses(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
-                            listings::UtMinute& now, const std::function<void(listings::ScheduledPass&&)>& onPass)
+std::string ForComingPasses(const orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
+                            orbit::UtMinute& now, const ComingPass& onPass)
 {
     // Now in UT, from the station's reading of the computer clock as the model turns it.
-    model.SetInstantFromDate(model.Now());
     if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1))
         return listings::kCalendarEndText;
-    const orbit::ComputeInstant& instant = model.computeInstant();
-    now = listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
-    const listings::UtMinute end = now + static_cast<listings::UtMinute>(o.Days) * 1440;
+    now = orbit::UtSecondOf(model, model.Now()) / 60;
+    const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(o.Days) * 1440;
     int computed = 0;
     for (const int slot : slots) {
-        model.Select(slot);
-        model.SetUpSatellite(slot);
-        if (!model.SetUpSucceeded()) {
-            Note(listings::UnusableElementsText(model.setTable()[slot].Name));
+        const orbit::ElementSet& elements = model.setTable()[slot];
+        const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
+        if (!set.Usable) {
+            Note(listings::UnusableElementsText(elements.Name));
             continue;
         }
         ++computed;
-        for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, end)) onPass(std::move(pass));
+        for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end)))
+            onPass(set, std::move(pass));
     }
     return computed == 0 ? "no set could be computed" : std::string();
 }
@@ -40,8 +40,8 @@ std::string ForComingPasses(orbit::OrbitalModel& model, const Options& o, const 
 int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     std::vector<listings::ScheduledPass> passes;
-    listings::UtMinute now = 0;
-    const std::string error = ForComingPasses(model, o, slots, now, [&](listings::ScheduledPass&& pass) {
+    orbit::UtMinute now = 0;
+    const std::string error = ForComingPasses(model, o, slots, now, [&](const orbit::SetAtStation&, listings::ScheduledPass&& pass) {
         if (pass.MaxElevation >= o.MinElevation) passes.push_back(std::move(pass));
     });
     if (!error.empty()) return Fail(error);

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "listings/predict_lines.h"
-#include "listings/schedule.h"
+#include "orbit/pass_search.h"
 #include "listings/sky_plot.h"
 #include "listings/station_control_lines.h"
 #include "orbit/sky_position.h"
@@ -65,14 +65,6 @@ std::optional<int> OneSet(orbit::OrbitalModel& model, const Options& o, const st
         return std::nullopt;
     }
     return slots.front();
-}
-
-// The first pass of the selected set whose LOS is at or after `from` (UT minutes), within two days.
-std::optional<listings::ScheduledPass> NextPass(orbit::OrbitalModel& model, int slot, listings::UtMinute from)
-{
-    const std::vector<listings::ScheduledPass> passes = listings::FindPasses(model, slot, from, from + 2 * 1440);
-    if (passes.empty()) return std::nullopt;
-    return passes.front();
 }
 
 // What the track command prints of its session: each command sent but the rotator's readings
@@ -178,7 +170,8 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     const double speed = o.Speed;
     const auto realStart = std::chrono::steady_clock::now();
 
-    const std::optional<station_control::FollowedPass> pass = station_control::NextFollowedPass(model, *slot, start);
+    const orbit::SetAtStation set = orbit::PrepareSet(model.setTable()[*slot], model.station());
+    const std::optional<station_control::FollowedPass> pass = station_control::NextFollowedPass(set, start);
     if (!pass) return Fail(listings::NoPassText(name));
 
     station_control::FollowSettings follow;
@@ -192,13 +185,13 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     if (follow.Rig) rig = std::make_unique<station_control::HamlibLink>(*settings::ParseEndpoint(o.Rig));
     PrintedSession printed(name, o);
     station_control::StationSession session(follow, rotator.get(), rig.get(), printed);
-    session.Follow(model, *pass, start, downlink);
+    session.Follow(set, *pass, start, downlink);
 
     for (std::optional<orbit::UtSecond> at = start; at && !session.AllOff(); at = session.NextUpdate()) {
         const orbit::UtSecond t = *at;
         std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                       std::chrono::duration<double>(static_cast<double>(t - start) / speed)));
-        session.Update(model, t);
+        session.Update(set, t);
     }
     if (rotator) rotator->Close();
     if (rig) rig->Close();
@@ -215,15 +208,17 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     orbit::LocalDateTime from = now;
     if (o.Date) from = orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0};
     const orbit::UtSecond fromSecond = orbit::UtSecondOf(model, from);
-    const std::optional<listings::ScheduledPass> pass = NextPass(model, *slot, fromSecond / 60);
-    if (!pass) return Fail(listings::NoPassText(name));
+    const orbit::SetAtStation set = orbit::PrepareSet(model.setTable()[*slot], model.station());
+    const std::vector<orbit::Pass> passes = orbit::PassesBetween(set, fromSecond / 60, fromSecond / 60 + 2 * 1440);
+    if (passes.empty()) return Fail(listings::NoPassText(name));
+    const orbit::Pass& pass = passes.front();
 
-    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(model, pass->Aos, pass->Los);
+    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(set, pass.Aos, pass.Los);
     if (track.empty()) return Fail(listings::UnusableElementsText(name));
     std::optional<orbit::SkyPosition> place;
     const orbit::UtSecond nowSecond = orbit::UtSecondOf(model, now);
-    if (nowSecond >= pass->Aos * 60 && nowSecond <= pass->Los * 60 + 59) place = orbit::ObserveAt(model, nowSecond);
-    const std::string svg = listings::SkyPlotSvg(listings::MakeSkyPlot(model, name, track, place));
+    if (nowSecond >= pass.Aos * 60 && nowSecond <= pass.Los * 60 + 59) place = orbit::ObserveAt(set, nowSecond);
+    const std::string svg = listings::SkyPlotSvg(listings::MakeSkyPlot(model.zoneSettings(), name, track, place));
     if (o.SvgPath == kStandardOutput) {
         if (std::fwrite(svg.data(), 1, svg.size(), stdout) != svg.size() || std::fflush(stdout) != 0)
             return Fail("cannot write the output");

@@ -145,7 +145,7 @@ bool State(orbit::OrbitalModel& model, const predict::Options& o, int slot)
 
 bool Next(orbit::OrbitalModel& model, const predict::Options&, int slot)
 {
-    PrintLine(listings::NextLine(model.setTable()[slot].Name, listings::NextPassText(model)));
+    PrintLine(listings::NextLine(model.setTable()[slot].Name, listings::NextPassText(model.FindNextPasses(), model.zoneSettings())));
     return true;
 }
 

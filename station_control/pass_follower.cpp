@@ -63,12 +63,12 @@ std::int64_t CorrectedHz(std::int64_t downlinkHz, double rangeRate)
     return static_cast<std::int64_t>(std::llround(orbit::DopplerFrequency(static_cast<double>(downlinkHz), rangeRate)));
 }
 
-std::vector<Pointing> PassAhead(orbit::OrbitalModel& model, const orbit::PassSpan& span, orbit::UtSecond from, int step)
+std::vector<Pointing> PassAhead(const orbit::SetAtStation& set, const orbit::PassSpan& span, orbit::UtSecond from, int step)
 {
     std::vector<Pointing> places;
     const orbit::UtSecond start = std::max(from, span.Aos);
     for (orbit::UtSecond t = start; t <= span.Los; t += std::max(1, step)) {
-        const orbit::SkyPosition p = orbit::ObserveAt(model, t);
+        const orbit::SkyPosition p = orbit::ObserveAt(set, t);
         if (p.Usable) places.push_back({p.Azimuth, p.Elevation});
         if (t < span.Los && t + step > span.Los) t = span.Los - step;
     }

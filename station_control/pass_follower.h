@@ -78,7 +78,7 @@ struct Step {
 std::int64_t CorrectedHz(std::int64_t downlinkHz, double rangeRate);
 
 // The satellite's places from `from` to the pass's LOS every `step` seconds, and at LOS.
-std::vector<Pointing> PassAhead(orbit::OrbitalModel& model, const orbit::PassSpan& span, orbit::UtSecond from,
+std::vector<Pointing> PassAhead(const orbit::SetAtStation& set, const orbit::PassSpan& span, orbit::UtSecond from,
                                 int step = 5);
 
 class PassFollower {

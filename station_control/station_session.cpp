@@ -1,13 +1,13 @@
 #include "station_control/station_session.h"
 
-#include "listings/schedule.h"
+#include "orbit/pass_search.h"
 
 namespace station_control {
 
-std::optional<FollowedPass> NextFollowedPass(orbit::OrbitalModel& model, int slot, orbit::UtSecond now)
+std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now)
 {
-    for (const listings::ScheduledPass& pass : listings::FindPasses(model, slot, now / 60, now / 60 + 2 * 1440)) {
-        const orbit::PassSpan span = orbit::RefinePass(model, pass.Aos, pass.Los);
+    for (const orbit::Pass& pass : orbit::PassesBetween(set, now / 60, now / 60 + 2 * 1440)) {
+        const orbit::PassSpan span = orbit::RefinePass(set, pass.Aos, pass.Los);
         if (span.Los > now) return FollowedPass{pass.Aos, pass.Los, span};
     }
     return std::nullopt;
@@ -20,7 +20,7 @@ StationSession::StationSession(const FollowSettings& settings, Transport* rotato
     settings_.Rig = settings_.Rig && rig_ != nullptr;
 }
 
-void StationSession::Follow(orbit::OrbitalModel& model, const FollowedPass& pass, orbit::UtSecond now,
+void StationSession::Follow(const orbit::SetAtStation& set, const FollowedPass& pass, orbit::UtSecond now,
                             std::int64_t downlinkHz)
 {
     Stop();
@@ -28,7 +28,7 @@ void StationSession::Follow(orbit::OrbitalModel& model, const FollowedPass& pass
     firstUpdate_ = now;
     FollowSettings settings = settings_;
     settings.DownlinkHz = downlinkHz;
-    follower_.emplace(settings, pass.Span, RotatorAzimuths(PassAhead(model, pass.Span, now)));
+    follower_.emplace(settings, pass.Span, RotatorAzimuths(PassAhead(set, pass.Span, now)));
 }
 
 void StationSession::Stop()
@@ -80,13 +80,13 @@ void StationSession::Send(Device device, const std::string& command, orbit::UtSe
     });
 }
 
-std::optional<Phase> StationSession::Update(orbit::OrbitalModel& model, orbit::UtSecond now)
+std::optional<Phase> StationSession::Update(const orbit::SetAtStation& set, orbit::UtSecond now)
 {
     if (!follower_ || deciding_) return std::nullopt;
     if ((rotator_ && rotator_->Busy()) || (rig_ && rig_->Busy())) return std::nullopt;
     lastUpdate_ = now;
     const Phase phase = follower_->PhaseAt(now);
-    const orbit::SkyPosition place = orbit::ObserveAt(model, now);
+    const orbit::SkyPosition place = orbit::ObserveAt(set, now);
     const bool active = phase == Phase::PrePositioning || phase == Phase::Tracking;
     if (!active || !Usable(Device::Rotator)) {
         Decide(now, place, std::nullopt);

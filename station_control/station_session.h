@@ -42,9 +42,9 @@ struct FollowedPass {
     orbit::PassSpan Span;
 };
 
-// The first pass of the set set up on `model` (and selected there) whose LOS, to the second, is
-// after `now`, within two days; nothing when there is none.
-std::optional<FollowedPass> NextFollowedPass(orbit::OrbitalModel& model, int slot, orbit::UtSecond now);
+// The first pass of the set whose LOS, to the second, is after `now`, within two days; nothing
+// when there is none.
+std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now);
 
 class StationSession {
 public:
@@ -52,20 +52,20 @@ public:
     // `settings.Rig` say which are (its DownlinkHz is each pass's). The transports and `events` outlive the session.
     StationSession(const FollowSettings& settings, Transport* rotator, Transport* rig, SessionEvents& events);
 
-    // Follows `pass` of the set set up on `model` from `now` on, the first update due at `now`,
+    // Follows `pass` of the set from `now` on, the first update due at `now`,
     // tuning the radio to `downlinkHz` (0: not tuned); the rotator's azimuths are planned from
     // the pass's places ahead.
-    void Follow(orbit::OrbitalModel& model, const FollowedPass& pass, orbit::UtSecond now, std::int64_t downlinkHz);
+    void Follow(const orbit::SetAtStation& set, const FollowedPass& pass, orbit::UtSecond now, std::int64_t downlinkHz);
     // Follows nothing; a reply still to come is ignored.
     void Stop();
     bool Following() const { return follower_.has_value(); }
     bool Parked() const { return follower_ && follower_->Parked(); }
     const FollowedPass& pass() const { return pass_; }
 
-    // The update at `now` on `model` (the followed set set up on it): the phase it is in, or
+    // The update at `now` of the followed set: the phase it is in, or
     // nothing when an update is under way or a transport still waits for a reply, or nothing is
     // followed.
-    std::optional<Phase> Update(orbit::OrbitalModel& model, orbit::UtSecond now);
+    std::optional<Phase> Update(const orbit::SetAtStation& set, orbit::UtSecond now);
     // When the next update is due; nothing once parked or when nothing is followed.
     std::optional<orbit::UtSecond> NextUpdate() const;
 

@@ -7,7 +7,7 @@
 
 #include "display/display_state.h"
 #include "display/pass_commands.h"
-#include "listings/schedule.h"
+#include "orbit/pass_search.h"
 #include "orbit/calendar.h"
 #include "listings/pass_texts.h"
 #include "listings/sky_plot.h"
@@ -26,8 +26,8 @@ constexpr const char* kTitle = "Station Control";
 
 std::string TimeOfMinute(const orbit::OrbitalModel& model, std::int64_t utMinute)
 {
-    const std::int64_t m = ((utMinute % 1440) + 1440) % 1440;
-    return listings::TimeText(model.zoneSettings(), static_cast<int>(m / 60), static_cast<int>(m % 60));
+    const int m = orbit::MinuteOfDay(utMinute);
+    return listings::TimeText(model.zoneSettings(), m / 60, m % 60);
 }
 
 QLabel* RowLabel(const char* name, QWidget* parent)
@@ -106,12 +106,12 @@ void StationControl::AddTrackingColumns(QGridLayout& grid, int firstColumn)
     SetStatus(downlinksProblem_);
 }
 
-station_control::SingleSetModel* StationControl::SetModel(std::unique_ptr<station_control::SingleSetModel>& cache, int slot)
+const station_control::FollowedSet* StationControl::SetOf(std::unique_ptr<station_control::FollowedSet>& cache, int slot)
 {
     const orbit::OrbitalModel& model = tracker_.model;
     if (!orbit::SetTable::ValidSlot(slot) || slot < 1 || slot > model.setTable().Count) return nullptr;
     if (!cache || !cache->Matches(model, slot)) {
-        cache = std::make_unique<station_control::SingleSetModel>(model, slot, settings::StationValuesFrom(tracker_.settings()));
+        cache = std::make_unique<station_control::FollowedSet>(model, slot);
         if (&cache == &selected_) ++selectedMade_;
     }
     return cache->Usable() ? cache.get() : nullptr;
@@ -136,13 +136,13 @@ void StationControl::Tick()
 void StationControl::ShowDoppler()
 {
     if (!rangeRate_) return;
-    station_control::SingleSetModel* selected = SetModel(selected_, tracker_.model.SelectedSlot());
+    const station_control::FollowedSet* selected = SetOf(selected_, tracker_.model.SelectedSlot());
     if (!selected) {
         SetText(rangeRate_, listings::RangeRateText(NAN), "Range rate");
         SetText(downlink_, listings::DownlinkText(0, NAN), "Downlink heard");
         return;
     }
-    const orbit::SkyPosition place = orbit::ObserveAt(selected->model(), TimeBarSecond());
+    const orbit::SkyPosition place = orbit::ObserveAt(selected->set(), TimeBarSecond());
     const double rate = place.Usable ? place.RangeRate : NAN;
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
     SetText(downlink_, listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate), "Downlink heard");
@@ -191,18 +191,18 @@ void StationControl::ApplySettings()
     SetStatus(downlinksProblem_);
 }
 
-void StationControl::Plan(station_control::SingleSetModel& followed, orbit::UtSecond now)
+void StationControl::Plan(const station_control::FollowedSet& followed, orbit::UtSecond now)
 {
     session_->Stop();
     followedMade_ = selectedMade_;
     const std::optional<station_control::FollowedPass> pass =
-        station_control::NextFollowedPass(followed.model(), station_control::SingleSetModel::kSlot, now);
+        station_control::NextFollowedPass(followed.set(), now);
     if (!pass) {
         SetStatus(listings::NoPassText(followed.name()));
         return;
     }
-    session_->Follow(followed.model(), *pass, now, downlinks_.For(followed.name()).value_or(0));
-    followedAos_ = TimeOfMinute(followed.model(), pass->AosMinute);
+    session_->Follow(followed.set(), *pass, now, downlinks_.For(followed.name()).value_or(0));
+    followedAos_ = TimeOfMinute(tracker_.model, pass->AosMinute);
 }
 
 void StationControl::Control()
@@ -217,7 +217,7 @@ void StationControl::Control()
         return;
     }
     const orbit::UtSecond now = orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
-    station_control::SingleSetModel* followed = SetModel(selected_, tracker_.model.SelectedSlot());
+    const station_control::FollowedSet* followed = SetOf(selected_, tracker_.model.SelectedSlot());
     if (!followed) {
         session_->Stop();
         return;
@@ -233,7 +233,7 @@ void StationControl::Control()
     const std::optional<orbit::UtSecond> next = session_->NextUpdate();
     if (!next || now < *next) return;
     // An update still waiting for its replies is not followed by another.
-    const std::optional<station_control::Phase> phase = session_->Update(followed->model(), now);
+    const std::optional<station_control::Phase> phase = session_->Update(followed->set(), now);
     if (!phase) return;
     if (*phase == station_control::Phase::Waiting) SetStatus(listings::NextPassWaitText(followed->name(), followedAos_));
     else SetStatus(listings::FollowingText(followed->name()));
@@ -267,12 +267,11 @@ void StationControl::SkyPlot_Click()
 void StationControl::ShowSkyPlotFrom(std::int64_t from)
 {
     const int slot = tracker_.model.SelectedSlot();
-    station_control::SingleSetModel* model = SetModel(plotted_, slot);
-    if (!model) return;
-    const std::vector<listings::ScheduledPass> passes =
-        listings::FindPasses(model->model(), station_control::SingleSetModel::kSlot, from, from + 2 * 1440);
+    const station_control::FollowedSet* plotted = SetOf(plotted_, slot);
+    if (!plotted) return;
+    const std::vector<orbit::Pass> passes = orbit::PassesBetween(plotted->set(), from, from + 2 * 1440);
     if (passes.empty()) {
-        tracker_.notifier.Information(kTitle, listings::NoPassText(model->name()));
+        tracker_.notifier.Information(kTitle, listings::NoPassText(plotted->name()));
         return;
     }
     ShowSkyPlotOf(slot, passes.front().Aos, passes.front().Los);
@@ -306,15 +305,14 @@ void StationControl::PassList_Click(QListWidgetItem* item)
 
 void StationControl::ShowSkyPlotNow()
 {
-    station_control::SingleSetModel* model = plotPass_ ? SetModel(plotted_, plotSlot_) : nullptr;
-    if (!model) return;
-    orbit::OrbitalModel& m = model->model();
-    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(m, plotPass_->first, plotPass_->second);
+    const station_control::FollowedSet* plotted = plotPass_ ? SetOf(plotted_, plotSlot_) : nullptr;
+    if (!plotted) return;
+    const std::vector<orbit::TrackPoint> track = orbit::PassTrack(plotted->set(), plotPass_->first, plotPass_->second);
     if (track.empty()) return;
     std::optional<orbit::SkyPosition> place;
     const orbit::UtSecond at = TimeBarSecond();
-    if (at >= plotPass_->first * 60 && at <= plotPass_->second * 60 + 59) place = orbit::ObserveAt(m, at);
-    skyPlot_->SetPlot(listings::MakeSkyPlot(m, model->name(), track, place));
+    if (at >= plotPass_->first * 60 && at <= plotPass_->second * 60 + 59) place = orbit::ObserveAt(plotted->set(), at);
+    skyPlot_->SetPlot(listings::MakeSkyPlot(tracker_.model.zoneSettings(), plotted->name(), track, place));
 }
 
 void StationControl::HideSkyPlot()

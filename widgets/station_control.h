@@ -13,7 +13,7 @@
 #include "display/tracker.h"
 #include "orbit/sky_position.h"
 #include "settings/station_control_files.h"
-#include "station_control/single_set_model.h"
+#include "station_control/followed_set.h"
 #include "station_control/station_session.h"
 
 class QGridLayout;
@@ -58,7 +58,7 @@ private:
     // The set in `slot` on a model of its own in `cache`, made again only when the set, the
     // station or the zone changed; nothing when it cannot be set up. The display's model is
     // left as it is.
-    station_control::SingleSetModel* SetModel(std::unique_ptr<station_control::SingleSetModel>& cache, int slot);
+    const station_control::FollowedSet* SetOf(std::unique_ptr<station_control::FollowedSet>& cache, int slot);
     void ShowDoppler();
     void ShowSkyPlotNow();
     // Shows the plot of the selected satellite's first pass whose LOS is at or after `from`.
@@ -67,7 +67,7 @@ private:
     void ShowSkyPlotOf(int slot, std::int64_t aosMinute, std::int64_t losMinute);
     void PassList_Click(QListWidgetItem* item);
     void Control();
-    void Plan(station_control::SingleSetModel& followed, orbit::UtSecond now);
+    void Plan(const station_control::FollowedSet& followed, orbit::UtSecond now);
     void ApplySettings();
     void SetStatus(const std::string& text);
     void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override;
@@ -80,12 +80,12 @@ private:
     settings::DownlinkTable downlinks_;
     std::string downlinksProblem_;
     // The selected satellite's model (Doppler line, station control) and the plotted one's.
-    std::unique_ptr<station_control::SingleSetModel> selected_, plotted_;
+    std::unique_ptr<station_control::FollowedSet> selected_, plotted_;
 
     HamlibSocket* rotator_ = nullptr;
     HamlibSocket* rig_ = nullptr;
     std::unique_ptr<station_control::StationSession> session_;
-    int selectedMade_ = 0;   // counts the selected satellite's models made
+    int selectedMade_ = 0;   // counts the followed sets made for the selection
     int followedMade_ = -1;  // the one the session's pass was planned on
     std::string followedAos_;   // display time
 

@@ -64,10 +64,10 @@ TEST(PassCommandWords, PlaceholdersAreReplacedWithinEachArgumentOnly)
     listings::ScheduledPass pass;
     pass.Name = "NOAA 19 {los} \"x\"";
     pass.Catalog = "33591";
-    pass.Aos = listings::MinuteOf(orbit::DayNumber(2025, 12, 28), 13, 0);
+    pass.Aos = orbit::UtMinuteOf(orbit::DayNumber(2025, 12, 28), 13, 0);
     pass.Los = pass.Aos + 11;
     pass.MaxElevation = 40;
-    pass.Direction = "S";
+    pass.Heading = orbit::PassDirection::Southbound;
     const std::vector<std::string> words = {"{name}", "--name={name}", "{aos}/{los}", "{maxel}{direction}", "{catalog}", "{other}"};
     const std::vector<std::string> expected = {"{name}", "--name=NOAA 19 {los} \"x\"",
                                                "2025-12-28T13:00:00Z/2025-12-28T13:11:00Z", "40S", "33591", "{other}"};

@@ -195,7 +195,7 @@ TEST(StationTime, TheMachineZoneChangesNothing)
                 if (next.First < 2) {
                     EXPECT_GE(next.Aos[static_cast<std::size_t>(next.First)], MinuteOfDay(listsNow));
                 }
-                nextText[zone] = listings::NextPassText(model);
+                nextText[zone] = listings::NextPassText(model.FindNextPasses(), model.zoneSettings());
 
                 // "Today (remaining)": in local time from the present local minute, so its first
                 // step is the whole day's first in-pass step from that minute on.
@@ -257,7 +257,7 @@ TEST_F(MidnightPass, NextPassEndsAtItsLosOfTheNextDay)
     f.Model.SetUpSatellite(noaa18);
     const orbit::NextPasses next = f.Model.FindNextPasses();
     EXPECT_TRUE(next.LosNextDay);
-    const std::string text = listings::NextPassText(f.Model);
+    const std::string text = listings::NextPassText(f.Model.FindNextPasses(), f.Model.zoneSettings());
     EXPECT_EQ(text.substr(5), " to 00:02   (UT) ") << text;
     EXPECT_GE(text.substr(0, 5), "23:40") << text;
 }

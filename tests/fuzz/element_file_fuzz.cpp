@@ -193,14 +193,12 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
         // only, to keep the fuzzer fast; a short scan from 22:30 for every set.
         if (slot == 1) {
             // The day scan leaving out minutes against the scan of every minute: the same table.
-            const orbit::WorkingState before = model.SaveWorkingState();
+            orbit::OrbitalModel everyMinute = model;
             std::int16_t plainHour = 0;
-            model.scanMethod = orbit::ScanMethod::EveryMinute;
-            model.ScanDay(plainHour);
-            model.scanMethod = orbit::ScanMethod::SkipAhead;
-            const orbit::DayPassTable plain = model.dayPassTable();
-            const orbit::SatelliteState plainState = model.satelliteState();
-            model.PutBack(before);
+            everyMinute.scanMethod = orbit::ScanMethod::EveryMinute;
+            everyMinute.ScanDay(plainHour);
+            const orbit::DayPassTable& plain = everyMinute.dayPassTable();
+            const orbit::SatelliteState& plainState = everyMinute.satelliteState();
             std::int16_t hour = 0;
             model.ScanDay(hour);
             Require(hour == 24, "the day scan did not end at hour 24");
@@ -215,18 +213,16 @@ void RunModel(const std::vector<elements::SetLines>& sets, std::size_t stationPi
                 for (const std::string& line : listings::PassLines(name, t)) CheckShown(line, "a pass line", true);
                 for (int line = 1; line <= t.EphemerisStepCount; ++line)
                     CheckShown(listings::EphemerisLineText(t, line), "an ephemeris line");
-                CheckShown(listings::NextLine(name, listings::NextPassText(model)), "the next-pass line", true);
+                CheckShown(listings::NextLine(name, listings::NextPassText(model.FindNextPasses(), model.zoneSettings())), "the next-pass line", true);
             }
         }
 
-        const orbit::WorkingState beforeFrom = model.SaveWorkingState();
+        orbit::OrbitalModel everyMinuteFrom = model;
         std::int16_t plainFromHour = 22;
         std::int16_t plainFromMinute = 30;
-        model.scanMethod = orbit::ScanMethod::EveryMinute;
-        model.ScanFrom(plainFromHour, plainFromMinute);
-        model.scanMethod = orbit::ScanMethod::SkipAhead;
-        const orbit::DayPassTable plainFrom = model.dayPassTable();
-        model.PutBack(beforeFrom);
+        everyMinuteFrom.scanMethod = orbit::ScanMethod::EveryMinute;
+        everyMinuteFrom.ScanFrom(plainFromHour, plainFromMinute);
+        const orbit::DayPassTable& plainFrom = everyMinuteFrom.dayPassTable();
         std::int16_t fromHour = 22;
         std::int16_t fromMinute = 30;
         model.ScanFrom(fromHour, fromMinute);

@@ -21,6 +21,7 @@
 #include "elements/element_file.h"
 #include "fuzz_check.h"
 #include "listings/clock_texts.h"
+#include "display/listing_days.h"
 #include "listings/day_listing.h"
 #include "listings/keplers.h"
 #include "listings/monthly_lines.h"
@@ -187,8 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(text, namesClean, "the Keplerian elements");
         break;
     case 3:   // listing
-        text = listings::ListingText(model, slots, model.Now(), 7, listings::StationTextsOf(shownStation),
-                                     shownStation.MinimumElevation);
+        text = listings::ListingText(display::ListingDays(model, slots, model.Now(), 7, shownStation.MinimumElevation),
+                                     listings::StationTextsOf(shownStation));
         Check(text, namesClean, "the 7-day listing");
         break;
     case 4: {   // monthly, of the first set
@@ -206,14 +207,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: {   // schedule
         model.SetInstantFromDate(model.Now());
         const orbit::ComputeInstant& instant = model.computeInstant();
-        const listings::UtMinute now =
-            listings::MinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
+        const orbit::UtMinute now =
+            orbit::UtMinuteOf(instant.InstantDayNumber, instant.InstantHour, instant.InstantMinute);
         std::vector<listings::ScheduledPass> passes;
         for (const int slot : slots) {
-            model.Select(slot);
-            model.SetUpSatellite(slot);
-            for (listings::ScheduledPass& pass : listings::FindPasses(model, slot, now, now + 1440))
-                passes.push_back(std::move(pass));
+            const orbit::ElementSet& set = model.setTable()[slot];
+            const std::vector<orbit::Pass> found =
+                orbit::PassesBetween(orbit::PrepareSet(set, model.station()), now, now + 1440);
+            for (listings::ScheduledPass& pass : listings::NamedPasses(set, found)) passes.push_back(std::move(pass));
         }
         if (data[6] % 8 == 7) {
             text = listings::ScheduleIcs(passes, now);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pass.Aos = 46000LL * 1440 + 600;
     pass.Los = pass.Aos + 12;
     pass.MaxElevation = 45;
-    pass.Direction = "S";
+    pass.Heading = orbit::PassDirection::Southbound;
 
     std::vector<std::string> words;
     std::string error;

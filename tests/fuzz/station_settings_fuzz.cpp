@@ -114,6 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(s.Azimuth >= 0 && s.Azimuth <= 359, "azimuth out of 0..359");
     Require(s.Range > 0.0, "a range that is not above 0");
     CheckShown(listings::StateLine("NOAA 15", s), "a state line");
-    CheckShown(listings::NextPassText(model), "the next-pass text");
+    CheckShown(listings::NextPassText(model.FindNextPasses(), model.zoneSettings()), "the next-pass text");
     return 0;
 }

@@ -59,7 +59,7 @@ TEST(NextPassText, FirstPassOfTodayOrElseTomorrow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IssModel m(c.now, c.stationLatitude);
-        EXPECT_EQ(listings::NextPassText(m.Model), c.text);
+        EXPECT_EQ(listings::NextPassText(m.Model.FindNextPasses(), m.Model.zoneSettings()), c.text);
         EXPECT_EQ(m.Model.computeInstant().InstantDay, c.instantDay);
         EXPECT_EQ(m.Model.computeInstant().InstantDayNumber, orbit::DayNumber(2025, 12, c.instantDay));
     }
@@ -79,7 +79,7 @@ TEST(NextPassText, LeavesTheEphemerisAndTheElevationAlone)
     const orbit::DayPassTable before = m.Model.dayPassTable();
     ASSERT_EQ(before.EphemerisStepCount, 57);
 
-    EXPECT_EQ(listings::NextPassText(m.Model), "23:50 to 23:56   (UT) ");
+    EXPECT_EQ(listings::NextPassText(m.Model.FindNextPasses(), m.Model.zoneSettings()), "23:50 to 23:56   (UT) ");
 
     const orbit::DayPassTable& after = m.Model.dayPassTable();
     EXPECT_EQ(m.Model.satelliteState().Elevation, 8);

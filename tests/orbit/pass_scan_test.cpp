@@ -565,37 +565,6 @@ TEST(ScanDay, StepOfZeroOrLessStillEnds)
 
 // ---- Entry points ----
 
-// A computation run with its state put back leaves the display's model as it was: the set-up,
-// the instant, the state, the pass table and its carried elevation, and the selection.
-TEST(EntryPoints, WithStatePutBackLeavesTheModelAsItWas)
-{
-    December2025 f;
-    const DayPassTable& day = f.Model.PassesOfDay(kNoaa19Slot, {2025, 12, 28, 0, 0, 0});
-    ASSERT_EQ(Aos(day, 1), "08:01");
-    const DayPassTable before = day;
-    const ComputeInstant instant = f.Model.computeInstant();
-    const int elevation = f.Model.satelliteState().Elevation;
-    f.Model.Select(4);
-
-    const int found = f.Model.WithStatePutBack([](OrbitalModel& m) {
-        m.Select(kNoaa18Slot);
-        return m.PassesOfDay(kNoaa18Slot, {2025, 12, 30, 0, 0, 0}, 5).PassCount;
-    });
-    EXPECT_GT(found, 0);
-
-    const DayPassTable& t = f.Passes();
-    EXPECT_EQ(f.Model.currentSatellite().SatName, "NOAA 19");
-    EXPECT_EQ(f.Model.SelectedSlot(), 4);
-    EXPECT_EQ(f.Model.computeInstant().InstantDayNumber, instant.InstantDayNumber);
-    EXPECT_EQ(f.Model.computeInstant().InstantMinute, instant.InstantMinute);
-    EXPECT_EQ(f.Model.satelliteState().Elevation, elevation);
-    EXPECT_EQ(t.PassCount, before.PassCount);
-    EXPECT_EQ(t.CarriedElevation, before.CarriedElevation);
-    EXPECT_EQ(t.VisibleSteps, before.VisibleSteps);
-    for (int n = 1; n <= t.PassCount; ++n) EXPECT_EQ(Aos(t, n), Aos(before, n)) << n;
-    EXPECT_EQ(Line(t, 1), Line(before, 1));
-}
-
 // PositionOf propagates a set that does not set up only when asked to: the map draws the Sun
 // and the Moon whatever their set-up gave, but no unusable satellite.
 TEST(EntryPoints, PositionOfAnUnusableSetLeavesTheStateUnlessAskedToPropagate)

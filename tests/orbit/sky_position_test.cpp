@@ -8,6 +8,7 @@
 #include "listings/list_text.h"
 #include "listings/pass_texts.h"
 #include "orbit/calendar.h"
+#include "orbit/pass_search.h"
 #include "orbit/sky_position.h"
 #include "orbit/test_support.h"
 
@@ -42,8 +43,10 @@ struct Noaa19Fixture : ModelFixture {
         Model.Select(1);
         Model.SetUpSatellite(1);
         Day = DayNumber(2025, 12, 28);
+        Set = PrepareSet(Model.setTable()[1], Model.station());
     }
     std::int32_t Day{};
+    SetAtStation Set;
 };
 
 TEST(ObserveAt, WholeMinutesGiveTheEphemerisLinesOfTheDay)
@@ -55,7 +58,7 @@ TEST(ObserveAt, WholeMinutesGiveTheEphemerisLinesOfTheDay)
     const DayPassTable lines = f.Model.dayPassTable();
     ASSERT_GT(lines.EphemerisStepCount, 50);
 
-    const std::vector<TrackPoint> track = PassTrack(f.Model, std::int64_t{f.Day} * 1440, std::int64_t{f.Day} * 1440 + 1439);
+    const std::vector<TrackPoint> track = PassTrack(f.Set, std::int64_t{f.Day} * 1440, std::int64_t{f.Day} * 1440 + 1439);
     ASSERT_EQ(track.size(), static_cast<std::size_t>(lines.EphemerisStepCount));
     for (std::size_t i = 0; i < track.size(); ++i) {
         // "orbit  hh:mm  phase range elevation azimuth ...": elevation and azimuth follow the range.
@@ -77,16 +80,72 @@ TEST(RefinePass, EndsAreTheSecondsAtTheHorizon)
     Noaa19Fixture f;
     // The pass of 13:00 to 13:11 UT.
     const std::int64_t aos = std::int64_t{f.Day} * 1440 + 13 * 60, los = aos + 11;
-    const PassSpan span = RefinePass(f.Model, aos, los);
+    const PassSpan span = RefinePass(f.Set, aos, los);
     EXPECT_LT(span.Aos, aos * 60);
     EXPECT_GT(span.Los, los * 60);
-    EXPECT_GE(ObserveAt(f.Model, span.Aos).Elevation, 0.0);
-    EXPECT_LT(ObserveAt(f.Model, span.Aos - 1).Elevation, 0.0);
-    EXPECT_GE(ObserveAt(f.Model, span.Los).Elevation, 0.0);
-    EXPECT_LT(ObserveAt(f.Model, span.Los + 1).Elevation, 0.0);
+    EXPECT_GE(ObserveAt(f.Set, span.Aos).Elevation, 0.0);
+    EXPECT_LT(ObserveAt(f.Set, span.Aos - 1).Elevation, 0.0);
+    EXPECT_GE(ObserveAt(f.Set, span.Los).Elevation, 0.0);
+    EXPECT_LT(ObserveAt(f.Set, span.Los + 1).Elevation, 0.0);
     // Receding after the highest point, approaching before it.
-    EXPECT_LT(ObserveAt(f.Model, span.Aos).RangeRate, -4.0);
-    EXPECT_GT(ObserveAt(f.Model, span.Los).RangeRate, 4.0);
+    EXPECT_LT(ObserveAt(f.Set, span.Aos).RangeRate, -4.0);
+    EXPECT_GT(ObserveAt(f.Set, span.Los).RangeRate, 4.0);
+}
+
+// The search over UT days finds the passes of the display's day scan, each once: the same AOS,
+// LOS and highest elevation, a pass under way at midnight joined with its end on the next day.
+TEST(PassesBetween, FindsTheDayScansPassesAndJoinsThemAtMidnight)
+{
+    Noaa19Fixture f;
+    std::vector<Pass> scanned;
+    for (const std::int32_t day : {f.Day, f.Day + 1, f.Day + 2}) {
+        const CalendarDate date = DateOfDayNumber(day);
+        const DayPassTable& t = f.Model.PassesOfDay(1, {date.Year, date.Month, date.Day, 0, 0, 0});
+        for (int n = 1; n <= t.PassCount; ++n) {
+            const auto i = static_cast<std::size_t>(n);
+            Pass p;
+            p.Aos = UtMinuteOf(day, 0, t.AosMinute[i]);
+            p.Los = UtMinuteOf(day, 0, t.LosMinute[i]);
+            p.MaxElevation = t.PassMaxElevation[i];
+            if (!scanned.empty() && MinuteOfDay(p.Aos) == 0 && scanned.back().Los + f.Set.Satellite.ScanStepMinutes >= p.Aos) {
+                scanned.back().Los = p.Los;
+                scanned.back().MaxElevation = std::max(scanned.back().MaxElevation, p.MaxElevation);
+            } else {
+                scanned.push_back(p);
+            }
+        }
+    }
+    const UtMinute from = UtMinuteOf(f.Day, 0, 0), to = UtMinuteOf(f.Day + 3, 0, 0);
+    const std::vector<Pass> found = PassesBetween(f.Set, from, to);
+    ASSERT_GE(found.size(), 10u);
+    // The scan of the last day may end inside a pass the search follows into the next day.
+    if (scanned.back().Los == UtMinuteOf(f.Day + 2, 23, 59 - 59 % f.Set.Satellite.ScanStepMinutes))
+        scanned.back().Los = found.back().Los;
+    ASSERT_EQ(found.size(), scanned.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].Aos, scanned[i].Aos) << i;
+        EXPECT_EQ(found[i].Los, scanned[i].Los) << i;
+        EXPECT_EQ(found[i].MaxElevation, scanned[i].MaxElevation) << i;
+        EXPECT_GE(found[i].MaxElevationTime, found[i].Aos) << i;
+        EXPECT_LE(found[i].MaxElevationTime, found[i].Los) << i;
+    }
+    // The search asks nothing of shared state: a span inside the first, asked twice, gives the
+    // same passes.
+    const std::vector<Pass> again = PassesBetween(f.Set, found[3].Aos, found[5].Los);
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0].Aos, found[3].Aos);
+    EXPECT_EQ(again[2].Los, found[5].Los);
+    EXPECT_EQ(PassesBetween(f.Set, found[3].Aos, found[5].Los).size(), 3u);
+}
+
+TEST(PassesBetween, NoneForASetWithoutAnOrbit)
+{
+    Noaa19Fixture f;
+    ElementSet inside = f.Model.setTable()[1];
+    inside.MeanMotion = 40.0;   // an orbit inside the Earth
+    const SetAtStation set = PrepareSet(inside, f.Model.station());
+    EXPECT_FALSE(set.Usable);
+    EXPECT_TRUE(PassesBetween(set, UtMinuteOf(f.Day, 0, 0), UtMinuteOf(f.Day + 1, 0, 0)).empty());
 }
 
 }  // namespace

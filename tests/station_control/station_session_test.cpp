@@ -86,6 +86,7 @@ struct SessionFixture : ::testing::Test {
         model.Model.ResetClock();
         model.Model.Select(1);
         EXPECT_TRUE(model.Model.SetUpSatellite(1));
+        set = orbit::PrepareSet(model.Model.setTable()[1], model.Model.station());
         start = orbit::UtSecondOf(model.Model, {2025, 12, 28, 9, 36, 30});
         follow.Rotator = follow.Rig = true;
         follow.Park = {30, 0};
@@ -94,15 +95,16 @@ struct SessionFixture : ::testing::Test {
     // The session from `start`, following the pass; true when one was found.
     bool Begin(StationSession& session)
     {
-        const std::optional<FollowedPass> pass = NextFollowedPass(model.Model, 1, start);
+        const std::optional<FollowedPass> pass = NextFollowedPass(set, start);
         if (!pass) return false;
         span = pass->Span;
-        session.Follow(model.Model, *pass, start, 137100000);
+        session.Follow(set, *pass, start, 137100000);
         return true;
     }
 
     orbit::test::ModelFixture model;
     orbit::UtSecond start{};
+    orbit::SetAtStation set;
     orbit::PassSpan span;
     FollowSettings follow;
     FakeTransport rotator, rig;
@@ -116,7 +118,7 @@ TEST_F(SessionFixture, ReadsTheRotatorBeforePointingItTunesAndParksAtLos)
     EXPECT_LT(span.Aos - 120, start);   // under way from the first update: pre-positioning
     int updates = 0;
     for (std::optional<orbit::UtSecond> at = start; at; at = session.NextUpdate()) {
-        ASSERT_TRUE(session.Update(model.Model, *at));
+        ASSERT_TRUE(session.Update(set, *at));
         ++updates;
     }
     EXPECT_TRUE(session.Parked());
@@ -159,18 +161,18 @@ TEST_F(SessionFixture, RepliesThatComeLaterHoldTheNextUpdate)
     StationSession session(follow, &rotator, &rig, log);
     ASSERT_TRUE(Begin(session));
     rotator.holding = rig.holding = true;
-    EXPECT_EQ(session.Update(model.Model, start), Phase::PrePositioning);
+    EXPECT_EQ(session.Update(set, start), Phase::PrePositioning);
     EXPECT_EQ(log.lines, std::vector<std::string>{std::to_string(start) + " rotator p"});
     // Nothing more until the reading comes.
-    EXPECT_FALSE(session.Update(model.Model, start + 5));
+    EXPECT_FALSE(session.Update(set, start + 5));
     rotator.Release();
     ASSERT_EQ(log.lines.size(), 3u);
     EXPECT_EQ(log.lines[1].substr(log.lines[1].find(' ') + 1, 6), "rig F ");
     EXPECT_EQ(log.lines[2].substr(log.lines[2].find(' ') + 1), "rotator P 22.70 0.00");
-    EXPECT_FALSE(session.Update(model.Model, start + 5));   // the radio and the rotator still answer
+    EXPECT_FALSE(session.Update(set, start + 5));   // the radio and the rotator still answer
     rotator.Release();
     rig.Release();
-    EXPECT_EQ(session.Update(model.Model, start + 5), Phase::PrePositioning);
+    EXPECT_EQ(session.Update(set, start + 5), Phase::PrePositioning);
     // A reply that comes after the pass was given up is ignored.
     session.Stop();
     const std::size_t told = log.lines.size();
@@ -185,14 +187,14 @@ TEST_F(SessionFixture, FiveErrorsInARowTurnADeviceOff)
     ASSERT_TRUE(Begin(session));
     rotator.failing = true;
     // Each update fails twice: the reading, then the pointing sent without it.
-    for (int i = 0; i < 3; ++i) session.Update(model.Model, start + i);
+    for (int i = 0; i < 3; ++i) session.Update(set, start + i);
     EXPECT_EQ(log.failures, (std::vector<std::string>{"no connection", "no connection", "no connection",
                                                       "no connection", "no connection (off)"}));
     EXPECT_TRUE(session.Off(Device::Rotator));
     EXPECT_TRUE(session.AllOff());
     EXPECT_EQ(rotator.closed, 1);
     const std::size_t sent = rotator.sent.size();
-    session.Update(model.Model, start + 3);
+    session.Update(set, start + 3);
     EXPECT_EQ(rotator.sent.size(), sent);
 }
 

@@ -48,13 +48,12 @@ void FillDialog(QWidget& window, const QString& rotator, const QString& rig, con
     QVERIFY(filled);
 }
 
-// The selected satellite's heard downlink at a UT second, computed on a copy of the model.
+// The selected satellite's heard downlink at a UT second.
 std::int64_t HeardHz(widgets::Display& window, orbit::UtSecond when, std::int64_t downlinkHz)
 {
-    orbit::OrbitalModel copy = window.tracker().model;
-    copy.Select(window.tracker().model.SelectedSlot());
-    copy.SetUpSatellite(copy.SelectedSlot());
-    return station_control::CorrectedHz(downlinkHz, orbit::ObserveAt(copy, when).RangeRate);
+    const orbit::OrbitalModel& model = window.tracker().model;
+    const orbit::SetAtStation set = orbit::PrepareSet(model.SelectedSet(), model.station());
+    return station_control::CorrectedHz(downlinkHz, orbit::ObserveAt(set, when).RangeRate);
 }
 
 class StationControlUiTest : public QObject {
