@@ -129,6 +129,8 @@ std::string TimeText(const orbit::ZoneSettings& zone, int utHour, int minute)
 std::string MinuteText(std::int16_t minuteOfDay)
 {
     if (minuteOfDay == orbit::kNoTime) return {};
+    // The LOS of a pass that ends on the next day.
+    if (minuteOfDay >= 1440) minuteOfDay = static_cast<std::int16_t>(minuteOfDay - 1440);
     return ClockTime(minuteOfDay / 60, minuteOfDay % 60);
 }
 

@@ -15,7 +15,8 @@ std::string ClockTime(long hour, int minute);
 // "hh:mm" in the lists' time (UT or local, as the zone settings say) of a UT hour (any value)
 // and minute.
 std::string TimeText(const orbit::ZoneSettings& zone, int utHour, int minute);
-// "hh:mm" of a minute of the day; empty for orbit::kNoTime.
+// "hh:mm" of a minute of the day (a minute past 23:59, a LOS on the next day, as that day's
+// time); empty for orbit::kNoTime.
 std::string MinuteText(std::int16_t minuteOfDay);
 
 // The AOS and LOS texts of pass 1..30 of a table ("" for a time not written).

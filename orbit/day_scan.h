@@ -19,6 +19,10 @@ struct DayScan {
     ScanMethod Method = ScanMethod::SkipAhead;
     // Whether the look angles are taken; without them no step is in a pass.
     bool LookAngles = true;
+    // A day's lists: a pass under way at the day's end is followed into the next day for its LOS
+    // (a minute past 23:59, 24:08 for 00:08) and highest elevation, and a scan from 00:00 leaves
+    // out a pass that was under way before it (the list of the day before tells it whole).
+    bool WholePasses = false;
     // Hours added to an hour of the lists' time to give the UT hour, and back.
     int ListsToUt = 0;
     int UtToLists = 0;

@@ -19,9 +19,11 @@ int Sign(int v)
 
 // The highest whole-degree elevation of the steps before UT hour:minute, going back one step at
 // a time while the satellite stays above the horizon (at most a day); 0 when the step before is
-// not above it. The state and the instant are left as they were.
-int HighestElevationBefore(const DayScan& scan, int utHour, int minute, int step)
+// not above it. `risen` tells whether a step below the horizon was met within that day. The state
+// and the instant are left as they were.
+int HighestElevationBefore(const DayScan& scan, int utHour, int minute, int step, bool& risen)
 {
+    risen = false;
     ComputeInstant instant = scan.Instant;
     SatelliteState state = scan.State;
     const int start = utHour * 60 + minute;
@@ -30,10 +32,51 @@ int HighestElevationBefore(const DayScan& scan, int utHour, int minute, int step
         instant.InstantFraction = static_cast<float>((start - back) / 60.0 / 24.0);
         PropagateState(scan.Satellite, instant, scan.Constants, state);
         ComputeLookAngles(scan.AtStation, state);
-        if (state.Elevation <= 0) break;
+        if (state.Elevation <= 0) {
+            risen = true;
+            break;
+        }
         highest = std::max(highest, state.Elevation);
     }
     return highest;
+}
+
+// Follows a pass under way at the end of the scan's day through the next day's steps, at most a
+// day: its LOS in the lists' minutes (past 1439) and its highest elevation. The scan's instant
+// and state stay as the day's last step left them.
+void FollowPastMidnight(const DayScan& scan, int step, int& losMinute, std::int16_t& maxElevation)
+{
+    ComputeInstant instant = scan.Instant;
+    SatelliteState state = scan.State;
+    int previous = state.Elevation;
+    for (int hour = 24; hour <= 47; ++hour) {
+        const int u = hour + scan.ListsToUt;
+        for (int minute = 0; minute <= 59; minute += step) {
+            instant.InstantFraction = static_cast<float>((u + minute / 60.0) / 24.0);
+            PropagateState(scan.Satellite, instant, scan.Constants, state);
+            ComputeLookAngles(scan.AtStation, state);
+            if (state.Elevation <= 0) return;
+            losMinute = (u + scan.UtToLists) * 60 + minute;
+            if (state.Elevation > previous) maxElevation = static_cast<std::int16_t>(state.Elevation);
+            previous = state.Elevation;
+        }
+    }
+}
+
+// Leaves out pass 1 of the first `count` in the table; the places freed at the end read no time.
+void LeaveOutFirstPass(DayPassTable& t, int count)
+{
+    for (int n = 1; n < count; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        t.AosMinute[i] = t.AosMinute[i + 1];
+        t.LosMinute[i] = t.LosMinute[i + 1];
+        t.PassMaxElevation[i] = t.PassMaxElevation[i + 1];
+        t.CrossingLongitude[i] = t.CrossingLongitude[i + 1];
+        t.Direction[i] = t.Direction[i + 1];
+    }
+    const auto last = static_cast<std::size_t>(count);
+    t.AosMinute[last] = kNoTime;
+    t.LosMinute[last] = kNoTime;
 }
 
 }  // namespace
@@ -62,15 +105,15 @@ void RecordEphemerisStep(const DayScan& scan, int line, int utHour)
 void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
 {
     // The look angles' test of the selection is made once, as nothing in the scan changes it.
-    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), zone_.DisplayToUt(),
-                       zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
+    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), makeLines,
+                       zone_.DisplayToUt(), zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
     ScanDayTable(scan, hour, firstMinute, makeLines);
 }
 
 void OrbitalModel::RecordEphemerisStep(int line, int utHour)
 {
-    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), zone_.DisplayToUt(),
-                       zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
+    const DayScan scan{currentSatellite_, station_, constants_, scanMethod, HasSelectedSet(), false,
+                       zone_.DisplayToUt(), zone_.Offset() * zone_.LocalTimeMode, instant_, state_, passes_};
     orbit::RecordEphemerisStep(scan, line, utHour);
 }
 
@@ -115,6 +158,9 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
     int losMinute = 0;
     const auto writeLos = [&] { t.LosMinute[static_cast<std::size_t>(passCount)] = static_cast<std::int16_t>(losMinute); };
     bool firstStep = true;
+    const bool fromMidnight = hour == 0 && firstMinute == 0;
+    // The first pass was under way at the scan's first step, and rose within the day before it.
+    bool firstPassUnderWay = false, firstPassRoseTheDayBefore = false;
 
     for (; hour <= 23; ++hour) {
         const int u = hour + toUt;
@@ -156,7 +202,10 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
                     losMinute = displayHour * 60 + minute;
                     if (firstStep) {
                         // A pass under way at the scan's start: its own highest elevation.
-                        const int before = lookAngles ? HighestElevationBefore(scan, u, minute, step) : 0;
+                        bool risen = false;
+                        const int before = lookAngles ? HighestElevationBefore(scan, u, minute, step, risen) : 0;
+                        firstPassUnderWay = before > 0;
+                        firstPassRoseTheDayBefore = before > 0 && risen;
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(std::max(before, s.Elevation));
                     } else if (s.Elevation > t.CarriedElevation) {
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
@@ -173,10 +222,18 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
         }
         instant.InstantMinute = SaturatingInt16(minute);
     }
-    if (stepsInPass > 0 && passCount <= kMaxPasses) writeLos();
+    if (stepsInPass > 0 && passCount <= kMaxPasses) {
+        // Only a pass that rose during the scan: one up all day long (a satellite that never sets)
+        // keeps the day's own end.
+        if (scan.WholePasses && !(passCount == 1 && firstPassUnderWay))
+            FollowPastMidnight(scan, step, losMinute, t.PassMaxElevation[static_cast<std::size_t>(passCount)]);
+        writeLos();
+    }
+    int recorded = std::min(passCount, kMaxPasses);
+    if (scan.WholePasses && fromMidnight && firstPassRoseTheDayBefore && recorded > 0) LeaveOutFirstPass(t, recorded--);
 
     // The count is also what the next scan's first step compares with.
-    t.SetListedCount(std::min(passCount, kMaxPasses));
+    t.SetListedCount(recorded);
     if (makeLines) t.EphemerisStepCount = static_cast<std::int16_t>(std::min(lineCount, kMaxEphemerisLines));
 }
 

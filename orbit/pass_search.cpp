@@ -34,7 +34,7 @@ void ScanUtDay(const SetAtStation& set, ScanMethod method, std::int32_t dayNumbe
     instant.InstantDayNumber = dayNumber;
     SatelliteState state;
     table = DayPassTable();
-    const DayScan scan{set.Satellite, set.AtStation, set.Constants, method, true, 0, 0, instant, state, table};
+    const DayScan scan{set.Satellite, set.AtStation, set.Constants, method, true, false, 0, 0, instant, state, table};
     std::int16_t hour = 0;
     ScanDayTable(scan, hour, 0, false);
     for (int n = 1; n <= table.PassCount; ++n) {

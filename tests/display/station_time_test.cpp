@@ -238,15 +238,6 @@ struct MidnightPass : ::testing::Test {
             if (f.Model.setTable()[slot].Name == "METOP-B") metop = slot;
         }
     }
-    // Its highest elevation in the day list of the 28th, listed after `before`.
-    int StubElevationAfter(int before)
-    {
-        const orbit::LocalDateTime day{2025, 12, 28, 0, 0, 0};
-        if (before != 0) f.Model.PassesOfDay(before, day);
-        const orbit::DayPassTable& t = f.Model.PassesOfDay(noaa18, day);
-        EXPECT_EQ(t.AosMinute[1], 0);
-        return t.PassMaxElevation[1];
-    }
     orbit::test::ModelFixture f;
     int noaa18 = 0, iss = 0, metop = 0;
 };
@@ -262,19 +253,24 @@ TEST_F(MidnightPass, NextPassEndsAtItsLosOfTheNextDay)
     EXPECT_GE(text.substr(0, 5), "23:40") << text;
 }
 
-TEST_F(MidnightPass, StubCarriesItsOwnElevationWhateverIsListedBefore)
+// NOAA 18 is up from 23:51 on the 27th to 00:02 on the 28th: the list of the 27th tells the pass
+// whole, that of the 28th leaves it out, whatever the lists scanned before.
+TEST_F(MidnightPass, IsListedOnceOnTheDayItRose)
 {
-    // The pass's highest elevation, from the scan of the day it rose on.
     f.Model.SetUpSatellite(noaa18);
     const orbit::DayPassTable& evening = f.Model.PassesOfDay(noaa18, {2025, 12, 27, 0, 0, 0});
     const auto last = static_cast<std::size_t>(evening.PassCount);
-    ASSERT_EQ(evening.LosMinute[last], 23 * 60 + 59);
-    const int highest = evening.PassMaxElevation[last];
+    EXPECT_EQ(listings::AosText(evening, static_cast<int>(last)), "23:51");
+    EXPECT_EQ(evening.LosMinute[last], 24 * 60 + 2);
+    EXPECT_EQ(listings::LosText(evening, static_cast<int>(last)), "00:02");
+    EXPECT_EQ(listings::PassDurationMinutes(evening, static_cast<int>(last)), 11);
 
-    EXPECT_EQ(StubElevationAfter(0), highest);
-    EXPECT_EQ(StubElevationAfter(iss), highest);
-    EXPECT_EQ(StubElevationAfter(metop), highest);
-    EXPECT_EQ(StubElevationAfter(noaa18), highest);
+    for (const int before : {0, iss, metop, noaa18}) {
+        const orbit::LocalDateTime day{2025, 12, 28, 0, 0, 0};
+        if (before != 0) f.Model.PassesOfDay(before, day);
+        const orbit::DayPassTable& t = f.Model.PassesOfDay(noaa18, day);
+        EXPECT_GT(t.AosMinute[1], 60) << before;
+    }
 }
 
 }  // namespace

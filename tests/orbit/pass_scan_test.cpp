@@ -243,18 +243,29 @@ TEST(ScanDay, PassTableAgreesWithTheEphemerisLinesForEverySet)
             if (runs.empty() || p.minuteOfDay != runs.back().back().minuteOfDay + 1) runs.emplace_back();
             runs.back().push_back(p);
         }
+        // A pass under way at 00:00 that rose the day before is that day's (its list tells it
+        // whole): the table leaves it out, its steps of this day stay in the ephemeris.
+        if (!runs.empty() && runs.front().front().minuteOfDay == 0 && t.AosMinute[1] != 0) runs.erase(runs.begin());
         ASSERT_EQ(static_cast<int>(runs.size()), t.PassCount);
+        const int lastStep = 23 * 60 + 59 - 59 % f.Model.currentSatellite().ScanStepMinutes;
         for (std::size_t k = 0; k < runs.size(); ++k) {
             SCOPED_TRACE("pass " + std::to_string(k + 1));
             const std::vector<ParsedLine>& run = runs[k];
             EXPECT_EQ(Aos(t, k + 1), run.front().time);
-            EXPECT_EQ(Los(t, k + 1), run.back().time);
             const int highest = std::max_element(run.begin(), run.end(), [](const ParsedLine& a, const ParsedLine& b) {
                                     return a.elevation < b.elevation;
                                 })->elevation;
-            // A pass under way at midnight also counts its steps of the day before.
-            if (run.front().minuteOfDay == 0) EXPECT_GE(t.PassMaxElevation[k + 1], highest);
-            else EXPECT_EQ(t.PassMaxElevation[k + 1], highest);
+            if (run.back().minuteOfDay == lastStep) {
+                // Under way at the day's end: it ends on the next day, its highest point maybe there.
+                EXPECT_GE(t.LosMinute[k + 1], 1440);
+                EXPECT_LT(t.LosMinute[k + 1], 1440 + 60);
+                EXPECT_GE(t.PassMaxElevation[k + 1], highest);
+            } else {
+                EXPECT_EQ(Los(t, k + 1), run.back().time);
+                // A pass under way at midnight also counts its steps of the day before.
+                if (run.front().minuteOfDay == 0) EXPECT_GE(t.PassMaxElevation[k + 1], highest);
+                else EXPECT_EQ(t.PassMaxElevation[k + 1], highest);
+            }
             EXPECT_EQ(Direction(t, k + 1), run.front().latitude > stationLatitude ? "S" : "N");
         }
     }
@@ -432,7 +443,7 @@ TEST(ScanFrom, TwoMinutesBeforeMidnightThenTheNextDate)
     f.Model.ScanDay(hour);
     const DayPassTable day = f.Passes();
     ASSERT_EQ(Aos(day, 10), "23:51");
-    ASSERT_EQ(Los(day, 10), "23:59");
+    ASSERT_EQ(Los(day, 10), "00:02");   // of the next day
 
     hour = 23;
     std::int16_t minute = 58;

@@ -153,21 +153,22 @@ TEST_F(ScheduleTest, RecordsAreInAosOrderWithinTheSpanAndTheFilter)
 
 TEST_F(ScheduleTest, APassUnderWayAtMidnightIsOnePass)
 {
-    // NOAA 18 is above the horizon from 23:51 on the 27th to 00:02 on the 28th: each day's scan
-    // has a part of it.
+    // NOAA 18 is above the horizon from 23:51 on the 27th to 00:02 on the 28th: the day of its
+    // AOS lists it whole, the next day leaves it out, and the schedule agrees.
     const auto day27 = Records({"--sat", "NOAA 18", "passes", "--date", "2025-12-27"});
     const auto day28 = Records({"--sat", "NOAA 18", "passes", "--date", "2025-12-28"});
-    ASSERT_EQ(day27.back()[3], "23:59");
-    ASSERT_EQ(day28.front()[2], "00:00");
+    ASSERT_EQ(day27.back()[2], "23:51");
+    ASSERT_EQ(day27.back()[3], "00:02");
+    EXPECT_NE(day28.front()[2], "00:00");
 
     const auto schedule = Records({"--sat", "NOAA 18", "schedule"});
     ASSERT_FALSE(schedule.empty());
     EXPECT_EQ(TimeOn(schedule[0][2], "2025-12-27"), day27.back()[2]);
-    EXPECT_EQ(TimeOn(schedule[0][4], "2025-12-28"), day28.front()[3]);
-    EXPECT_EQ(schedule[0][6], std::to_string(std::max(std::stoi(day27.back()[4]), std::stoi(day28.front()[4]))));
+    EXPECT_EQ(TimeOn(schedule[0][4], "2025-12-28"), day27.back()[3]);
+    EXPECT_EQ(schedule[0][6], day27.back()[4]);
     EXPECT_EQ(schedule[0][8], day27.back()[6]);
     for (const auto& f : schedule) EXPECT_NE(f[2], "2025-12-28T00:00:00Z");
-    EXPECT_EQ(schedule.size(), day28.size());   // the day's passes, the joined one counted once
+    EXPECT_EQ(schedule.size(), day28.size() + 1);   // the day's passes and the one begun before
 }
 
 // The flat JSON object of one line: key -> the value's text (strings unquoted and unescaped).

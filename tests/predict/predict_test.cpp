@@ -143,7 +143,7 @@ TEST_F(PredictTest, SpansPastTheYear2099AreRefused)
 TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)
 {
     const std::vector<std::string> lines = Output({"passes", "--date", "2025-12-28"});
-    ASSERT_EQ(lines.size(), 84u);
+    ASSERT_EQ(lines.size(), 83u);   // NOAA 18's pass from 23:51 the day before is that day's
     EXPECT_EQ(NameOrder(lines), kNames);
     std::string previousName;
     int previousPass = 0;
@@ -163,8 +163,8 @@ TEST_F(PredictTest, PassesListEveryPassOfTheDayPerSet)
         previousPass = pass;
     }
     EXPECT_EQ(lines[0], "NOAA 15\t1\t05:00\t05:01\t1\t218\tS");
-    EXPECT_EQ(lines[34], "METOP-B\t7\t20:21\t20:35\t82\t10\tN");
-    EXPECT_EQ(lines[50], "ISS (ZARYA)\t7\t23:50\t23:56\t8\t331\tN");
+    EXPECT_EQ(lines[33], "METOP-B\t7\t20:21\t20:35\t82\t10\tN");
+    EXPECT_EQ(lines[49], "ISS (ZARYA)\t7\t23:50\t23:56\t8\t331\tN");
 }
 
 TEST_F(PredictTest, PassesDefaultToTheClockDate)
