@@ -132,8 +132,6 @@ void DisplayController::timer1_timer()
     }
     HoldAtCalendarEnd();
 
-    orbit::ClockState& c = model_.clockState();
-    model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
     if (!state_.MapUpToDate() || state_.RunMode != kRealTime) {
         RedrawDisplay();
         nextAos_ = "Next " + model_.SelectedSet().Name + " pass from " + listings::NextPassText(model_.FindNextPasses(), model_.zoneSettings());
@@ -151,6 +149,10 @@ void DisplayController::HoldAtCalendarEnd()
 
 void DisplayController::RedrawDisplay()
 {
+    // The map and the panel show the time bar's instant, whatever day a list or a search left the
+    // model's instant on.
+    const orbit::ClockState& c = model_.clockState();
+    model_.computeInstant().InstantDayNumber = orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay);
     RedrawOutput out;
     sceneBuilder_.AddStation(out.Scene);
     const auto& cross = std::get<StationCross>(out.Scene.Items.back());

@@ -166,6 +166,22 @@ TEST(StationTime, SaveOfAStationMovedEastKeepsTheTrueInstant)
     EXPECT_EQ(ShownReading(model.shownClock()), "2025-12-14 02:51");
 }
 
+// A long command (a list of the next days) leaves the model's instant on another day; the redraw
+// that follows (the window activated again) shows the time bar's instant, not that day's.
+TEST(StationTime, TheMapShowsTheTimeBarsInstantAfterAListOfAnotherDay)
+{
+    StationTracker t("0", 0);
+    orbit::OrbitalModel& model = t.tracker.model;
+    const ShownState before = t.tracker.state.Shown;
+    const orbit::SatelliteState place = model.satelliteState();
+    model.PassesOfDay(model.SelectedSlot(), {2025, 12, 29, 0, 0, 0});
+    ASSERT_NE(model.computeInstant().InstantDayNumber, model.clockState().ClockDayNumber);
+    t.display.Form_Activate();
+    EXPECT_EQ(t.tracker.state.Shown.ShownLatitude, before.ShownLatitude);
+    EXPECT_EQ(t.tracker.state.Shown.ShownLongitude, before.ShownLongitude);
+    EXPECT_EQ(model.satelliteState().PositionX, place.PositionX);
+}
+
 int MinuteOfDay(const orbit::LocalDateTime& t)
 {
     return t.Hour * 60 + t.Minute;
