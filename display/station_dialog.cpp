@@ -161,6 +161,8 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
     s.MinimumElevation = *minimumElevation;
     tracker_.model.zoneSettings().ZoneIndex = static_cast<std::int16_t>(orbit::ZoneFromLongitude(s.LongitudeText));
 
+    // The new station's set-up selects slot 1; the satellite the user follows stays selected.
+    const int selected = tracker_.model.SelectedSlot();
     if (tracker_.WriteSettings()) {
         tracker_.model.InitModel();
     } else {
@@ -168,6 +170,7 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
         // the ones in memory.
         tracker_.model.InitModelWith(settings::StationValuesFrom(s));
     }
+    tracker_.model.Select(selected);
     // What the model's set-up also does to the display, as at start-up.
     tracker_.state.SetFootprintsShown(true);
     tracker_.buttons.SetShown(0, 1);

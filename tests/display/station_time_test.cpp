@@ -166,6 +166,18 @@ TEST(StationTime, SaveOfAStationMovedEastKeepsTheTrueInstant)
     EXPECT_EQ(ShownReading(model.shownClock()), "2025-12-14 02:51");
 }
 
+// Save sets the new station up and keeps the satellite the user selected.
+TEST(StationTime, SaveKeepsTheSelectedSatellite)
+{
+    StationTracker t("0", 0);
+    t.tracker.model.Select(3);
+    StationDialogController dialog(t.tracker);
+    StationDialogContents opened = dialog.Form_Load();
+    opened.Fields.Longitude = "40";
+    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+    EXPECT_EQ(t.tracker.model.SelectedSlot(), 3);
+}
+
 // A long command (a list of the next days) leaves the model's instant on another day; the redraw
 // that follows (the window activated again) shows the time bar's instant, not that day's.
 TEST(StationTime, TheMapShowsTheTimeBarsInstantAfterAListOfAnotherDay)
