@@ -35,7 +35,8 @@ void OrbitalModel::RecordEphemerisStep(int line, int utHour)
     step.RangeRateTenths = RoundNearest(s.RangeRate * 10.0);
     step.Altitude = SaturatingInt32(RoundNearest(s.Radius - constants_.EarthRadius));
     step.SubLatitude = s.SubLatitude;
-    step.WestLongitude = 360 - s.SubLongitude;   // 1..360
+    // Degrees west, 0..359: the Greenwich meridian reads 0, not 360.
+    step.WestLongitude = s.SubLongitude == 0 ? 0 : 360 - s.SubLongitude;
 }
 
 void OrbitalModel::ScanDay(std::int16_t& hour)
@@ -103,7 +104,10 @@ void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
                 ++stepsInPass;
                 ++lineCount;
                 if (makeLines) {
-                    if (lineCount <= kMaxEphemerisLines) RecordEphemerisStep(lineCount, u);
+                    if (lineCount <= kMaxEphemerisLines) {
+                        RecordEphemerisStep(lineCount, u);
+                        t.EphemerisSteps[static_cast<std::size_t>(lineCount)].StartsPass = stepsInPass == 1;
+                    }
                     ++t.VisibleSteps;
                 }
                 if (stepsInPass == 1) {
