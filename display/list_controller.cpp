@@ -5,6 +5,7 @@
 #include "listings/clock_texts.h"
 #include "listings/ephemeris_pages.h"
 #include "listings/keplers.h"
+#include "listings/list_text.h"
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "orbit/numeric.h"
@@ -212,7 +213,7 @@ KeplerOutput ListController::m_showkeps_Click()
     const orbit::ElementSet& set = model_.SelectedSet();
     KeplerOutput out;
     out.Name = set.Name;
-    out.Lines = listings::BuildKeplerLines(set);
+    out.Lines = listings::BuildKeplerLines(set, listings::ClockDayCount(model_.clockState()));
     state_.PrintView = listings::kPrintElements;
     return out;
 }
@@ -268,6 +269,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     out.NewHeadings = true;
     out.Header = listings::EphemerisHeader(listings::ZoneText(model_.zoneSettings()));
     out.Title = name;
+    out.DateText = listings::LongDateText(orbit::AddDays(model_.Now(), state_.EphemerisDay));
 
     orbit::DayPassTable& table = model_.dayPassTable();
     table.VisibleSteps = 0;

@@ -55,6 +55,7 @@ struct EphemerisOutput {
     bool Close = false;                // hide the panel (after its last page)
     bool NewHeadings = false;          // Title and Header below are new
     std::string Title;                 // the satellite's name
+    std::string DateText;              // the day shown: "Sunday, December 28, 2025"
     std::string Header;                // the column heading
     bool NewPage = false;              // clear the panel and draw Page
     std::vector<std::string> Page;

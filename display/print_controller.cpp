@@ -3,6 +3,7 @@
 #include "display/display_controller.h"
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
+#include "listings/keplers.h"
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
@@ -54,7 +55,7 @@ void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs
         break;
     }
     case listings::kPrintElements:
-        listings::PrintElements(sink, selected);
+        listings::PrintElements(sink, selected, listings::ClockDayCount(model.clockState()));
         break;
     case listings::kPrintAllSatellites:
         listings::PrintAllSatellitesHeading(sink, heading);

@@ -19,6 +19,7 @@
 #include "settings/settings_files.h"
 #include "settings/station_control_files.h"
 #include "settings/station_plan_file.h"
+#include "settings/page_setup.h"
 #include "settings/window_size.h"
 #include "settings/write_report.h"
 
@@ -49,7 +50,8 @@ struct Tracker {
         for (const std::string& path : {settingsFile.path(), WindowStatePath(), library.DefaultElementFilePath()})
             settings::RemoveStaleTemporaries(path);
         for (const std::string& name :
-             {std::string(settings::kWindowSizeFileName), std::string(settings::kPassCommandsFile),
+             {std::string(settings::kWindowSizeFileName), std::string(settings::kPageSetupFileName),
+              std::string(settings::kPassCommandsFile),
               std::string(settings::kPassCommandsLog), std::string(settings::kElementSourcesFileName),
               std::string(settings::kSourceStampsFileName), std::string(settings::kDownlinksFileName),
               std::string(settings::kStationControlFileName), std::string(settings::kStationPlanFileName),

@@ -27,6 +27,7 @@ std::vector<std::string> NextEphemerisPage(const orbit::DayPassTable& table, int
     shown = std::max(shown, 0);
     for (int printed = 0; printed < kEphemerisPageLines && shown < last; ++printed) {
         ++shown;
+        if (printed > 0 && table.EphemerisSteps[static_cast<std::size_t>(shown)].StartsPass) page.emplace_back();
         page.push_back(EphemerisLineText(table, shown));
     }
     return page;

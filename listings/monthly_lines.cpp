@@ -14,6 +14,10 @@ std::string StationLine(const MonthlyHeading& h)
     return "latitude : " + h.LatitudeText + "  " + "Longitude : " + h.LongitudeText;
 }
 
+const std::string kLocationLabel = "Location : ";
+const std::string kPeriodLabel = "Period : ";
+const char* const kLettersLegend = "( N = northbound; S = southbound )";
+
 std::string WithoutSurroundingBlanks(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(' ');
@@ -34,20 +38,40 @@ std::vector<std::string> MonthlyScreenHeader(const MonthlyHeading& heading)
     return {heading.Name, StationLine(heading), "Timezone : " + heading.ZoneText, ""};
 }
 
+std::string MonthlyPeriodText(std::int32_t firstDay, std::int32_t lastDay)
+{
+    const auto date = [](std::int32_t day) {
+        const orbit::CalendarDate d = orbit::DateOfDayNumber(day);
+        return LongDateText(orbit::LocalDateTime{d.Year, d.Month, d.Day, 0, 0, 0});
+    };
+    return date(firstDay) + " to " + date(lastDay);
+}
+
 std::vector<std::string> MonthlyFileHeader(const MonthlyHeading& heading, int nsCodes)
 {
-    std::vector<std::string> lines{heading.Name, StationLine(heading), "Timezone : " + heading.ZoneText};
-    if (nsCodes == 1) lines.push_back("( N = northbound; S = southbound )");
+    std::vector<std::string> lines{heading.Name, StationLine(heading), "Timezone : " + heading.ZoneText,
+                                   kLocationLabel + heading.StationName, kPeriodLabel + heading.PeriodText};
+    if (nsCodes == 1) lines.push_back(kLettersLegend);
     lines.push_back("");
     return lines;
 }
 
-void PrintMonthlyHeader(PrintSink& sink, const MonthlyHeading& heading)
+std::vector<std::string> MonthlyFileFooter(const std::string& stationName, const std::string& writtenDate)
+{
+    return {"", kLocationLabel + stationName + "    Written " + writtenDate};
+}
+
+void PrintMonthlyHeader(PrintSink& sink, const MonthlyHeading& heading, int nsCodes)
 {
     sink.FontSize(11);
     sink.EndLine();
+    sink.EmphasisA(true);
     PrintMonthlyLine(sink, heading.Name);
+    sink.EmphasisA(false);
     PrintMonthlyLine(sink, StationLine(heading) + "  " + "Timezone : " + WithoutSurroundingBlanks(heading.ZoneText));
+    PrintMonthlyLine(sink, kLocationLabel + heading.StationName);
+    PrintMonthlyLine(sink, kPeriodLabel + heading.PeriodText);
+    if (nsCodes == 1) PrintMonthlyLine(sink, kLettersLegend);
     sink.EndLine();
 }
 

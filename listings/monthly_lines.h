@@ -4,6 +4,7 @@
 // name and the refusal for a satellite that is not polar orbiting. The screen, the printer, the
 // file and the command line all take their lines from here.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,21 +24,33 @@ inline constexpr const char* kMonthlyRefusalText =
 std::string MonthlyDialogTitle(const std::string& name, int destination);
 
 // What the headers name: the set, the station as typed in the settings, the zone label of list
-// headings (the zone name in parentheses padded with blanks to eight characters).
+// headings (the zone name in parentheses padded with blanks to eight characters), and for the
+// file and the printer the station's name and the period (MonthlyPeriodText).
 struct MonthlyHeading {
     std::string Name;
     std::string LatitudeText;
     std::string LongitudeText;
     std::string ZoneText;
+    std::string StationName;
+    std::string PeriodText;
 };
+
+// The days a list covers, with their years: "Sunday, December 28, 2025 to Tuesday, January 27,
+// 2026", from two day counts of DayNumber.
+std::string MonthlyPeriodText(std::int32_t firstDay, std::int32_t lastDay);
 
 // Screen: name, station, zone, an empty line.
 std::vector<std::string> MonthlyScreenHeader(const MonthlyHeading& heading);
-// File: as the screen, with the letters' legend before the empty line when letters are shown.
+// File: as the screen, then "Location : " with the station's name, "Period : " with the period,
+// the letters' legend when letters are shown, and the empty line.
 std::vector<std::string> MonthlyFileHeader(const MonthlyHeading& heading, int nsCodes);
-// Printer: an empty line, name, station and zone on one line (the zone without its blanks), an
-// empty line; printed in 11 points.
-void PrintMonthlyHeader(PrintSink& sink, const MonthlyHeading& heading);
+// The file's last lines after the rows: an empty line and "Location : Birmingham    Written
+// Sunday, December 28, 2025" with the date it was written.
+std::vector<std::string> MonthlyFileFooter(const std::string& stationName, const std::string& writtenDate);
+// Printer: an empty line, the name in bold, station and zone on one line (the zone without its
+// blanks), the location, the period, the letters' legend when letters are shown, an empty line;
+// printed in 11 points. The pages' footer is the listings' (SetDayPageFooter).
+void PrintMonthlyHeader(PrintSink& sink, const MonthlyHeading& heading, int nsCodes);
 // One line on paper.
 void PrintMonthlyLine(PrintSink& sink, const std::string& line);
 

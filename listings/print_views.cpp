@@ -17,6 +17,23 @@ std::string PrinterFailure(const std::string& reason)
     return "Nothing was printed: " + reason + ".";
 }
 
+std::string PrintFileName(int view)
+{
+    switch (view) {
+    case kPrintPassList: return "pass-list.pdf";
+    case kPrintEphemeris: return "ephemeris.pdf";
+    case kPrintElements: return "keplerian-elements.pdf";
+    case kPrintAllSatellites: return "all-satellites.pdf";
+    case kPrintTimeList: return "list-by-time.pdf";
+    default: return "print.pdf";
+    }
+}
+
+std::string ListingPrintFileName(int days)
+{
+    return std::to_string(days) + "-day-listing.pdf";
+}
+
 namespace printout {
 
 std::string DayLabel(int listDay)
@@ -187,9 +204,13 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
     sink.EmphasisB(false);
     sink.EndLine();
     EphemerisColumnHeading(sink, zoneText);
+    bool first = true;
     for (const orbit::EphemerisStep& step : steps) {
+        // An empty line before each pass but the first, unless the pass starts a page.
+        const bool gap = step.StartsPass && !first;
+        first = false;
         // Steps that go on over a page break go on under the name and the column headings.
-        if (sink.LinesLeft() < 1) {
+        if (sink.LinesLeft() < (gap ? 2 : 1)) {
             sink.NewPage();
             sink.EmphasisA(true);
             sink.EmphasisB(true);
@@ -198,6 +219,8 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
             sink.EmphasisA(false);
             sink.EndLine();
             EphemerisColumnHeading(sink, zoneText);
+        } else if (gap) {
+            sink.EndLine();
         }
         ColumnLine(sink, EphemerisPrintFields(step));
     }
@@ -206,11 +229,12 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
     Line(sink, 10, printout::Rule() + printout::Rule());
 }
 
-void PrintElements(PrintSink& sink, const orbit::ElementSet& set)
+void PrintElements(PrintSink& sink, const orbit::ElementSet& set, double atDay)
 {
-    const std::vector<KeplerElement> elements = KeplerElements(set);
-    // Five lines of heading, then the elements.
-    KeepTogether(sink, 5 + static_cast<int>(elements.size()));
+    std::vector<KeplerElement> elements = KeplerElements(set);
+    const std::vector<KeplerElement> epoch = KeplerEpochElements(set, atDay);
+    // Five lines of heading, then the elements, an empty line and the epoch.
+    KeepTogether(sink, 5 + static_cast<int>(elements.size() + 1 + epoch.size()));
     sink.EndLine();
     sink.EmphasisA(true);
     sink.EmphasisB(true);
@@ -220,13 +244,16 @@ void PrintElements(PrintSink& sink, const orbit::ElementSet& set)
     sink.EndLine();
     Line(sink, 20, "Keplerian elements at " + EpochMonthDay(set.EpochDay));
     sink.EndLine();
-    for (const KeplerElement& element : elements) {
+    const auto print = [&sink](const KeplerElement& element) {
         sink.Tab(20);
         sink.Text(element.Label);
         sink.Tab(40);
         sink.Text(element.Value);
         sink.EndLine();
-    }
+    };
+    for (const KeplerElement& element : elements) print(element);
+    sink.EndLine();
+    for (const KeplerElement& element : epoch) print(element);
 }
 
 void PrintAllSatellitesHeading(PrintSink& sink, const PrintHeading& heading)

@@ -25,6 +25,13 @@ enum PrintViews : int {
     kPrintTimeList = 5,
 };
 
+// The PDF file the print dialog proposes for a print job: "pass-list.pdf", "ephemeris.pdf",
+// "keplerian-elements.pdf", "all-satellites.pdf", "list-by-time.pdf" for the views, "7-day-listing.pdf"
+// and "14-day-listing.pdf" for the listings, "monthly-list.pdf" for the monthly lists.
+std::string PrintFileName(int view);
+std::string ListingPrintFileName(int days);
+inline constexpr const char* kMonthlyPrintFileName = "monthly-list.pdf";
+
 // The title of the printer's messages, and the message of a job that failed.
 inline constexpr const char* kPrintTitle = "Print";
 std::string PrinterFailure(const std::string& reason);
@@ -62,13 +69,13 @@ inline constexpr int kEphemerisColumn = 18;
 std::array<std::string, 10> EphemerisPrintFields(const orbit::EphemerisStep& step);
 
 // The day's ephemeris, headed by the ephemeris day's date: each heading, its unit and its values
-// start in the same column. Steps that go on over a page break go on under the name with
-// " (continued)" and the column headings.
+// start in the same column, and an empty line stands between passes. Steps that go on over a
+// page break go on under the name with " (continued)" and the column headings.
 void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string& dateText,
                     const std::string& zoneText, const std::vector<orbit::EphemerisStep>& steps);
 
-// The Keplerian elements of a set.
-void PrintElements(PrintSink& sink, const orbit::ElementSet& set);
+// The Keplerian elements of a set, then its epoch in full and its age at the UT day count `atDay`.
+void PrintElements(PrintSink& sink, const orbit::ElementSet& set, double atDay);
 
 // All selected satellites: the heading (font size 9), then one block per shown satellite with
 // one column per pass index, so a pass under the minimum elevation leaves its column empty.

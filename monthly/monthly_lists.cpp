@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "listings/clock_texts.h"
+#include "listings/day_listing.h"
+#include "listings/list_text.h"
 #include "orbit/calendar.h"
 #include "settings/safe_file.h"
 
@@ -126,8 +128,13 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
     model.SetClockDate(instant.InstantDayNumber);
     s.PassesPerDay = sixPasses ? 6 : 4;
 
-    const listings::MonthlyHeading heading{SelectedName(), context_.station.LatitudeText,
-                                           context_.station.LongitudeText, listings::ZoneText(model.zoneSettings())};
+    const listings::MonthlyHeading heading{SelectedName(),
+                                           context_.station.LatitudeText,
+                                           context_.station.LongitudeText,
+                                           listings::ZoneText(model.zoneSettings()),
+                                           context_.station.StationName,
+                                           listings::MonthlyPeriodText(span.Start, span.End)};
+    const listings::StationTexts station = listings::StationTextsOf(context_.station);
     const int destination = s.MonthlyDestination;
     std::vector<std::string> fileLines;
     const auto output = [&](const std::string& line) {
@@ -149,7 +156,10 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
         for (const std::string& line : listings::MonthlyScreenHeader(heading)) output(line);
         break;
     case listings::kToPrinter:
-        if (targets.Printer) listings::PrintMonthlyHeader(*targets.Printer, heading);
+        if (targets.Printer) {
+            listings::SetDayPageFooter(*targets.Printer, station, model.Now());
+            listings::PrintMonthlyHeader(*targets.Printer, heading, s.NSCodes);
+        }
         break;
     default:
         fileLines = listings::MonthlyFileHeader(heading, s.NSCodes);
@@ -178,6 +188,8 @@ CompileResult MonthlyLists::Compile(int startDay, bool sixPasses, const CompileT
 
     if (destination == listings::kToPrinter && targets.Printer) targets.Printer->EndJob();
     if (destination == listings::kToFile) {
+        for (std::string& line : listings::MonthlyFileFooter(station.StationName, listings::LongDateText(model.Now())))
+            fileLines.push_back(std::move(line));
         const std::string text = listings::MonthlyFileText(fileLines);
         if (targets.FileText) {
             *targets.FileText = text;

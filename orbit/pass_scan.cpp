@@ -99,7 +99,8 @@ void RecordEphemerisStep(const DayScan& scan, int line, int utHour)
     step.RangeRateTenths = RoundNearest(s.RangeRate * 10.0);
     step.Altitude = SaturatingInt32(RoundNearest(s.Radius - scan.Constants.EarthRadius));
     step.SubLatitude = s.SubLatitude;
-    step.WestLongitude = 360 - s.SubLongitude;   // 1..360
+    // Degrees west, 0..359: the Greenwich meridian reads 0, not 360.
+    step.WestLongitude = s.SubLongitude == 0 ? 0 : 360 - s.SubLongitude;
 }
 
 void OrbitalModel::Scan(std::int16_t& hour, int firstMinute, bool makeLines)
@@ -184,7 +185,10 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
                 ++stepsInPass;
                 ++lineCount;
                 if (makeLines) {
-                    if (lineCount <= kMaxEphemerisLines) RecordEphemerisStep(scan, lineCount, u);
+                    if (lineCount <= kMaxEphemerisLines) {
+                        RecordEphemerisStep(scan, lineCount, u);
+                        t.EphemerisSteps[static_cast<std::size_t>(lineCount)].StartsPass = stepsInPass == 1;
+                    }
                     ++t.VisibleSteps;
                 }
                 if (stepsInPass == 1) {

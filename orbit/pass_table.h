@@ -27,7 +27,8 @@ struct EphemerisStep {
     double RangeRateTenths{};        // tenths of km/s, rounded
     std::int32_t Altitude{};         // km above the Earth's radius
     int SubLatitude{};               // whole degrees
-    int WestLongitude{};             // 360 - east longitude
+    int WestLongitude{};             // degrees west, 0..359
+    bool StartsPass{};               // the first step of a pass
 };
 
 struct DayPassTable {

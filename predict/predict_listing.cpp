@@ -21,10 +21,9 @@
 #include <clocale>
 
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPrinter>
 
+#include "printing/page_layout.h"
 #include "printing/qt_print_sink.h"
 #endif
 
@@ -69,7 +68,7 @@ std::string CopyToStandardOutput(const std::string& path)
 // The printed pages into a temporary beside the PDF, flushed to the disk and renamed over it once
 // the printer is done. "-" prints into a temporary of the system's temporary folder and copies it
 // to standard output.
-std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName,
+std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName, const std::string& pageFolder,
                             const std::function<void(listings::PrintSink&)>& print)
 {
 #ifdef ZENITRAK_PDF
@@ -106,7 +105,7 @@ std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docNa
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromLocal8Bit(partial.c_str()));
-        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printing::ApplyPageSetup(printer, printing::KeptPageSetup(pageFolder));
         printer.setDocName(QString::fromStdString(docName));
         printing::QtPrintSink sink(printer);
         print(sink);
@@ -126,7 +125,7 @@ std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docNa
     if (!committed) return "cannot write the PDF file " + pdfPath + ": " + committed.Reason;
     return {};
 #else
-    (void)pdfPath, (void)docName, (void)print;
+    (void)pdfPath, (void)docName, (void)pageFolder, (void)print;
     return "this zenitrak-predict was built without Qt and cannot write PDF files";
 #endif
 }
@@ -142,7 +141,7 @@ std::string RunListing(orbit::OrbitalModel& model, const settings::StationSettin
     const std::vector<listings::ListingDay> listing =
         display::ListingDays(model, sets, model.Now(), o.Days, station.MinimumElevation);
     if (!o.PdfPath.empty()) {
-        const std::string error = WritePrintedPdf(o.PdfPath, listings::ListingFileName(o.Days), [&](listings::PrintSink& sink) {
+        const std::string error = WritePrintedPdf(o.PdfPath, listings::ListingFileName(o.Days), FolderOf(o.SettingsPath), [&](listings::PrintSink& sink) {
             listings::PrintListing(sink, listing, listings::StationTextsOf(station), model.Now());
         });
         if (!error.empty()) return error;

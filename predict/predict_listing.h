@@ -13,8 +13,10 @@
 namespace predict {
 
 // Prints a job into the PDF file `pdfPath`, crash-safe: the pages go to a new file beside it,
-// renamed over it once the printer is done. Returns the failure's one line, or an empty text.
-std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName,
+// renamed over it once the printer is done. The pages are those of the window's print jobs: the
+// page set-up kept in `pageFolder`, else the standard one. Returns the failure's one line, or an
+// empty text.
+std::string WritePrintedPdf(const std::string& pdfPath, const std::string& docName, const std::string& pageFolder,
                             const std::function<void(listings::PrintSink&)>& print);
 
 // Writes the listing of the first twelve of `slots` from the computer clock's date. Returns the

@@ -86,7 +86,8 @@ int Keplers(orbit::OrbitalModel& model, const std::vector<int>& slots)
     for (const int slot : slots) {
         const orbit::ElementSet& set = model.setTable()[slot];
         PrintLine(set.Name);
-        for (const std::string& line : listings::BuildKeplerLines(set)) PrintLine(line);
+        for (const std::string& line : listings::BuildKeplerLines(set, listings::ClockDayCount(model.clockState())))
+            PrintLine(line);
     }
     return 0;
 }

@@ -406,4 +406,11 @@ std::string OutputTargetsProblem(const Options& o)
     return {};
 }
 
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace predict

@@ -6,6 +6,7 @@
 
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
+#include "listings/keplers.h"
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
@@ -111,13 +112,15 @@ int RunPrintedView(orbit::OrbitalModel& model, const settings::StationSettings& 
         Note("timelist lists the first " + std::to_string(kTimeListSets) + " sets and leaves out " +
              std::to_string(slots.size() - kTimeListSets) + " more");
     int printed = 0;
-    const std::string error = WritePrintedPdf(options.PdfPath, DocumentName(options.Action), [&](listings::PrintSink& sink) {
+    const std::string error = WritePrintedPdf(options.PdfPath, DocumentName(options.Action), FolderOf(options.SettingsPath),
+                                              [&](listings::PrintSink& sink) {
         listings::SetDayPageFooter(sink, listings::StationTextsOf(settings), model.Now());
         switch (options.Action) {
         case Command::PassList: printed = PassLists(sink, model, options, slots); break;
         case Command::TimeList: printed = TimeList(sink, model, settings, options, slots); break;
         case Command::Keplers:
-            for (const int slot : slots) listings::PrintElements(sink, model.setTable()[slot]);
+            for (const int slot : slots)
+                listings::PrintElements(sink, model.setTable()[slot], listings::ClockDayCount(model.clockState()));
             printed = static_cast<int>(slots.size());
             break;
         default: printed = Ephemerides(sink, model, options, slots); break;

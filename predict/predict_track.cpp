@@ -44,13 +44,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The one set the command follows, selected in the model; nothing (told) when there is not one.
 std::optional<int> OneSet(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {

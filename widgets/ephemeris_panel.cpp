@@ -1,5 +1,7 @@
 #include "widgets/ephemeris_panel.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,6 +20,7 @@ constexpr int kLeftTwips = 2640, kTopTwips = 600, kWidthTwips = 6720, kHeightTwi
 EphemerisPanel::EphemerisPanel(QWidget* parent)
     : QFrame(parent),
       title_(new QLabel(this)),
+      date_(new QLabel(this)),
       header_(new QLabel(this)),
       page_(new QLabel(this)),
       message_(new QLabel(this)),
@@ -27,22 +30,32 @@ EphemerisPanel::EphemerisPanel(QWidget* parent)
     setObjectName(QStringLiteral("Ephem"));
     MakeWhitePanel(*this);
     setAccessibleName(QStringLiteral("Day's ephemeris"));
-    const int width = kWidthTwips / kTwipsPerPixel, height = kHeightTwips / kTwipsPerPixel;
+    // The page starts with empty lines; the name, the date and the heading stand in their place.
+    // The panel is as tall as a page with the empty lines between its passes needs.
+    const QFont lineFont = MonospacedFont(8.25);
+    const int lineHeight = QFontMetrics(lineFont).lineSpacing();
+    const int buttonHeight = 26;
+    const int width = kWidthTwips / kTwipsPerPixel;
+    const int height = std::max(kHeightTwips / kTwipsPerPixel, 4 + listings::kEphemerisPageRows * lineHeight + buttonHeight + 12);
     setGeometry(kLeftTwips / kTwipsPerPixel, kTopTwips / kTwipsPerPixel, width, height);
 
-    // The page starts with empty lines; the name and the heading stand in their place.
-    const QFont lineFont = MonospacedFont(8.25);
     page_->setObjectName(QStringLiteral("EphemPage"));
     page_->setTextFormat(Qt::PlainText);
     page_->setFont(lineFont);
     page_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    page_->setGeometry(6, 4, width - 12, height - 40);
+    page_->setGeometry(6, 4, width - 12, height - buttonHeight - 12);
 
-    const int lineHeight = QFontMetrics(lineFont).lineSpacing();
+    // The date takes the line above the heading; the name stands over both.
+    const int dateTop = 4 + 2 * lineHeight - lineHeight / 2 - 2;
     title_->setObjectName(QStringLiteral("Label3"));
     title_->setTextFormat(Qt::PlainText);
     title_->setFont(SansFont(13.5, true));
-    title_->setGeometry(6, 2, width - 12, 2 * lineHeight + 4);
+    title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title_->setGeometry(6, 0, width - 12, dateTop);
+    date_->setObjectName(QStringLiteral("EphemDate"));
+    date_->setTextFormat(Qt::PlainText);
+    date_->setFont(MonospacedFont(8.25, true));
+    date_->setGeometry(6, dateTop, width - 12, lineHeight + 2);
     header_->setObjectName(QStringLiteral("Header"));
     header_->setTextFormat(Qt::PlainText);
     header_->setFont(MonospacedFont(8.25, true));
@@ -58,7 +71,6 @@ EphemerisPanel::EphemerisPanel(QWidget* parent)
 
     nextPageButton_->setObjectName(QStringLiteral("nextpage"));
     exitButton_->setObjectName(QStringLiteral("Exit"));
-    const int buttonHeight = 26;
     nextPageButton_->setGeometry(width / 2 - 130, height - buttonHeight - 6, 120, buttonHeight);
     exitButton_->setGeometry(width / 2 + 10, height - buttonHeight - 6, 120, buttonHeight);
     connect(nextPageButton_, &QPushButton::clicked, this, &EphemerisPanel::nextPageClicked);
@@ -66,9 +78,10 @@ EphemerisPanel::EphemerisPanel(QWidget* parent)
     hide();
 }
 
-void EphemerisPanel::setHeadings(const QString& title, const QString& header)
+void EphemerisPanel::setHeadings(const QString& title, const QString& date, const QString& header)
 {
     title_->setText(title);
+    date_->setText(date);
     header_->setText(header);
 }
 

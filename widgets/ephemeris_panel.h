@@ -1,6 +1,6 @@
 #pragma once
-// The ephemeris panel "Ephem" over the map: the satellite's name "Label3", the column heading
-// "Header", one page of ephemeris lines in a monospaced font, the buttons "nextpage" ("&Next
+// The ephemeris panel "Ephem" over the map: the satellite's name "Label3", the date of the day
+// shown "EphemDate", the column heading "Header", one page of ephemeris lines in a monospaced font, the buttons "nextpage" ("&Next
 // page") and "Exit" ("&Exit"), and the message "msg1" shown in place of lines when a day has
 // none.
 #include <string>
@@ -19,7 +19,7 @@ class EphemerisPanel final : public QFrame {
 public:
     explicit EphemerisPanel(QWidget* parent = nullptr);
 
-    void setHeadings(const QString& title, const QString& header);
+    void setHeadings(const QString& title, const QString& date, const QString& header);
     // Clears the page and shows these lines (an empty list leaves it empty).
     void setPage(const std::vector<std::string>& lines);
     // The lines of the page as shown.
@@ -33,6 +33,7 @@ signals:
 
 private:
     QLabel* title_;                 // Label3
+    QLabel* date_;                  // EphemDate
     QLabel* header_;                // Header
     QLabel* page_;
     QLabel* message_;               // msg1

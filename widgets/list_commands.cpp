@@ -193,7 +193,8 @@ void ListCommands::m_2_Click(int index)
     const display::EphemerisOutput out = controller_.m_2_Click(index);
     ephemeris->show();
     ephemeris->raise();
-    ephemeris->setHeadings(QString::fromStdString(out.Title), QString::fromStdString(out.Header));
+    ephemeris->setHeadings(QString::fromStdString(out.Title), QString::fromStdString(out.DateText),
+                           QString::fromStdString(out.Header));
     ephemeris->message()->setText(QString::fromStdString(out.Message));
     if (out.NewPage) ephemeris->setPage(out.Page);
     if (out.ShowMessage) ephemeris->message()->show();

@@ -1,14 +1,21 @@
 #include "widgets/print_commands.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "listings/day_listing.h"
 #include "listings/print_views.h"
+#include "printing/page_layout.h"
 #include "printing/qt_print_sink.h"
+#include "settings/page_setup.h"
 #include "widgets/map_panels.h"
 
 namespace widgets {
@@ -22,6 +29,38 @@ struct BusyPointer {
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+// The print dialog's output file proposed in the user's documents folder under the job's name,
+// in place of the toolkit's proposal in the current folder. The preview opens its print dialog
+// only when its Print button is pressed: the proposal is made as that dialog is put together.
+class PdfFileProposal final : public QObject {
+public:
+    explicit PdfFileProposal(QString path) : path_(std::move(path)) {}
+    // Proposes the file in `dialog`'s output file field (Qt's own print dialog names it "filename").
+    void ProposeIn(QObject& dialog) const
+    {
+        if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) field->setText(path_);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(event)->child())) ProposeIn(*dialog);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString path_;
+};
+
+QString DocumentsFile(const std::string& fileName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir(folder).filePath(QString::fromStdString(fileName));
+}
 
 }  // namespace
 
@@ -38,16 +77,41 @@ PrintCommands::PrintCommands(QWidget& window, display::Tracker& tracker, setting
 {
 }
 
+std::unique_ptr<QPrinter> PrintCommands::NewPrinter(const std::string& fileName) const
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printing::ApplyPageSetup(*printer, printing::KeptPageSetup(tracker_.startupFolder));
+    const QString file = DocumentsFile(fileName);
+    printer->setDocName(QFileInfo(file).completeBaseName());
+    // A system without printers prints to a PDF file only: its file is proposed straight away.
+    if (printer->outputFormat() == QPrinter::PdfFormat) printer->setOutputFileName(file);
+    return printer;
+}
+
+void PrintCommands::KeepPageSetup(const QPrinter& printer)
+{
+    const settings::PageSetup chosen = printing::PageSetupOf(printer);
+    if (chosen == printing::KeptPageSetup(tracker_.startupFolder)) return;
+    const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kPageSetupFileName);
+    tracker_.writeReport.Written(path, settings::WritePageSetupFile(path, chosen));
+}
+
 bool PrintCommands::ChoosePrinter(QPrinter& printer)
 {
-    if (printerChooser_) return printerChooser_(printer);
-    QPrintDialog dialog(&printer, &window_);
-    return dialog.exec() == QDialog::Accepted;
+    const bool chosen = printerChooser_ ? printerChooser_(printer) : [&] {
+        QPrintDialog dialog(&printer, &window_);
+        PdfFileProposal(DocumentsFile(printer.docName().toStdString() + ".pdf")).ProposeIn(dialog);
+        return dialog.exec() == QDialog::Accepted;
+    }();
+    if (chosen) KeepPageSetup(printer);
+    return chosen;
 }
 
 bool PrintCommands::PreviewAndPrint(QPrinter& printer, const std::function<void(QPrinter&)>& print)
 {
     QPrintPreviewDialog preview(&printer, &window_);
+    PdfFileProposal proposal(DocumentsFile(printer.docName().toStdString() + ".pdf"));
+    preview.installEventFilter(&proposal);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QString::fromUtf8(listings::kPrintTitle));
     preview.setAccessibleName(QStringLiteral("Print preview"));
@@ -55,7 +119,9 @@ bool PrintCommands::PreviewAndPrint(QPrinter& printer, const std::function<void(
     // again on the printer.
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&print](QPrinter* target) { print(*target); });
     if (previewShown_) QMetaObject::invokeMethod(this, [this, &preview] { previewShown_(preview); }, Qt::QueuedConnection);
-    return preview.exec() == QDialog::Accepted;
+    const bool printed = preview.exec() == QDialog::Accepted;
+    if (printed) KeepPageSetup(printer);
+    return printed;
 }
 
 display::PrintInputs PrintCommands::PrintInputsNow() const
@@ -107,14 +173,15 @@ PrintCommands::PrintSinkFactory PrintCommands::MonthlyListPrinter()
 
 std::unique_ptr<listings::PrintSink> PrintCommands::NewPrintJob()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> printer = NewPrinter(listings::kMonthlyPrintFileName);
     if (!ChoosePrinter(*printer)) return nullptr;
     return std::make_unique<PrinterJob>(std::move(printer), notifier_);
 }
 
 void PrintCommands::PrintView()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    const std::unique_ptr<QPrinter> job = NewPrinter(listings::PrintFileName(tracker_.state.PrintView));
+    QPrinter& printer = *job;
     // Each drawing of the preview prints the same view from the same inputs; a cancelled
     // preview leaves the view to print as it was.
     const std::int16_t view = tracker_.state.PrintView;
@@ -157,7 +224,8 @@ void PrintCommands::PrintListing(int index)
         emit otherDaysScanned();
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
+    const std::unique_ptr<QPrinter> job = NewPrinter(listings::ListingPrintFileName(display::ListingDays(index)));
+    QPrinter& printer = *job;
     QString failure;
     const auto print = [&](QPrinter& target) {
         BusyPointer busy;

@@ -6,6 +6,7 @@
 // told in one message.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QObject>
 
@@ -59,6 +60,11 @@ signals:
     void otherDaysScanned();
 
 private:
+    // A printer on the kept page set-up, its job named after `fileName` ("pass-list.pdf"), which
+    // is the PDF file proposed in the documents folder.
+    std::unique_ptr<QPrinter> NewPrinter(const std::string& fileName) const;
+    // Keeps the page set-up of a printer the user chose for the next print jobs.
+    void KeepPageSetup(const QPrinter& printer);
     bool ChoosePrinter(QPrinter& printer);
     // Shows the pages `print` draws in the print preview, from which the user prints them or
     // cancels; true when they went to the printer.

@@ -168,7 +168,9 @@ void Selector::Form_Load()
     YesNo_[0]->setChecked(true);
     passes_[0]->setChecked(true);
     E_show_[0]->setChecked(true);
-    // No date format is shown chosen; "April 25" applies until one is.
+    // The date format in effect is shown chosen ("April 25" as the dialog opens).
+    const int format = lists_.settings().MonthlyDateFormat;
+    if (format >= 0 && format < static_cast<int>(dformat_.size())) dformat_[static_cast<std::size_t>(format)]->setChecked(true);
 }
 
 void Selector::ShowTitle()

@@ -240,15 +240,26 @@ TEST(Ephemeris, PagesOfTheDayThenClose)
     EXPECT_FALSE(first.ShowMessage);
     const int lines = l.tracker.model.dayPassTable().EphemerisStepCount;
     ASSERT_GT(lines, 21);
-    ASSERT_EQ(first.Page.size(), 25u);
-    EXPECT_EQ(first.Page[4], listings::EphemerisLineText(l.tracker.model.dayPassTable(), 1));
+    EXPECT_EQ(first.DateText, "Sunday, December 28, 2025");
+    const orbit::DayPassTable& table = l.tracker.model.dayPassTable();
+    // 21 stored lines a page under four empty lines, and an empty line before each pass that
+    // does not start the page.
+    const auto gapsOnPage = [&](int page) {
+        int gaps = 0;
+        for (int k = 21 * (page - 1) + 2; k <= std::min(lines, 21 * page); ++k)
+            gaps += table.EphemerisSteps[static_cast<std::size_t>(k)].StartsPass;
+        return static_cast<std::size_t>(gaps);
+    };
+    ASSERT_EQ(first.Page.size(), 25u + gapsOnPage(1));
+    EXPECT_EQ(first.Page[4], listings::EphemerisLineText(table, 1));
 
     int pages = 1;
     for (;;) {
         const EphemerisOutput next = l.lists.nextpage_Click();
         if (next.Close) break;
         ++pages;
-        EXPECT_EQ(next.Page.size(), 4u + static_cast<std::size_t>(std::min(21, lines - 21 * (pages - 1))));
+        EXPECT_EQ(next.Page.size(),
+                  4u + static_cast<std::size_t>(std::min(21, lines - 21 * (pages - 1))) + gapsOnPage(pages));
     }
     EXPECT_EQ(pages, (lines + 20) / 21);
     EXPECT_EQ(l.tracker.state.PrintView, 0);

@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2:   // keplers
         for (const int slot : slots) {
             text += model.setTable()[slot].Name + "\n";
-            for (const std::string& line : listings::BuildKeplerLines(model.setTable()[slot])) text += line + "\n";
+            for (const std::string& line : listings::BuildKeplerLines(model.setTable()[slot], listings::ClockDayCount(model.clockState()))) text += line + "\n";
         }
         Check(text, namesClean, "the Keplerian elements");
         break;

@@ -211,12 +211,51 @@ TEST(KeplerLines, BuiltInSet)
         " Semi major axis   7192 km",
         "",
         " Element set dated June 5",
+        " Epoch (UT)        2003-06-05 10:01:56",
+        " Age               10.1 days",
     };
-    EXPECT_EQ(BuildKeplerLines(Decode(elements::kBuiltInSet)), expected);
+    EXPECT_EQ(BuildKeplerLines(Decode(elements::kBuiltInSet), orbit::DayNumber(2003, 6, 15) + 0.5), expected);
     EXPECT_EQ(SemiMajorAxisKm(14.2), 7203);
     // A mean motion that gives no orbit shows no number (never "inf" or "nan").
     for (const double meanMotion : {0.0, -1.0, std::nan("")}) EXPECT_EQ(SemiMajorAxisText(meanMotion), " km") << meanMotion;
     EXPECT_EQ(SemiMajorAxisText(14.2), "7203 km");
+}
+
+// The epoch in full with its year, and the set's age at an instant: seconds that round up into
+// the next day carry into it, an epoch after the instant has a negative age, and an epoch
+// outside the calendar is unknown.
+TEST(KeplerLines, EpochInFullAndAge)
+{
+    const struct {
+        const char* Name;
+        int EpochYear;
+        double EpochDay;
+        double At;
+        const char* Epoch;
+        const char* Age;
+    } kCases[] = {
+        {"leap day", 2024, 60.25, orbit::DayNumber(2024, 3, 1) + 0.25, "2024-02-29 06:00:00", "1.0 days"},
+        {"carry into the next year", 2025, 365.9999999, orbit::DayNumber(2026, 4, 11) + 0.0, "2026-01-01 00:00:00",
+         "100.0 days"},
+        {"epoch after the instant", 2025, 362.5, orbit::DayNumber(2025, 12, 26) + 0.0, "2025-12-28 12:00:00",
+         "-2.5 days"},
+        {"a minute before the epoch", 2025, 362.5, orbit::DayNumber(2025, 12, 28) + 0.4993, "2025-12-28 12:00:00",
+         "0.0 days"},
+        {"no epoch year", 0, 100.0, orbit::DayNumber(2025, 12, 28) + 0.0, "unknown", "unknown"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.Name);
+        orbit::ElementSet set;
+        set.EpochYear = static_cast<std::int16_t>(c.EpochYear);
+        set.EpochDay = c.EpochDay;
+        const std::vector<KeplerElement> epoch = KeplerEpochElements(set, c.At);
+        ASSERT_EQ(epoch.size(), 2u);
+        EXPECT_EQ(epoch[0].Label + "=" + epoch[0].Value, std::string("Epoch (UT)=") + c.Epoch);
+        EXPECT_EQ(epoch[1].Label + "=" + epoch[1].Value, std::string("Age=") + c.Age);
+    }
+    orbit::ClockState clock;
+    clock.ClockYear = 2025, clock.ClockMonth = 12, clock.ClockDay = 28, clock.ClockHour = 18, clock.ClockMinute = 0;
+    EXPECT_DOUBLE_EQ(ClockDayCount(clock), orbit::DayNumber(2025, 12, 28) + 0.75);
 }
 
 TEST(KeplerLines, LeapYearEpochDay60IsMarch1)
@@ -224,7 +263,7 @@ TEST(KeplerLines, LeapYearEpochDay60IsMarch1)
     const orbit::ElementSet set = Decode({"NOAA 19", "1 33591U 09005A   24060.50000000  .00000058  00000+0  55014-4 0  9998",
                                           "2 33591  98.9749  66.8455 0014278 153.5458 206.6445 14.13439288870191"});
     ASSERT_EQ(set.EpochYear, 2024);
-    EXPECT_EQ(BuildKeplerLines(set).back(), " Element set dated March 1");
+    EXPECT_EQ(BuildKeplerLines(set, 0.0)[14], " Element set dated March 1");
 }
 
 // Catalogue numbers above 99,999 are written as a letter and four digits; the set loads and
@@ -244,7 +283,7 @@ TEST(KeplerLines, AlphaFiveDesignationLoadsAsStored)
     elements::ElementLibrary library(model, settingsFile, notifier, folder.path());
     library.LoadElementFile();
     ASSERT_EQ(model.setTable().Count, 1);
-    EXPECT_EQ(BuildKeplerLines(model.setTable()[1])[2], " Designation       A1234");
+    EXPECT_EQ(BuildKeplerLines(model.setTable()[1], 0.0)[2], " Designation       A1234");
 }
 
 // ---- Ephemeris pages ----
@@ -281,6 +320,25 @@ TEST(EphemerisPages, TwentyOneLinesAPage)
     }
     EXPECT_EQ(EphemerisHeader("   (UT) "), "  Orbit   (UT)     MA    Range  EL  AZ    RR   ALT   Slat  Slon");
     EXPECT_EQ(NoPassesMessage("NOAA 19"), "No more NOAA 19 passes today");
+}
+
+// An empty line stands before the first line of each pass, except at the top of a page; a page
+// still holds 21 stored lines.
+TEST(EphemerisPages, AnEmptyLineBetweenPasses)
+{
+    orbit::DayPassTable t = EphemerisTable(25);
+    for (const int first : {1, 10, 22}) t.EphemerisSteps[static_cast<std::size_t>(first)].StartsPass = true;
+    int shown = 0;
+    const std::vector<std::string> first = NextEphemerisPage(t, shown);
+    EXPECT_EQ(shown, 21);
+    ASSERT_EQ(first.size(), 4u + 21 + 1);
+    EXPECT_EQ(first[4], EphemerisLineText(t, 1));
+    EXPECT_EQ(first[12], EphemerisLineText(t, 9));
+    EXPECT_EQ(first[13], "");
+    EXPECT_EQ(first[14], EphemerisLineText(t, 10));
+    const std::vector<std::string> second = NextEphemerisPage(t, shown);
+    ASSERT_EQ(second.size(), 4u + 4);
+    EXPECT_EQ(second[4], EphemerisLineText(t, 22));
 }
 
 }  // namespace

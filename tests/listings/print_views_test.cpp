@@ -94,6 +94,40 @@ std::vector<orbit::EphemerisStep> TwoSteps()
     return {first, next};
 }
 
+// The steps of two passes stand apart by an empty line, on paper and in the text read back; a pass
+// that starts a new page starts right under the headings.
+TEST(PrintViews, EphemerisPassesStandApartByAnEmptyLine)
+{
+    std::vector<orbit::EphemerisStep> steps = TwoSteps();
+    steps[0].StartsPass = true;
+    orbit::EphemerisStep later = steps[1];
+    later.StartsPass = true;
+    later.Hour = 9;
+    later.Minute = 40;
+    steps.push_back(later);
+    later.StartsPass = false;
+    later.Minute = 41;
+    steps.push_back(later);
+
+    listings::TextPrintSink page;
+    listings::PrintEphemeris(page, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
+    const std::vector<std::string> lines = test_support::Split(page.text(), '\n');
+    ASSERT_GE(lines.size(), 13u) << page.text();
+    EXPECT_NE(lines[9].find("08:02"), std::string::npos) << page.text();
+    EXPECT_EQ(lines[10], "\r") << page.text();
+    EXPECT_NE(lines[11].find("09:40"), std::string::npos) << page.text();
+    EXPECT_NE(lines[12].find("09:41"), std::string::npos) << page.text();
+
+    // Eight lines of heading and the first pass fill all but one line of the page.
+    test_support::RecordingPrintSink paged;
+    paged.pageLines = 11;
+    listings::PrintEphemeris(paged, "NOAA 19", "Saturday, December 27, 2025", "   (UT) ", steps);
+    const auto newPage = std::find(paged.calls.begin(), paged.calls.end(), "new page");
+    const auto second = std::find(paged.calls.begin(), paged.calls.end(), "text 09:40");
+    ASSERT_LT(newPage, second);
+    EXPECT_EQ(std::count(newPage, second, "end line"), 5) << "the name, an empty line, headings, units, an empty line";
+}
+
 // The columns (from 1) where the words of a line start.
 std::vector<int> WordColumns(const std::string& line)
 {
@@ -172,7 +206,8 @@ TEST(PrintViews, ABlockIsNotSplitBetweenPages)
     orbit::ElementSet set;
     set.Name = "NOAA 19";
     set.MeanMotion = 14.1;
-    const int elementLines = 5 + static_cast<int>(listings::KeplerElements(set).size());
+    // The heading, the elements, an empty line and the epoch's two lines.
+    const int elementLines = 5 + static_cast<int>(listings::KeplerElements(set).size()) + 3;
     const struct {
         const char* name;
         int lines;   // the block's lines
@@ -182,7 +217,7 @@ TEST(PrintViews, ABlockIsNotSplitBetweenPages)
          [&](RecordingPrintSink& sink) {
              listings::PrintPassList(sink, "NOAA 19", {"Sunday, December 28, 2025", " today ", "   (UT) "}, table);
          }},
-        {"elements", elementLines, [&](RecordingPrintSink& sink) { listings::PrintElements(sink, set); }},
+        {"elements", elementLines, [&](RecordingPrintSink& sink) { listings::PrintElements(sink, set, 0.0); }},
         {"all satellites", 5,
          [&](RecordingPrintSink& sink) { listings::PrintAllSatellitesBlock(sink, "NOAA 19", "   (UT) ", table, 0); }},
     };
@@ -214,8 +249,9 @@ TEST(PrintViews, ElementsWithLabelsAtTwentyAndValuesAtForty)
     set.MeanAnomaly = 308.3759f;
     set.MeanMotion = 14.2;   // an axis of 7203 km
     set.EpochDay = 156.41801487;
+    set.EpochYear = 2003;
     RecordingPrintSink sink;
-    listings::PrintElements(sink, set);
+    listings::PrintElements(sink, set, orbit::DayNumber(2003, 6, 15) + 0.5);
     Calls expected = {"end line", "A on", "B on", "tab 20", "text NOAA 17", "end line", "B off", "A off", "end line",
                       "tab 20", "text Keplerian elements at June 5", "end line", "end line"};
     const std::pair<const char*, std::string> rows[] = {
@@ -227,6 +263,8 @@ TEST(PrintViews, ElementsWithLabelsAtTwentyAndValuesAtForty)
         {"Semi major axis", "7203 km"}};
     for (const auto& [label, value] : rows)
         expected.insert(expected.end(), {"tab 20", std::string("text ") + label, "tab 40", "text " + value, "end line"});
+    expected.insert(expected.end(), {"end line", "tab 20", "text Epoch (UT)", "tab 40", "text 2003-06-05 10:01:56",
+                                     "end line", "tab 20", "text Age", "tab 40", "text 10.1 days", "end line"});
     EXPECT_EQ(sink.calls, expected);
 }
 
@@ -242,7 +280,7 @@ TEST(PrintViews, TheEccentricityHasTheDigitsOfTheElementSet)
                                       [](const listings::KeplerElement& e) { return e.Label == "Eccentricity"; });
         ASSERT_NE(row, elements.end());
         EXPECT_EQ(row->Value, text) << text;
-        const std::vector<std::string> window = listings::BuildKeplerLines(set);
+        const std::vector<std::string> window = listings::BuildKeplerLines(set, 0.0);
         EXPECT_NE(std::find(window.begin(), window.end(), " Eccentricity      " + std::string(text)), window.end()) << text;
     }
 }

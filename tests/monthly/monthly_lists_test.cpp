@@ -9,6 +9,7 @@
 
 #include "display/list_geometry.h"
 #include "listings/list_text.h"
+#include "orbit/calendar.h"
 #include "listings/monthly_lines.h"
 #include "listings/pass_texts.h"
 #include "monthly/monthly_lists.h"
@@ -118,19 +119,32 @@ TEST(MonthlyTexts, FileNamesAndTitles)
 
 TEST(MonthlyTexts, HeadersForScreenFileAndPrinter)
 {
-    const listings::MonthlyHeading h{"NOAA 19", "52.4", "-2.", "  (BST) "};
+    // A period over the turn of the year names both years.
+    const std::string period = listings::MonthlyPeriodText(orbit::DayNumber(2025, 12, 15), orbit::DayNumber(2026, 1, 14));
+    EXPECT_EQ(period, "Monday, December 15, 2025 to Wednesday, January 14, 2026");
+    const listings::MonthlyHeading h{"NOAA 19", "52.4", "-2.", "  (BST) ", "Birmingham", period};
     EXPECT_EQ(listings::MonthlyScreenHeader(h),
               (std::vector<std::string>{"NOAA 19", "latitude : 52.4  Longitude : -2.", "Timezone :   (BST) ", ""}));
-    EXPECT_EQ(listings::MonthlyFileHeader(h, 0), listings::MonthlyScreenHeader(h));
-    EXPECT_EQ(listings::MonthlyFileHeader(h, 1),
-              (std::vector<std::string>{"NOAA 19", "latitude : 52.4  Longitude : -2.", "Timezone :   (BST) ",
-                                        "( N = northbound; S = southbound )", ""}));
+    const std::vector<std::string> titled = {"NOAA 19", "latitude : 52.4  Longitude : -2.", "Timezone :   (BST) ",
+                                             "Location : Birmingham", "Period : " + period};
+    std::vector<std::string> expected = titled;
+    expected.push_back("");
+    EXPECT_EQ(listings::MonthlyFileHeader(h, 0), expected);
+    expected.insert(expected.end() - 1, "( N = northbound; S = southbound )");
+    EXPECT_EQ(listings::MonthlyFileHeader(h, 1), expected);
+    EXPECT_EQ(listings::MonthlyFileFooter("Birmingham", "Sunday, December 28, 2025"),
+              (std::vector<std::string>{"", "Location : Birmingham    Written Sunday, December 28, 2025"}));
 
-    test_support::RecordingPrintSink sink;
-    listings::PrintMonthlyHeader(sink, h);
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"size 11", "end line", "text NOAA 19", "end line",
-                                                    "text latitude : 52.4  Longitude : -2.  Timezone : (BST)",
-                                                    "end line", "end line"}));
+    for (const int letters : {0, 1}) {
+        test_support::RecordingPrintSink sink;
+        listings::PrintMonthlyHeader(sink, h, letters);
+        std::vector<std::string> calls = {"size 11", "end line", "A on", "text NOAA 19", "end line", "A off",
+                                          "text latitude : 52.4  Longitude : -2.  Timezone : (BST)", "end line",
+                                          "text Location : Birmingham", "end line", "text Period : " + period, "end line"};
+        if (letters == 1) calls.insert(calls.end(), {"text ( N = northbound; S = southbound )", "end line"});
+        calls.push_back("end line");
+        EXPECT_EQ(sink.calls, calls) << letters;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,12 +375,15 @@ TEST(MonthlyCompile, FileToTheByte)
 }
 
 // The same compile on the screen and on paper gives the file's rows; the screen header has no
-// legend of the letters and the paper header carries the zone on the station's line.
+// location, period nor legend of the letters, and the paper header carries the zone on the
+// station's line and the file's footer at the foot of each page.
 TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
 {
     const std::vector<std::string> file = SplitCrLf(test_support::TestData("monthly-NOAA19.TXT"));
-    ASSERT_GT(file.size(), 6u);
-    const std::vector<std::string> rows(file.begin() + 5, file.end());
+    ASSERT_GT(file.size(), 10u);
+    EXPECT_EQ(file[4], "Period : Saturday, December 20, 2025 to Monday, January 19, 2026");
+    EXPECT_EQ(file.back(), "Location : Birmingham    Written Sunday, December 28, 2025");
+    const std::vector<std::string> rows(file.begin() + 7, file.end() - 2);
 
     Monthly screen("NOAA 19");
     screen.lists.m_5_Click(listings::kToScreen);
@@ -399,9 +416,13 @@ TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
     }
     EXPECT_EQ(sink.calls.front(), "size 11");
     EXPECT_EQ(sink.calls.back(), "end job");
-    ASSERT_EQ(printed.size(), rows.size() + 4);
+    ASSERT_EQ(printed.size(), rows.size() + 7);
     EXPECT_EQ(printed[2], file[1] + "  Timezone : (UT)");
-    EXPECT_EQ(std::vector<std::string>(printed.begin() + 4, printed.end()), rows);
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + 3, printed.begin() + 6),
+              std::vector<std::string>(file.begin() + 3, file.begin() + 6));
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + 7, printed.end()), rows);
+    ASSERT_TRUE(sink.footer);
+    EXPECT_EQ(sink.footer(2), "Location : Birmingham    Page 2    Printed Sunday, December 28, 2025");
 }
 
 // A month before the current one lists that month of the current year; a compile from the 1st

@@ -96,7 +96,7 @@ TEST(EphemerisLine, FieldFormats)
         {"-2.46 km/s shows -2.5", kRangeRate, -2.46, "  4917  14:05    123    1234  45  123  -2.5   812    52   358"},
         {"3.04 km/s shows 3.0", kRangeRate, 3.04, "  4917  14:05    123    1234  45  123   3.0   812    52   358"},
         {"10 east is 350 west", kSubLongitude, 10, "  4917  14:05    123    1234  45  123  -5.3   812    52   350"},
-        {"Greenwich is 360 west", kSubLongitude, 0, "  4917  14:05    123    1234  45  123  -5.3   812    52   360"},
+        {"Greenwich is 0 west, never 360", kSubLongitude, 0, "  4917  14:05    123    1234  45  123  -5.3   812    52     0"},
         {"359 east is 1 west", kSubLongitude, 359, "  4917  14:05    123    1234  45  123  -5.3   812    52     1"},
         {"phase 0 at perigee", kAnomaly, 0.0, "  4917  14:05      0    1234  45  123  -5.3   812    52   358"},
         {"phase 255 just before perigee", kAnomaly, 6.28, "  4917  14:05    255    1234  45  123  -5.3   812    52   358"},
@@ -233,14 +233,16 @@ TEST(ScanDay, PassTableAgreesWithTheEphemerisLinesForEverySet)
         ASSERT_LE(t.EphemerisStepCount, 300);
         ASSERT_GT(t.PassCount, 4);
 
-        // Consecutive minutes form one pass.
+        // Consecutive minutes form one pass; its first step is marked as the start of a pass.
         std::vector<std::vector<ParsedLine>> runs;
         for (int i = 1; i <= t.EphemerisStepCount; ++i) {
             const std::string& line = Line(t, i);
             ASSERT_EQ(line.size(), 61u) << line;
             const ParsedLine p = Parse(line);
             EXPECT_GE(p.elevation, 1);
-            if (runs.empty() || p.minuteOfDay != runs.back().back().minuteOfDay + 1) runs.emplace_back();
+            const bool starts = runs.empty() || p.minuteOfDay != runs.back().back().minuteOfDay + 1;
+            EXPECT_EQ(t.EphemerisSteps[static_cast<std::size_t>(i)].StartsPass, starts) << line;
+            if (starts) runs.emplace_back();
             runs.back().push_back(p);
         }
         // A pass under way at 00:00 that rose the day before is that day's (its list tells it

@@ -341,11 +341,14 @@ TEST_F(PredictTest, TimeListMergesTheSetsByAos)
 TEST_F(PredictTest, KeplersGiveTheNameThenTheElementsLines)
 {
     const std::vector<std::string> lines = Output({"--sat", "NOAA 19", "keplers"});
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(lines[0], "NOAA 19");
     EXPECT_EQ(lines[3], " Designation       33591");
     EXPECT_EQ(lines[7], " Inclination       98.9749\u00B0");
     EXPECT_EQ(lines[15], " Element set dated December 27");
+    // The epoch in full and the set's age at --now (12:00 UT).
+    EXPECT_EQ(lines[16], " Epoch (UT)        2025-12-27 05:57:22");
+    EXPECT_EQ(lines[17], " Age               1.3 days");
 
     // A catalogue number in the five-character form for numbers above 99,999 is shown as stored.
     folder_.Write("alpha.txt", "NOAA 99\n"
@@ -686,12 +689,15 @@ TEST_F(PredictTest, MonthlyWritesTheTrackersListFile)
     // As the dialog opens: today, one month, four passes, "Apr 25" dates; two months and more
     // without --from start on the 1st.
     const std::vector<std::string> plain = Lines(Predict({"--sat", "NOAA 19", "monthly"}).Out);
-    ASSERT_EQ(plain.size(), 4u + 31 + 1);
-    EXPECT_EQ(plain[4], "Dec 28  09:38 11:19 21:10 22:52\r");
-    EXPECT_EQ(plain.back().substr(0, 8), "Jan 27  ");
+    // The header, the rows with January's empty line, the footer.
+    ASSERT_EQ(plain.size(), 6u + 31 + 1 + 2);
+    EXPECT_EQ(plain[4], "Period : Sunday, December 28, 2025 to Tuesday, January 27, 2026\r");
+    EXPECT_EQ(plain[6], "Dec 28  09:38 11:19 21:10 22:52\r");
+    EXPECT_EQ(plain[plain.size() - 3].substr(0, 8), "Jan 27  ");
     const std::vector<std::string> two = Lines(Predict({"--sat", "NOAA 19", "monthly", "--months", "2"}).Out);
-    ASSERT_EQ(two.size(), 4u + 1 + 31 + 1 + 31);
-    EXPECT_EQ(two[5].substr(0, 8), "Dec 01  ");
+    ASSERT_EQ(two.size(), 6u + 1 + 31 + 1 + 31 + 2);
+    EXPECT_EQ(two[4], "Period : Monday, December 1, 2025 to Saturday, January 31, 2026\r");
+    EXPECT_EQ(two[7].substr(0, 8), "Dec 01  ");
 }
 
 TEST_F(PredictTest, MonthlyRefusals)
@@ -813,6 +819,63 @@ TEST_F(PredictTest, ListingPdfHasTheDayTitlesAndPassesInTheirColumns)
                       minutes = line.substr(34, 2), elevation = line.substr(40, 2);
     const std::regex row(direction + " +NOAA 19 +" + aos + " +" + los + " +" + minutes + " +" + elevation + "\xC2\xB0");
     EXPECT_TRUE(std::regex_search(pdf, row)) << line << "\n" << pdf;
+}
+
+// The words of a PDF file's pages as pdftotext -bbox places them, in points from the page's top
+// left corner, with each page's size.
+struct PageWords {
+    double Width = 0, Height = 0;
+    double Left = 1e9, Top = 1e9, Right = 0, Bottom = 0;   // the box round every word
+    int Words = 0;
+};
+std::vector<PageWords> WordBoxes(const std::string& pdf)
+{
+    const std::string xhtml = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>&1");
+    std::vector<PageWords> pages;
+    const std::regex page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">");
+    std::smatch m;
+    for (const std::string& line : test_support::Split(xhtml, '\n')) {
+        if (std::regex_search(line, m, page)) {
+            pages.push_back({std::stod(m[1]), std::stod(m[2])});
+        } else if (!pages.empty() && std::regex_search(line, m, word)) {
+            PageWords& p = pages.back();
+            p.Left = std::min(p.Left, std::stod(m[1]));
+            p.Top = std::min(p.Top, std::stod(m[2]));
+            p.Right = std::max(p.Right, std::stod(m[3]));
+            p.Bottom = std::max(p.Bottom, std::stod(m[4]));
+            ++p.Words;
+        }
+    }
+    return pages;
+}
+
+// Every page of a printed PDF keeps its text, footer included, 12 mm or more from each edge of the
+// paper; the page set-up kept beside the settings turns the pages as the window's print jobs.
+TEST_F(PredictTest, PdfPagesKeepTheirTextClearOfTheEdges)
+{
+    constexpr double kLeast = 12.0 * 72.0 / 25.4;   // 12 mm in points
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) folder_.Write("ZenitrakPage.ini", "landscape 20.0 20.0 20.0 20.0\r\n");
+        const Result r = Predict({"--sat", "NOAA 19", "--sat", "NOAA 15", "listing", "--days", "7", "--pdf", "week.pdf"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::vector<PageWords> pages = WordBoxes(folder_.File("week.pdf"));
+        ASSERT_GE(pages.size(), 2u);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const PageWords& p = pages[i];
+            SCOPED_TRACE("page " + std::to_string(i + 1));
+            ASSERT_GT(p.Words, 0);
+            EXPECT_EQ(p.Width > p.Height, landscape);
+            EXPECT_GE(p.Left, landscape ? 19.5 * 72.0 / 25.4 : kLeast) << "the kept margin";
+            EXPECT_GE(p.Left, kLeast);
+            EXPECT_GE(p.Top, kLeast);
+            EXPECT_LE(p.Right, p.Width - kLeast);
+            EXPECT_LE(p.Bottom, p.Height - kLeast);
+        }
+        // The footer stands at the foot of the printable area.
+        EXPECT_GT(pages[0].Bottom, pages[0].Height - 2 * (landscape ? 20.0 : 15.0) * 72.0 / 25.4);
+    }
 }
 
 TEST_F(PredictTest, ListingErrorsLeaveNoFileBehind)

@@ -33,7 +33,10 @@ public:
         lineOnPage = 0;
     }
 
+    void SetPageFooter(listings::PageFooter pageFooter) override { footer = std::move(pageFooter); }
+
     std::vector<std::string> calls;
+    listings::PageFooter footer;   // the job's page footer, when one was set
     int pageLines = 0;
     int lineOnPage = 0;
 };

@@ -156,7 +156,12 @@ private slots:
         const orbit::DayPassTable& table = t.window->tracker().model.dayPassTable();
         const int lines = table.EphemerisStepCount;
         QVERIFY(lines > 21);
-        QCOMPARE(panel->page().size(), 25);
+        QCOMPARE(Child<QLabel>(*panel, "EphemDate")->text(), QStringLiteral("Sunday, December 28, 2025"));
+        // 21 stored lines under four empty ones, and an empty line before each further pass.
+        int passesStarted = 0;
+        for (int k = 2; k <= 21; ++k) passesStarted += table.EphemerisSteps[static_cast<std::size_t>(k)].StartsPass;
+        QVERIFY(passesStarted >= 1);
+        QCOMPARE(panel->page().size(), 25 + passesStarted);
         QCOMPARE(panel->page()[4], QString::fromStdString(listings::EphemerisLineText(table, 1)));
         int pages = 1;
         auto* next = Child<QPushButton>(*panel, "nextpage");
@@ -175,6 +180,7 @@ private slots:
         // "Exit" closes at once.
         QTest::keyClick(t.window.get(), Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(panel->isVisible());
+        QCOMPARE(Child<QLabel>(*panel, "EphemDate")->text(), QStringLiteral("Saturday, December 27, 2025"));
         QTest::mouseClick(Child<QPushButton>(*panel, "Exit"), Qt::LeftButton);
         QVERIFY(panel->isHidden());
         QVERIFY(!PrintEnabled(*t.window));
@@ -224,7 +230,9 @@ private slots:
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->nameLabel()->text(), QStringLiteral("NOAA 15"));
         QCOMPARE(panel->lines().at(2), QStringLiteral(" Designation       25338"));
-        QCOMPARE(panel->lines().last(), QStringLiteral(" Element set dated December 27"));
+        QCOMPARE(panel->lines().at(14), QStringLiteral(" Element set dated December 27"));
+        QCOMPARE(panel->lines().mid(15), (QStringList{QStringLiteral(" Epoch (UT)        2025-12-27 06:32:38"),
+                                                      QStringLiteral(" Age               1.2 days")}));
         QVERIFY(PrintEnabled(*t.window));
 
         QTest::mouseClick(panel->nameLabel(), Qt::LeftButton);

@@ -113,7 +113,8 @@ private slots:
             QCOMPARE(Child<QLabel>(*dialog, QStringLiteral("xyear"))->text(), QStringLiteral("2025"));
             for (const char* name : {"xduration_0", "YesNo_0", "E_show_0", "passes_0"})
                 QVERIFY2(Checked(*dialog, QLatin1String(name)), name);
-            for (int i = 0; i < 5; ++i) QVERIFY(!Checked(*dialog, QStringLiteral("dformat_%1").arg(i)));
+            // The date format in effect, "April 25", is shown chosen.
+            for (int i = 0; i < 5; ++i) QCOMPARE(Checked(*dialog, QStringLiteral("dformat_%1").arg(i)), i == 2);
         };
         checkDefaults();
         auto* sbar = Child<QScrollBar>(*dialog, QStringLiteral("Sbar"));
@@ -138,12 +139,17 @@ private slots:
 
         QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
         QStringList lines = FileLines(t, "NOAA15.TXT");
-        QCOMPARE(lines.size(), 5 + 31 + 1);   // header, 7 January to 6 February, 1 February's empty line
-        QCOMPARE(lines.mid(0, 5), (QStringList{"NOAA 15", "latitude : 52.4  Longitude : -2.", "Timezone :    (UT) ",
+        // Header, 7 January to 6 February, 1 February's empty line, the footer.
+        QCOMPARE(lines.size(), 7 + 31 + 1 + 2);
+        QCOMPARE(lines.mid(0, 7), (QStringList{"NOAA 15", "latitude : 52.4  Longitude : -2.", "Timezone :    (UT) ",
+                                                "Location : Birmingham",
+                                                "Period : Wednesday, January 7, 2026 to Friday, February 6, 2026",
                                                 "( N = northbound; S = southbound )", ""}));
-        QVERIFY2(lines[5].startsWith(QStringLiteral("2026/01/07  ")), qPrintable(lines[5]));
-        QCOMPARE(lines[5].count(QStringLiteral("\u00B0 ")), 6);
-        QVERIFY(lines.back().startsWith(QStringLiteral("2026/02/06  ")));
+        QVERIFY2(lines[7].startsWith(QStringLiteral("2026/01/07  ")), qPrintable(lines[7]));
+        QCOMPARE(lines[7].count(QStringLiteral("\u00B0 ")), 6);
+        QVERIFY(lines[lines.size() - 3].startsWith(QStringLiteral("2026/02/06  ")));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"", "Location : Birmingham    Written Sunday, December 28, 2025"}));
         const auto& messages = t.notifier.messages;
         QVERIFY(!messages.empty());
         QCOMPARE(messages.back().Kind, std::string("information"));
@@ -155,10 +161,12 @@ private slots:
         Click(*dialog, QStringLiteral("OKbox_0"));
         QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
         lines = FileLines(t, "NOAA15.TXT");
-        QCOMPARE(lines.size(), 4 + 1 + 31);   // 28 December to 27 January, 1 January's empty line
-        QVERIFY2(lines[4].startsWith(QStringLiteral("Dec 28  ")), qPrintable(lines[4]));
-        QVERIFY(!lines[4].contains(QStringLiteral("\u00B0")));
-        QCOMPARE(lines[4].split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 2 + 4);
+        // 28 December to 27 January, 1 January's empty line, the footer.
+        QCOMPARE(lines.size(), 6 + 1 + 31 + 2);
+        QCOMPARE(lines[4], QStringLiteral("Period : Sunday, December 28, 2025 to Tuesday, January 27, 2026"));
+        QVERIFY2(lines[6].startsWith(QStringLiteral("Dec 28  ")), qPrintable(lines[6]));
+        QVERIFY(!lines[6].contains(QStringLiteral("\u00B0")));
+        QCOMPARE(lines[6].split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 2 + 4);
     }
 
     // To the screen the dialog hides, the list window shows the header and a row a day at the
@@ -270,8 +278,8 @@ private slots:
 
         QVERIFY(!calls.empty());
         QCOMPARE(calls.front(), std::string("size 11"));
-        QCOMPARE(calls[2], std::string("text NOAA 15"));
-        QCOMPARE(calls[4], std::string("text latitude : 52.4  Longitude : -2.  Timezone : (UT)"));
+        QCOMPARE(calls[3], std::string("text NOAA 15"));
+        QCOMPARE(calls[6], std::string("text latitude : 52.4  Longitude : -2.  Timezone : (UT)"));
         QCOMPARE(calls.back(), std::string("end job"));
         QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
     }

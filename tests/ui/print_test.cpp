@@ -4,17 +4,24 @@
 #include <string>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPageLayout>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
+#include "display/print_controller.h"
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
+#include "settings/page_setup.h"
+#include "support/run_predictor.h"
 #include "ui_support.h"
 #include "widgets/print_commands.h"
 
@@ -39,23 +46,39 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// Chooses a PDF file as the printer, as a user would in the print dialog, and counts the asks.
+// Chooses a PDF file as the printer, as a user would in the print dialog, and counts the asks;
+// keeps the page layout the printer came with and, when set, chooses another one.
 struct PdfChooser {
     bool operator()(QPrinter& printer)
     {
         ++asked;
         splashShownWhenAsked = splash != nullptr && splash->isVisible();
+        offered = printer.pageLayout();
         if (!accept) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
+        if (choose) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        }
         return true;
     }
     QString path;
     bool accept = true;
+    bool choose = false;
     QFrame* splash = nullptr;
     int asked = 0;
     bool splashShownWhenAsked = false;
+    QPageLayout offered;
 };
+
+// The pages of a PDF file's text, as pdftotext ends each with a form feed.
+QStringList Pages(const QString& text)
+{
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
 
 class PrintTest : public QObject {
     Q_OBJECT
@@ -142,6 +165,13 @@ private slots:
         t.window->printCommands().setPreviewShown([&](QPrintPreviewDialog& preview) {
             ++shown;
             QVERIFY(preview.isVisible());
+            // The job is named after the view, and a PDF file is proposed in the documents folder.
+            const QString name = shown == 1 ? QStringLiteral("ephemeris") : QStringLiteral("7-day-listing");
+            QCOMPARE(preview.printer()->docName(), name);
+            if (preview.printer()->outputFormat() == QPrinter::PdfFormat)
+                QCOMPARE(QFileInfo(preview.printer()->outputFileName()),
+                         QFileInfo(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                       .filePath(name + QStringLiteral(".pdf"))));
             if (auto* widget = preview.findChild<QPrintPreviewWidget*>()) {
                 widget->updatePreview();
                 pages = widget->pageCount();
@@ -161,6 +191,56 @@ private slots:
         t.window->printCommands().PrintListing(0);
         QCOMPARE(shown, 2);
         QVERIFY(pages >= 2);
+        QVERIFY(t.notifier.messages.empty());
+    }
+
+    // The window prints the 7-day listing on the pages zenitrak-predict --pdf makes of it: as many
+    // pages, with the same text on each, footers included.
+    void theWindowsPagesAreThePredictorsPages()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("window.pdf"));
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->printCommands().PrintListing(0);
+        QCOMPARE(chooser->offered.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+        QCOMPARE(chooser->offered.orientation(), QPageLayout::Portrait);
+
+        std::vector<std::string> args = {"--now", "2025-12-28 12:00:30", "--all"};
+        const display::Tracker& tracker = t.window->tracker();
+        for (const int slot : display::ShownSlots(tracker))
+            args.insert(args.end(), {"--sat", tracker.model.setTable()[slot].Name});
+        QVERIFY(args.size() > 3);
+        args.insert(args.end(), {"listing", "--days", "7", "--pdf", "predictor.pdf"});
+        const test_support::Result r = test_support::RunPredictor(t.folder.path(), args);
+        QVERIFY2(r.Status == 0, r.Err.c_str());
+
+        const QStringList window = Pages(PdfText(chooser->path));
+        const QStringList predictor = Pages(PdfText(QString::fromStdString(t.folder.File("predictor.pdf"))));
+        QVERIFY(window.size() >= 2);
+        QCOMPARE(window.size(), predictor.size());
+        for (int page = 0; page < window.size(); ++page) QCOMPARE(window[page], predictor[page]);
+        QVERIFY2(window.back().contains(QStringLiteral("Page %1").arg(window.size())), qPrintable(window.back()));
+    }
+
+    // The orientation and margins chosen in the print dialog are kept for the next print jobs.
+    void thePageSetUpChosenIsKept()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("elements.pdf"));
+        chooser->choose = true;
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        t.window->tracker().state.PrintView = listings::kPrintElements;
+        t.window->printCommands().PrintView();
+        QCOMPARE(t.folder.Read(settings::kPageSetupFileName), std::string("landscape 20.0 20.0 20.0 20.0\r\n"));
+
+        chooser->choose = false;
+        t.window->printCommands().PrintListing(0);
+        QCOMPARE(chooser->offered.orientation(), QPageLayout::Landscape);
+        QCOMPARE(chooser->offered.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
         QVERIFY(t.notifier.messages.empty());
     }
 
