@@ -57,12 +57,12 @@ public:
     // The one-second tick.
     void timer1_timer();
     // Hides the panels over the map.
-    void ClosePanels();   // clscr
+    void ClosePanels();
     // Writes the window state and closes the window, which ends the program.
-    void Exit();          // m_exit_Click
+    void Exit();
     // The pass sounds: the rise ("alert.wav") and the end of a pass ("fin.wav").
-    void PlayRiseSound();   // xalert
-    void PlayEndSound();    // passended
+    void PlayRiseSound();
+    void PlayEndSound();
 
     StationDialog* settingsDialog() const;
     HelpWindow* helpWindow() const;

@@ -17,6 +17,9 @@ class TimeBar final : public QWidget {
     Q_OBJECT
 
 public:
+    // The caption that switches the zone; the others, 0..5, name the fields.
+    static constexpr int kZoneCaption = 6;
+
     explicit TimeBar(QWidget* parent = nullptr);
 
     // The five boxes (year, month, day, hour, minute) and the zone caption ("UT/GMT" or the
