@@ -88,6 +88,4 @@ std::string OutputTargetsProblem(const Options& options);
 // an error line when that folder does not exist. Nothing is written.
 std::string UseProgramFolder(Options& options);
 
-extern const char* const kUsage;
-
 }  // namespace predict
