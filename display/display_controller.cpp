@@ -336,18 +336,18 @@ void DisplayController::ShowAll()
     state_.MarkMapForRedraw();
 }
 
-void DisplayController::SelectOnly(int index)
+void DisplayController::SelectOnly(int button)
 {
-    if (index < 0 || index > kShowAllButton) return;
-    if (buttons_.IsEmpty(index)) return;
+    if (button < 0 || button > kShowAllButton) return;
+    if (buttons_.IsEmpty(button)) return;
     for (int b = 0; b < kSatelliteButtons; ++b) {
         buttons_.SetShown(b, 0);
         buttons_.SetBold(b, false);
     }
-    if (index < kSatelliteButtons && buttons_.Slot(index) > 0) {
-        model_.Select(buttons_.Slot(index));
-        buttons_.SetFace(index, {true, colours::kRed});
-        buttons_.SetShown(index, 1);
+    if (button < kSatelliteButtons && buttons_.Slot(button) > 0) {
+        model_.Select(buttons_.Slot(button));
+        buttons_.SetFace(button, {true, colours::kRed});
+        buttons_.SetShown(button, 1);
     }
     // The pass list and the elements panel, when they exist, are shown again here for the new
     // selection.

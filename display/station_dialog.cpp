@@ -41,11 +41,11 @@ StationDialogContents StationDialogController::Open()
     out.Fields.Location = s.StationName;
     out.Fields.Altitude = std::to_string(s.AltitudeMetres);
     out.Fields.MinimumElevation = std::to_string(s.MinimumElevation);
-    out.Clock = Choice(s.LocalTimeMode, 0, 2);
-    out.Ico = Choice(s.MarkerStyle, 0, 2);
-    out.DsTime = Choice(zone.DaylightSaving, 0, 2);
-    out.Force = Choice(s.ZoneShift, -1, 3);
-    out.Sload = Choice(s.SetFilter, 0, 2);
+    out.ClockOption = Choice(s.LocalTimeMode, 0, 2);
+    out.MarkerOption = Choice(s.MarkerStyle, 0, 2);
+    out.DaylightSavingOption = Choice(zone.DaylightSaving, 0, 2);
+    out.ZoneForceOption = Choice(s.ZoneShift, -1, 3);
+    out.SatelliteOption = Choice(s.SetFilter, 0, 2);
     return out;
 }
 

@@ -23,11 +23,11 @@ struct StationFieldTexts {
 // index (-1: none). No central-longitude option is shown chosen.
 struct StationDialogContents {
     StationFieldTexts Fields;
-    int Clock = -1;     // 0 = UT, 1 = local time
-    int Ico = -1;       // 0 = circle, 1 = icon
-    int DsTime = -1;    // 0 = off, 1 = on
-    int Force = -1;     // 0 = West, 1 = Normal, 2 = East
-    int Sload = -1;     // 0 = weather satellites and ISS, 1 = all
+    int ClockOption = -1;            // 0 = UT, 1 = local time
+    int MarkerOption = -1;           // MarkerStyle: 0 = circle, 1 = icon
+    int DaylightSavingOption = -1;   // 0 = off, 1 = on
+    int ZoneForceOption = -1;        // ZoneForce: 0 = West, 1 = Normal, 2 = East
+    int SatelliteOption = -1;        // SatelliteChoice: 0 = weather satellites and ISS, 1 = all
 };
 
 // "Force Time Zone": the zone shift -1, 0 or +1 hour.

@@ -182,11 +182,12 @@ void StationDialog::Form_Load()
     location_->setText(QString::fromStdString(contents.Fields.Location));
     altitude_->setText(QString::fromStdString(contents.Fields.Altitude));
     minimumElevation_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
-    Check(clockOptions_, contents.Clock);
-    Check(iconOptions_, contents.Ico);
-    Check(summerTimeOptions_, contents.DsTime);
-    if (contents.Force >= 0 && contents.Force < 3) zoneOptions_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
-    Check(startLoadOptions_, contents.Sload);
+    Check(clockOptions_, contents.ClockOption);
+    Check(iconOptions_, contents.MarkerOption);
+    Check(summerTimeOptions_, contents.DaylightSavingOption);
+    if (contents.ZoneForceOption >= 0 && contents.ZoneForceOption < 3)
+        zoneOptions_[static_cast<std::size_t>(contents.ZoneForceOption)]->setChecked(true);
+    Check(startLoadOptions_, contents.SatelliteOption);
 }
 
 void StationDialog::d1_Change(const QString& text)
