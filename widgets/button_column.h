@@ -33,8 +33,8 @@ signals:
     // The satellite buttons and "Show All" (the last one).
     void satelliteClicked(int button);
     void satelliteDoubleClicked(int button);
-    // 0 the previous A.O.S., 1 the next.
-    void aosClicked(int direction);
+    // The previous or the next A.O.S.
+    void aosClicked(display::AosSearch which);
     void resetClicked();
     void runModeClicked(int mode);
 

@@ -156,8 +156,7 @@ void Display::ConnectMenus()
 
 void Display::ConnectTimeBarAndButtons()
 {
-    connect(timeBar_, &TimeBar::stepUpClicked, this, &Display::Spin1_UpClick);
-    connect(timeBar_, &TimeBar::stepDownClicked, this, &Display::Spin1_DownClick);
+    connect(timeBar_, &TimeBar::stepClicked, this, &Display::Spin1_Click);
     connect(timeBar_, &TimeBar::captionClicked, this, &Display::Epoch_n_Click);
 
     connect(buttons_, &ButtonColumn::satelliteClicked, this, &Display::QuickSat_Click);
@@ -264,17 +263,9 @@ void Display::Map_KeyPress(int keyAscii)
     ShowControls();
 }
 
-void Display::Spin1_UpClick(int index)
+void Display::Spin1_Click(display::TimeBarStep field, display::StepDirection direction)
 {
-    if (index >= 0 && index < display::kTimeBarSteps)
-        controller_.StepTimeBar(static_cast<display::TimeBarStep>(index), display::StepDirection::Up);
-    ShowControls();
-}
-
-void Display::Spin1_DownClick(int index)
-{
-    if (index >= 0 && index < display::kTimeBarSteps)
-        controller_.StepTimeBar(static_cast<display::TimeBarStep>(index), display::StepDirection::Down);
+    controller_.StepTimeBar(field, direction);
     ShowControls();
 }
 
@@ -298,10 +289,9 @@ void Display::Reset_Click()
     ShowControls();
 }
 
-void Display::getaos_Click(int index)
+void Display::getaos_Click(display::AosSearch which)
 {
-    if (index == static_cast<int>(display::AosSearch::Previous) || index == static_cast<int>(display::AosSearch::Next))
-        controller_.SearchAos(static_cast<display::AosSearch>(index));
+    controller_.SearchAos(which);
     ShowControls();
 }
 
