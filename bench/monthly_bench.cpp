@@ -69,12 +69,12 @@ void BM_MonthlyFourMonthsToFile(benchmark::State& state)
     monthly::MonthlyLists lists({b.model, b.texts, b.notifier, b.folder, [&b] { b.mapUpToDate = 0; }});
     int days = 0;
     for (auto _ : state) {
-        lists.m_5_Click(listings::kToFile);
-        lists.Form_Load();
-        lists.xmonth_Click(11);
-        lists.xduration_Click(3);
-        lists.YesNo_Click(1);
-        lists.E_show_Click(1);
+        lists.OpenFor(listings::kToFile);
+        lists.Open();
+        lists.SetStartMonth(11);
+        lists.SetDurationMonths(4);
+        lists.SetNorthSouthCodes(true);
+        lists.SetElevationsShown(true);
         days = lists.Compile(1, true, {}).Days;
     }
     state.counters["days"] = days;

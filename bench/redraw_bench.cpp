@@ -68,7 +68,7 @@ void BM_FullRedraw(benchmark::State& state)
     SilentNotifier notifier;
     display::Tracker tracker(clock, folder, notifier);
     display::DisplayController display(tracker);
-    display.Form_Load();
+    display.Start();
     const QImage picture(":/maps/map3.jpg");
     if (picture.isNull()) {
         state.SkipWithError("the map pictures are not in the program's resources");

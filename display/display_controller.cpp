@@ -49,7 +49,7 @@ DisplayController::DisplayController(Tracker& tracker)
 }
 
 
-StartOutput DisplayController::Form_Load()
+StartOutput DisplayController::Start()
 {
     StartOutput out;
     state_.TrackOrbits = 0;
@@ -62,13 +62,13 @@ StartOutput DisplayController::Form_Load()
     if (saved.Complete) {
         state_.AlertsOn = saved.State.AlertsOn;
         state_.UpdateWhenDue = saved.State.UpdateWhenDue;
-        m_orbit_Click(saved.State.TrackOrbits);
+        SetGroundTracks(static_cast<GroundTracks>(saved.State.TrackOrbits));
         if (saved.State.SunShown == 1) {
-            m_sun_Click();
+            ToggleSun();
             state_.SetSunShown(true);
         }
         if (saved.State.MoonShown == 1) {
-            m_moon_Click();
+            ToggleMoon();
             state_.SetMoonShown(true);
         }
         if (saved.State.TimeBarLocal == 1) model_.TimeBarLocal = true;
@@ -79,7 +79,7 @@ StartOutput DisplayController::Form_Load()
     buttons_.SetShown(0, 1);
     ShowMapPicture();
 
-    Reset_Click();
+    ResetTime();
     // The Moon's place depends on the clock's century, known only now.
     if (state_.MoonShown()) model_.SetUpMoon();
 
@@ -106,7 +106,7 @@ void DisplayController::ShowPcClock()
     pcClock_ = listings::ClockTimeText(model_.Now());
 }
 
-void DisplayController::Form_Activate()
+void DisplayController::Activate()
 {
     buttons_.RefreshCaptions(model_.setTable());
     state_.RunMode = kRealTime;
@@ -114,7 +114,7 @@ void DisplayController::Form_Activate()
     state_.LastElevation = -99;
 }
 
-void DisplayController::timer1_timer()
+void DisplayController::Tick()
 {
     const orbit::LocalDateTime now = model_.Now();
     const auto seconds = [](const orbit::LocalDateTime& t) {
@@ -185,26 +185,27 @@ void DisplayController::RedrawDisplay()
     ++redrawCount_;
 }
 
-void DisplayController::m_sun_Click()
+void DisplayController::ToggleSun()
 {
     model_.SetUpSun();
     state_.SetSunShown(!state_.SunShown());
 }
 
-void DisplayController::m_moon_Click()
+void DisplayController::ToggleMoon()
 {
     model_.SetUpMoon();
     state_.SetMoonShown(!state_.MoonShown());
 }
 
-void DisplayController::m_hide_Click()
+void DisplayController::ToggleFootprints()
 {
     state_.SetFootprintsShown(!state_.FootprintsShown());
 }
 
-void DisplayController::m_orbit_Click(int index)
+void DisplayController::SetGroundTracks(GroundTracks tracks)
 {
     // A hand-edited window state file may hold any number; only the five choices exist.
+    int index = static_cast<int>(tracks);
     if (index < 0 || index > 4) index = 0;
     state_.TrackMenuIndex = static_cast<std::int16_t>(index);
     state_.MarkMapForRedraw();
@@ -219,7 +220,7 @@ void DisplayController::ApplyTrackIndex()
     state_.TrackOrbits = orbit::SaturatingInt16(std::trunc(model_.SelectedSet().MeanMotion));
 }
 
-void DisplayController::m_swmap_Click()
+void DisplayController::ToggleReliefMap()
 {
     settings::StationSettings& s = settings_.settings();
     s.ReliefMap = static_cast<std::int16_t>(1 - s.ReliefMap);
@@ -234,7 +235,7 @@ void DisplayController::ShowMapPicture()
     if (picture != 0) state_.MapPicture = picture;
 }
 
-bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
+bool DisplayController::WriteWindowState(int windowLeftPixels, int windowTopPixels)
 {
     settings::WindowState w;
     w.WindowLeft = ToTwips(windowLeftPixels);
@@ -254,38 +255,28 @@ bool DisplayController::m_exit_Click(int windowLeftPixels, int windowTopPixels)
 // ---------------------------------------------------------------------------------------------
 // The time bar
 
-void DisplayController::Spin1_UpClick(int index)
-{
-    if (index >= 0 && index < kTimeBarSteps) StepTimeBar(static_cast<TimeBarStep>(index), StepDirection::Up);
-}
-
-void DisplayController::Spin1_DownClick(int index)
-{
-    if (index >= 0 && index < kTimeBarSteps) StepTimeBar(static_cast<TimeBarStep>(index), StepDirection::Down);
-}
-
 void DisplayController::StepTimeBar(TimeBarStep what, StepDirection direction)
 {
     if (!timeBar_.Step(what, direction)) notifier_.Stop("RANGE ERROR", listings::kCalendarEndText);
 }
 
 
-void DisplayController::Epoch_n_Click(int index)
+void DisplayController::SwitchTimeBarZone()
 {
-    if (index == 6) timeBar_.SwitchZone();
+    timeBar_.SwitchZone();
 }
 
-void DisplayController::OnOff_Click(int index)
+void DisplayController::SetRunMode(RunModes mode)
 {
-    if (timeBar_.SetRunMode(index)) clscr();
+    if (timeBar_.SetRunMode(mode)) ClosePanels();
 }
 
-void DisplayController::Reset_Click()
+void DisplayController::ResetTime()
 {
     timeBar_.Reset();
     lastTick_ = model_.Now();
     state_.TimerOn = true;
-    clscr();
+    ClosePanels();
 }
 
 void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
@@ -306,15 +297,9 @@ void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
     state_.MarkMapForRedraw();
 }
 
-void DisplayController::getaos_Click(int index)
-{
-    if (index == 0) SearchAos(AosSearch::Previous);
-    if (index == 1) SearchAos(AosSearch::Next);
-}
-
 void DisplayController::SearchAos(AosSearch which)
 {
-    clscr();
+    ClosePanels();
     if (!timeBar_.SearchAos(which))
         notifier_.Information("AOS search",
                               "No pass of " + model_.currentSatellite().SatName + " was found within two days.");
@@ -323,70 +308,74 @@ void DisplayController::SearchAos(AosSearch which)
 // ---------------------------------------------------------------------------------------------
 // The satellite buttons and the map's keys
 
-void DisplayController::clscr()
+void DisplayController::ClosePanels()
 {
     if (panelCloser_) panelCloser_();
 }
 
-void DisplayController::QuickSat_Click(int index)
+void DisplayController::ToggleSatelliteShown(int button)
 {
-    if (index < 0 || index > kShowAllButton) return;
-    clscr();
-    if (buttons_.IsEmpty(index)) return;
-    if (index < kSatelliteButtons && buttons_.Slot(index) != 0) {
+    if (button < 0 || button >= kSatelliteButtons) return;
+    ClosePanels();
+    if (buttons_.IsEmpty(button)) return;
+    if (buttons_.Slot(button) != 0) {
         // The selected satellite is always drawn; its button cannot hide it.
-        if (buttons_.Slot(index) == model_.SelectedSlot()) {
-            buttons_.SetBold(index, true);
+        if (buttons_.Slot(button) == model_.SelectedSlot()) {
+            buttons_.SetBold(button, true);
         } else {
-            buttons_.SetShown(index, static_cast<std::int16_t>(1 - buttons_.Shown(index)));
-            buttons_.SetBold(index, buttons_.Shown(index) == 1);
+            buttons_.SetShown(button, static_cast<std::int16_t>(1 - buttons_.Shown(button)));
+            buttons_.SetBold(button, buttons_.Shown(button) == 1);
         }
-    }
-    if (index == kShowAllButton) {
-        for (int b = 0; b <= kShowAllButton; ++b)
-            if (!buttons_.IsEmpty(b)) buttons_.SetShown(b, 1);
     }
     state_.MarkMapForRedraw();
 }
 
-void DisplayController::QuickSat_DblClick(int index)
+void DisplayController::ShowAll()
 {
-    if (index < 0 || index > kShowAllButton) return;
-    if (buttons_.IsEmpty(index)) return;
+    ClosePanels();
+    for (int b = 0; b <= kShowAllButton; ++b)
+        if (!buttons_.IsEmpty(b)) buttons_.SetShown(b, 1);
+    state_.MarkMapForRedraw();
+}
+
+void DisplayController::SelectOnly(int button)
+{
+    if (button < 0 || button > kShowAllButton) return;
+    if (buttons_.IsEmpty(button)) return;
     for (int b = 0; b < kSatelliteButtons; ++b) {
         buttons_.SetShown(b, 0);
         buttons_.SetBold(b, false);
     }
-    if (index < kSatelliteButtons && buttons_.Slot(index) > 0) {
-        model_.Select(buttons_.Slot(index));
-        buttons_.SetFace(index, {true, colours::kRed});
-        buttons_.SetShown(index, 1);
+    if (button < kSatelliteButtons && buttons_.Slot(button) > 0) {
+        model_.Select(buttons_.Slot(button));
+        buttons_.SetFace(button, {true, colours::kRed});
+        buttons_.SetShown(button, 1);
     }
     // The pass list and the elements panel, when they exist, are shown again here for the new
     // selection.
     state_.MarkMapForRedraw();
 }
 
-void DisplayController::Map_KeyPress(int keyAscii)
+void DisplayController::PressMapKey(int keyAscii)
 {
     constexpr int kEsc = 27;
     switch (keyAscii) {
     case kEsc:
-        clscr();
+        ClosePanels();
         state_.PrintView = 0;
         break;
     case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8':
-        QuickSat_Click(keyAscii - '1');
+        ToggleSatelliteShown(keyAscii - '1');
         break;
     case '<': case ',': SearchAos(AosSearch::Previous); break;
     case '>': case '.': SearchAos(AosSearch::Next); break;
-    case 'B': case 'b': OnOff_Click(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
-    case 'F': case 'f': OnOff_Click(state_.RunButton == kForward ? kFastForward : kForward); break;
+    case 'B': case 'b': SetRunMode(state_.RunButton == kBackward ? kFastBackward : kBackward); break;
+    case 'F': case 'f': SetRunMode(state_.RunButton == kForward ? kFastForward : kForward); break;
     case 'H': StepTimeBar(TimeBarStep::Hour, StepDirection::Up); break;
     case 'h': StepTimeBar(TimeBarStep::Hour, StepDirection::Down); break;
     case 'O': StepTimeBar(TimeBarStep::Orbit, StepDirection::Up); break;
     case 'o': StepTimeBar(TimeBarStep::Orbit, StepDirection::Down); break;
-    case 'R': case 'r': Reset_Click(); break;
+    case 'R': case 'r': ResetTime(); break;
     default: break;
     }
 }
@@ -394,12 +383,12 @@ void DisplayController::Map_KeyPress(int keyAscii)
 // ---------------------------------------------------------------------------------------------
 // Sound alerts, element files and the buttons' satellites
 
-void DisplayController::m_alert_Click()
+void DisplayController::ToggleAlerts()
 {
     state_.AlertsOn = static_cast<std::int16_t>(1 - state_.AlertsOn);
 }
 
-void DisplayController::Filexx_Click(const std::string& folder, const std::string& fileName)
+void DisplayController::LoadElementFile(const std::string& folder, const std::string& fileName)
 {
     orbit::SetTable& sets = model_.setTable();
     // What the load may have to put back, and what the buttons and the selection carry.
@@ -478,7 +467,7 @@ void DisplayController::ShowLoadedButtons()
     }
 }
 
-elements::InstallResult DisplayController::KepList_Click(int line)
+elements::InstallResult DisplayController::InstallSet(int line)
 {
     const elements::InstallResult result =
         elements::InstallSet(model_.setTable(), library_.SetOrder(), line, buttons_.ForRules());
@@ -488,7 +477,7 @@ elements::InstallResult DisplayController::KepList_Click(int line)
     return result;
 }
 
-elements::MultiInstallResult DisplayController::KepList_Add(const std::vector<int>& lines)
+elements::MultiInstallResult DisplayController::InstallSets(const std::vector<int>& lines)
 {
     const elements::MultiInstallResult result =
         elements::InstallSets(model_.setTable(), library_.SetOrder(), lines, buttons_.ForRules());
@@ -505,17 +494,17 @@ std::vector<std::string> DisplayController::RemovalNames() const
     return elements::RemovalList(buttons_.Captions());
 }
 
-bool DisplayController::deltlist_Click(int line)
+bool DisplayController::RemoveSatellite(int line)
 {
     const elements::RemoveResult result = elements::RemoveSatellite(line, buttons_.ForRules());
     if (!result.Removed) return false;
     for (int j = std::max(line, 0); j < kSatelliteButtons; ++j) buttons_.SetFace(j, {false, colours::kBlack});
     tracker_.WriteSettings();
-    QuickSat_DblClick(0);
+    SelectOnly(0);
     return true;
 }
 
-void DisplayController::m_save_Click()
+void DisplayController::SaveDefaultElementSet()
 {
     model_.Select(elements::ResetButtonsForSave(model_.setTable(), buttons_.ForRules()));
     for (int i = 0; i < kSatelliteButtons; ++i) buttons_.SetFace(i, {false, kEmptyButtonGrey});
@@ -531,7 +520,7 @@ void DisplayController::m_save_Click()
     state_.SaveItemShown = false;
     // The set on button 0 becomes the selected satellite, as a double-click on it makes it: the
     // save leaves no slot selected, and slot 0 is the Sun's.
-    QuickSat_DblClick(0);
+    SelectOnly(0);
     state_.MarkMapForRedraw();
 }
 

@@ -55,53 +55,57 @@ public:
 
     // Start-up after the single-instance check, in order: window state, its switches, the
     // model and settings, the map picture, the clock, the element file, the zone names.
-    StartOutput Form_Load();
+    StartOutput Start();
     // The window became active: button captions, real time, one redraw.
-    void Form_Activate();
+    void Activate();
     // The one-second timer: the computer clock, the time-bar minute, a redraw when needed. A tick
     // more than two seconds after the one before (or after the start or Reset Time) was held back
     // (a start waiting for a file, a message, a compile): it resumes the tick first.
-    void timer1_timer();
+    void Tick();
     // One full redraw at the time-bar clock's instant.
     void RedrawDisplay();
     // The window state written at exit; the position in pixels.
-    bool m_exit_Click(int windowLeftPixels, int windowTopPixels);
+    bool WriteWindowState(int windowLeftPixels, int windowTopPixels);
 
-    // The "&Map" menu.
-    void m_sun_Click();
-    void m_moon_Click();
-    void m_hide_Click();
-    void m_orbit_Click(int index);
-    void m_swmap_Click();
+    // The "&Map" menu: the Sun, the Moon, the footprints shown or hidden in turn.
+    void ToggleSun();
+    void ToggleMoon();
+    void ToggleFootprints();
+    // The ground tracks drawn ahead of each satellite; a value outside the five is "no tracks".
+    void SetGroundTracks(GroundTracks tracks);
+    // The relief map and the plain one in turn; the choice is written to the settings.
+    void ToggleReliefMap();
 
     // The time bar.
-    // One step up or down of the spin button's field (TimeBarStep: year, month, day, hour,
-    // minute or one orbit); an index outside the six buttons does nothing.
-    void Spin1_UpClick(int index);
-    void Spin1_DownClick(int index);
-    // The caption labels; only the zone label (6) acts: UT/GMT and LOCAL in turn.
-    void Epoch_n_Click(int index);
-    // Run modes 0..4: fast backward, backward, real time, forward, fast forward.
-    void OnOff_Click(int index);
+    // One step up or down of year, month, day, hour, minute or one orbit; a step past the end
+    // of the calendar is refused and told.
+    void StepTimeBar(TimeBarStep what, StepDirection direction);
+    // The zone the time bar shows: UT/GMT and LOCAL in turn.
+    void SwitchTimeBarZone();
+    // Fast backward, backward, real time, forward or fast forward; any other value does nothing.
+    void SetRunMode(RunModes mode);
     // Back to the computer clock, in real time; the one-second timer runs again.
-    void Reset_Click();
+    void ResetTime();
     // The tick runs again after it was held since `since`: in real-time mode the time bar gains
     // the computer-clock minutes that began meanwhile, so a bar that followed the computer clock
     // is back on it and one set elsewhere keeps its distance; the minute begun is not counted again.
     void ResumeTick(const orbit::LocalDateTime& since);
-    // The selected satellite's next (1, AosSearch::Next) or previous (0) acquisition of signal,
-    // by minute steps; any other index does nothing.
-    void getaos_Click(int index);
+    // The selected satellite's next or previous acquisition of signal, by minute steps.
     void SearchAos(AosSearch which);
 
-    // The satellite buttons 0..11 and "Show all Satellites" (12).
-    void QuickSat_Click(int index);
-    void QuickSat_DblClick(int index);
+    // The satellite buttons 0..11: the button's satellite drawn or hidden in turn (the selected
+    // one stays drawn); an empty button or one outside the twelve does nothing.
+    void ToggleSatelliteShown(int button);
+    // "Show all Satellites": every button that carries a satellite is drawn.
+    void ShowAll();
+    // Selects the satellite of button 0..11 and draws it alone; "Show all Satellites" (12)
+    // hides them all and keeps the selection. An empty button does nothing.
+    void SelectOnly(int button);
     // A character key pressed on the map (27 is Esc).
-    void Map_KeyPress(int keyAscii);
+    void PressMapKey(int keyAscii);
 
     // "&Audio Alerts": the pass sounds on and off.
-    void m_alert_Click();
+    void ToggleAlerts();
 
     // Element files and the buttons' satellites.
     // A file chosen in the loading panel (or dropped on the map): the timer on, the file
@@ -109,25 +113,25 @@ public:
     // showed when the new file holds it (by catalogue number, then by name), the others become
     // empty; the selection follows its satellite. A file that gives no set leaves the loaded
     // sets, the buttons, the selection and the timer as they were.
-    void Filexx_Click(const std::string& folder, const std::string& fileName);
+    void LoadElementFile(const std::string& folder, const std::string& fileName);
     // The install list: the loaded sets' names in name order.
-    std::vector<std::string> KepListNames() const { return library_.SetListNames(); }
+    std::vector<std::string> InstallListNames() const { return library_.SetListNames(); }
     // A click on line `line` (1 for the top) of the install list.
-    elements::InstallResult KepList_Click(int line);
+    elements::InstallResult InstallSet(int line);
     // Several lines of the install list at once (1 for the top), chosen with Ctrl or Shift: each
     // set on the next empty button while there is one; the selection stays.
-    elements::MultiInstallResult KepList_Add(const std::vector<int>& lines);
+    elements::MultiInstallResult InstallSets(const std::vector<int>& lines);
     // The removal list: the captions of the installed buttons.
     std::vector<std::string> RemovalNames() const;
     // A click on line `line` (0 for the top) of the removal list; true when a satellite was
     // removed (the list then closes).
-    bool deltlist_Click(int line);
+    bool RemoveSatellite(int line);
     // "&Save default Element set": the buttons reset, the default element file and the
     // settings written, the item hidden.
-    void m_save_Click();
+    void SaveDefaultElementSet();
 
     // Hides the pop-up panels over the map, by the closer the window hands in.
-    void clscr();
+    void ClosePanels();
     void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
 
     // Texts the window shows.
@@ -151,8 +155,6 @@ public:
     const Tracker& tracker() const { return tracker_; }
 
 private:
-    // One step of the time bar; a step past the end of the calendar is refused and told.
-    void StepTimeBar(TimeBarStep what, StepDirection direction);
     // A clock run past the end of the calendar is held there; a stopped run is told.
     void HoldAtCalendarEnd();
     void ShowMapPicture();

@@ -19,6 +19,8 @@ struct ShownState {
 };
 
 enum RunModes : std::int16_t { kFastBackward = 0, kBackward = 1, kRealTime = 2, kForward = 3, kFastForward = 4 };
+// The ground-track choices of the "&Map" menu, in its order; the values are the stored menu index.
+enum class GroundTracks { None = 0, OneOrbit = 1, TwoOrbits = 2, ThreeOrbits = 3, OneDay = 4 };
 
 // The switches that change what the map shows mark the map for redrawing themselves; a plain
 // field here changes nothing on the map.

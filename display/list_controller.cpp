@@ -83,24 +83,24 @@ void ListController::Pump()
 // ---------------------------------------------------------------------------------------------
 // The pass lists
 
-void ListController::m_aos_Click()
+void ListController::SetInstantToToday()
 {
     model_.SetInstantFromDate(model_.Now());
 }
 
-void ListController::m_all_Click()
+void ListController::ChooseAllSatellitesPrint()
 {
     state_.PrintView = listings::kPrintAllSatellites;
 }
 
-ListOutput ListController::m_1_Click(int index)
+ListOutput ListController::ShowPassList(ListDayChoice day)
 {
     ListOutput out;
     if (Refuse(listings::RefusalTitleSelected())) {
         out.Refused = true;
         return out;
     }
-    SelectDay(static_cast<ListDayChoice>(index));
+    SelectDay(day);
     // The selected satellite is set up here rather than taken as the last redraw left it: a list
     // of every satellite, or a double-click on a button, may have set up another one since.
     model_.PassesOfDay(model_.SelectedSlot(), ListDate(state_.ListDay));
@@ -132,11 +132,11 @@ ListOutput ListController::m_1_Click(int index)
     return out;
 }
 
-ListOutput ListController::m_3_Click(int index)
+ListOutput ListController::ShowAllSatellitesList(ListDayChoice day)
 {
     ListOutput out;
     out.Clear = true;
-    SelectDay(static_cast<ListDayChoice>(index));
+    SelectDay(day);
     Busy(true);
     out.Show = true;
     out.HeightTwips = kAllSatellitesListHeightTwips;
@@ -163,10 +163,10 @@ ListOutput ListController::m_3_Click(int index)
     return out;
 }
 
-ListOutput ListController::m_4_Click(int index)
+ListOutput ListController::ShowTimeList(ListDayChoice day)
 {
     ListOutput out;
-    SelectDay(static_cast<ListDayChoice>(index));
+    SelectDay(day);
     Busy(true);
     out.Clear = true;
     out.Show = true;
@@ -194,12 +194,7 @@ ListOutput ListController::m_4_Click(int index)
     return out;
 }
 
-void ListController::AOS_LOS_Click()
-{
-    state_.PrintView = listings::kPrintNothing;
-}
-
-void ListController::aos_los2_Click()
+void ListController::ClearPrintView()
 {
     state_.PrintView = listings::kPrintNothing;
 }
@@ -207,7 +202,7 @@ void ListController::aos_los2_Click()
 // ---------------------------------------------------------------------------------------------
 // The elements window
 
-KeplerOutput ListController::m_showkeps_Click()
+KeplerOutput ListController::ShowKeplers()
 {
     if (panelCloser_) panelCloser_();
     const orbit::ElementSet& set = model_.SelectedSet();
@@ -218,21 +213,16 @@ KeplerOutput ListController::m_showkeps_Click()
     return out;
 }
 
-void ListController::Elements_Click()
-{
-    state_.PrintView = listings::kPrintNothing;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The day's ephemeris
 
-void ListController::m_eph_Click()
+void ListController::ChooseEphemerisPrint()
 {
     model_.dayPassTable().EphemerisStepCount = 0;
     state_.PrintView = listings::kPrintEphemeris;
 }
 
-EphemerisOutput ListController::m_2_Click(int index)
+EphemerisOutput ListController::ShowEphemeris(EphemerisDayChoice day)
 {
     state_.ListDay = 1;
     model_.SetInstantFromDate(model_.Now());
@@ -241,7 +231,7 @@ EphemerisOutput ListController::m_2_Click(int index)
     int minute = 0;
     state_.EphemerisDay = 0;
     const orbit::ZoneSettings& zone = model_.zoneSettings();
-    switch (static_cast<EphemerisDayChoice>(index)) {
+    switch (day) {
     case EphemerisDayChoice::FromTimeBarHour:
         hour = model_.clockState().ClockHour;
         if (zone.LocalTimeMode) {
@@ -282,23 +272,18 @@ EphemerisOutput ListController::m_2_Click(int index)
     return out;
 }
 
-EphemerisOutput ListController::nextpage_Click()
+EphemerisOutput ListController::NextEphemerisPage()
 {
     EphemerisOutput out;
     const orbit::DayPassTable& table = model_.dayPassTable();
     if (listings::EphemerisFinished(table, ephemerisShown_)) {
-        Exit_Click();
+        ClearPrintView();
         out.Close = true;
         return out;
     }
     out.NewPage = true;
     out.Page = listings::NextEphemerisPage(table, ephemerisShown_);
     return out;
-}
-
-void ListController::Exit_Click()
-{
-    state_.PrintView = listings::kPrintNothing;
 }
 
 }  // namespace display

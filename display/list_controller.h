@@ -67,44 +67,38 @@ class ListController {
 public:
     explicit ListController(Tracker& tracker);
 
-    // Hides the pop-up panels over the map (the window's clscr).
+    // Hides the pop-up panels over the map.
     void setPanelCloser(std::function<void()> closer) { panelCloser_ = std::move(closer); }
     // Lets pending window events run between the satellites of a long list.
     void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
     // Shows (true) or restores (false) the busy mouse pointer.
     void setBusyPointer(std::function<void(bool)> busy) { busy_ = std::move(busy); }
 
-    // The "&AOS/LOS" menu was opened (the window closes its panels as for every menu): the
-    // instant on today's date, from which "Time-bar &Date" counts.
-    void m_aos_Click();
-    // The "&All selected satellites" submenu was opened: Print prints all selected satellites.
-    void m_all_Click();
-    // The selected satellite's list of a day (index 0..3: yesterday, today, tomorrow, the
-    // time-bar date).
-    ListOutput m_1_Click(int index);
+    // The instant on today's date, from which "Time-bar &Date" counts; the window does this
+    // when the "&AOS/LOS" menu opens.
+    void SetInstantToToday();
+    // Print prints all selected satellites (from the opening of their submenu on).
+    void ChooseAllSatellitesPrint();
+    // The selected satellite's list of a day.
+    ListOutput ShowPassList(ListDayChoice day);
     // The list of every satellite shown on the map, one block each.
-    ListOutput m_3_Click(int index);
+    ListOutput ShowAllSatellitesList(ListDayChoice day);
     // The list by time of every satellite shown on the map. The print form of the same passes
     // is kept in PrintFormLines.
-    ListOutput m_4_Click(int index);
-    // A click on the selected-satellite list or on the list by time: nothing left to print.
-    void AOS_LOS_Click();
-    void aos_los2_Click();
+    ListOutput ShowTimeList(ListDayChoice day);
+    // Nothing left to print: after a click on the selected-satellite list, the list by time or
+    // the elements panel (a click on its name label only hides it), or "&Exit" of the ephemeris.
+    void ClearPrintView();
 
     // "Show &Keplers": the selected satellite's elements.
-    KeplerOutput m_showkeps_Click();
-    // A click on the elements panel: nothing left to print. (A click on its name label only
-    // hides it.)
-    void Elements_Click();
+    KeplerOutput ShowKeplers();
 
-    // The "&Day's Ephemeris" submenu was opened: Print prints the ephemeris.
-    void m_eph_Click();
-    // The ephemeris of today from the time-bar hour (0), today (1), yesterday (2) or tomorrow (3).
-    EphemerisOutput m_2_Click(int index);
+    // Print prints the ephemeris (from the opening of its submenu on); no step is kept yet.
+    void ChooseEphemerisPrint();
+    // The ephemeris of today from the time-bar hour, today, yesterday or tomorrow.
+    EphemerisOutput ShowEphemeris(EphemerisDayChoice day);
     // The next page; after the last one the panel closes.
-    EphemerisOutput nextpage_Click();
-    // "&Exit" on the ephemeris panel: nothing left to print.
-    void Exit_Click();
+    EphemerisOutput NextEphemerisPage();
 
     // The list by time in its print form, sorted: what Print and the listings read.
     const std::vector<std::string>& PrintFormLines() const { return printForm_; }

@@ -24,7 +24,7 @@ std::vector<int> ShownSlots(const Tracker& tracker)
     return sets;
 }
 
-void PrintController::m_print_Click(listings::PrintSink& sink, const PrintInputs& inputs)
+void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs)
 {
     orbit::OrbitalModel& model = tracker_.model;
     const orbit::LocalDateTime now = model.Now();

@@ -29,7 +29,7 @@ public:
     // job. The selected-satellite list and all satellites are scanned again for the list day,
     // which leaves the instant there (and, for all satellites, the last one selected); the
     // ephemeris is printed from the lines of the last day scan and sets PrintView to 0.
-    void m_print_Click(listings::PrintSink& sink, const PrintInputs& inputs);
+    void Print(listings::PrintSink& sink, const PrintInputs& inputs);
 
 private:
     Tracker& tracker_;

@@ -25,7 +25,7 @@ bool IsChoice(int index, int count)
 
 StationDialogController::StationDialogController(Tracker& tracker) : tracker_(tracker) {}
 
-StationDialogContents StationDialogController::Form_Load()
+StationDialogContents StationDialogController::Open()
 {
     const settings::StationSettings& s = tracker_.settings();
     const orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
@@ -41,15 +41,15 @@ StationDialogContents StationDialogController::Form_Load()
     out.Fields.Location = s.StationName;
     out.Fields.Altitude = std::to_string(s.AltitudeMetres);
     out.Fields.MinimumElevation = std::to_string(s.MinimumElevation);
-    out.Clock = Choice(s.LocalTimeMode, 0, 2);
-    out.Ico = Choice(s.MarkerStyle, 0, 2);
-    out.DsTime = Choice(zone.DaylightSaving, 0, 2);
-    out.Force = Choice(s.ZoneShift, -1, 3);
-    out.Sload = Choice(s.SetFilter, 0, 2);
+    out.ClockOption = Choice(s.LocalTimeMode, 0, 2);
+    out.MarkerOption = Choice(s.MarkerStyle, 0, 2);
+    out.DaylightSavingOption = Choice(zone.DaylightSaving, 0, 2);
+    out.ZoneForceOption = Choice(s.ZoneShift, -1, 3);
+    out.SatelliteOption = Choice(s.SetFilter, 0, 2);
     return out;
 }
 
-bool StationDialogController::d1_Change(const std::string& text)
+bool StationDialogController::SetLatitude(const std::string& text)
 {
     tracker_.settingsFile.settings().LatitudeText = text;
     const settings::FieldCheck check = settings::CheckLatitude(text);
@@ -57,7 +57,7 @@ bool StationDialogController::d1_Change(const std::string& text)
     return check.EmptyField;
 }
 
-bool StationDialogController::d2_Change(const std::string& text)
+bool StationDialogController::SetLongitude(const std::string& text)
 {
     tracker_.settingsFile.settings().LongitudeText = text;
     const settings::FieldCheck check = settings::CheckLongitude(text);
@@ -65,68 +65,62 @@ bool StationDialogController::d2_Change(const std::string& text)
     return check.EmptyField;
 }
 
-void StationDialogController::d4_Change(const std::string& text)
+void StationDialogController::SetAltitude(const std::string& text)
 {
     tracker_.settingsFile.settings().AltitudeMetres = settings::RoundedFieldValue(text);
 }
 
-void StationDialogController::Minel_Change(const std::string& text)
+void StationDialogController::SetMinimumElevation(const std::string& text)
 {
     tracker_.settingsFile.settings().MinimumElevation = settings::RoundedFieldValue(text);
     const settings::FieldCheck check = settings::CheckMinimumElevation(text);
     if (check.Error) tracker_.notifier.Stop(settings::kRangeErrorTitle, settings::RangeErrorText(*check.Error));
 }
 
-void StationDialogController::clock_Click(int index)
+void StationDialogController::SetLocalTimeMode(bool local)
 {
-    if (!IsChoice(index, 2)) return;
-    tracker_.settingsFile.settings().LocalTimeMode = static_cast<std::int16_t>(index);
-    tracker_.model.zoneSettings().LocalTimeMode = static_cast<std::int16_t>(index);
+    const std::int16_t mode = local ? 1 : 0;
+    tracker_.settingsFile.settings().LocalTimeMode = mode;
+    tracker_.model.zoneSettings().LocalTimeMode = mode;
 }
 
-void StationDialogController::ico_Click(int index)
+void StationDialogController::SetSatelliteMarker(MarkerStyle style)
 {
+    const int index = static_cast<int>(style);
     if (!IsChoice(index, 2)) return;
     tracker_.settingsFile.settings().MarkerStyle = static_cast<std::int16_t>(index);
 }
 
-void StationDialogController::DSTime_Click(int index)
+void StationDialogController::SetDaylightSaving(bool on)
 {
-    if (!IsChoice(index, 2)) return;
     // The stored option and the one in effect.
-    tracker_.settingsFile.settings().DaylightSavingOption = static_cast<std::int16_t>(index);
-    tracker_.model.zoneSettings().DaylightSaving = static_cast<std::int16_t>(index);
+    const std::int16_t option = on ? 1 : 0;
+    tracker_.settingsFile.settings().DaylightSavingOption = option;
+    tracker_.model.zoneSettings().DaylightSaving = option;
 }
 
-void StationDialogController::Force_Click(int index)
+void StationDialogController::SetZoneForce(ZoneForce force)
 {
+    const int index = static_cast<int>(force);
     if (!IsChoice(index, 3)) return;
     tracker_.settingsFile.settings().ZoneShift = static_cast<std::int16_t>(index - 1);
 }
 
-void StationDialogController::sload_Click(int index)
+void StationDialogController::SetSatelliteChoice(SatelliteChoice choice)
 {
+    const int index = static_cast<int>(choice);
     if (!IsChoice(index, 2)) return;
     tracker_.settingsFile.settings().SetFilter = static_cast<std::int16_t>(index);
 }
 
-void StationDialogController::mposn_Click(int index)
+void StationDialogController::SetMapCentre(MapCentre centre)
 {
+    const int index = static_cast<int>(centre);
     if (!IsChoice(index, 2)) return;
     tracker_.settingsFile.settings().MapCentre = static_cast<std::int16_t>(index);
     // The plain picture at once; what is drawn over it follows at the next redraw.
     tracker_.state.MapPicture = MapPicture(index, 0);
     tracker_.state.MarkMapForRedraw();
-}
-
-bool StationDialogController::Exit_Click(int index, const StationFieldTexts& fields)
-{
-    if (index == 0) return Save(fields);
-    if (index == 1) {
-        Cancel();
-        return true;
-    }
-    return false;
 }
 
 bool StationDialogController::Save(const StationFieldTexts& fields)

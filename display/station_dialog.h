@@ -5,29 +5,37 @@
 #include <cstdint>
 #include <string>
 
+#include "display/map_scene.h"
 #include "display/tracker.h"
 
 namespace display {
 
 // The texts of the dialog's five fields.
 struct StationFieldTexts {
-    std::string Latitude;           // d1
-    std::string Longitude;          // d2
-    std::string Location;           // d3
-    std::string Altitude;           // d4
-    std::string MinimumElevation;   // Minel
+    std::string Latitude;
+    std::string Longitude;
+    std::string Location;
+    std::string Altitude;
+    std::string MinimumElevation;
 };
 
 // What the dialog shows when it opens: the fields and the option chosen in each group by its
 // index (-1: none). No central-longitude option is shown chosen.
 struct StationDialogContents {
     StationFieldTexts Fields;
-    int Clock = -1;     // 0 = UT, 1 = local time
-    int Ico = -1;       // 0 = circle, 1 = icon
-    int DsTime = -1;    // 0 = off, 1 = on
-    int Force = -1;     // 0 = West, 1 = Normal, 2 = East
-    int Sload = -1;     // 0 = weather satellites and ISS, 1 = all
+    int ClockOption = -1;            // 0 = UT, 1 = local time
+    int MarkerOption = -1;           // MarkerStyle: 0 = circle, 1 = icon
+    int DaylightSavingOption = -1;   // 0 = off, 1 = on
+    int ZoneForceOption = -1;        // ZoneForce: 0 = West, 1 = Normal, 2 = East
+    int SatelliteOption = -1;        // SatelliteChoice: 0 = weather satellites and ISS, 1 = all
 };
+
+// "Force Time Zone": the zone shift -1, 0 or +1 hour.
+enum class ZoneForce { West = 0, Normal = 1, East = 2 };
+// "Satellite Display Options": the sets a start-up keeps.
+enum class SatelliteChoice { WeatherAndIss = 0, All = 1 };
+// The central longitude of the map.
+enum class MapCentre { Longitude0 = 0, Longitude180 = 1 };
 
 class StationDialogController {
 public:
@@ -35,28 +43,29 @@ public:
 
     // Opening: remembers every setting the dialog may change, for "&Cancel", and gives what
     // the dialog shows. Filling the fields then runs their change checks.
-    StationDialogContents Form_Load();
+    StationDialogContents Open();
 
     // Edits, on every change of a field's text: the setting takes the text's value at once and
     // a range error is reported. True when the field is to be emptied.
-    bool d1_Change(const std::string& text);
-    bool d2_Change(const std::string& text);
-    void d4_Change(const std::string& text);
-    void Minel_Change(const std::string& text);
+    bool SetLatitude(const std::string& text);
+    bool SetLongitude(const std::string& text);
+    void SetAltitude(const std::string& text);
+    void SetMinimumElevation(const std::string& text);
 
-    // Option choices by index; each sets its setting at once.
-    void clock_Click(int index);
-    void ico_Click(int index);
-    void DSTime_Click(int index);
-    void Force_Click(int index);
-    void sload_Click(int index);
+    // The options; each sets its setting at once, and a value outside the group does nothing.
+    void SetLocalTimeMode(bool local);
+    void SetSatelliteMarker(MarkerStyle style);   // a circle or the icon
+    void SetDaylightSaving(bool on);
+    void SetZoneForce(ZoneForce force);
+    void SetSatelliteChoice(SatelliteChoice choice);
     // Also puts the plain map picture for that centre on the map at once (DisplayState's
     // MapPicture); the relief style comes back with "&Save".
-    void mposn_Click(int index);
+    void SetMapCentre(MapCentre centre);
 
-    // "&Save" (0) or "&Cancel" (1). True when the dialog is to close; a save whose altitude or
-    // minimum elevation holds no whole number is refused, writes nothing and keeps it open.
-    bool Exit_Click(int index, const StationFieldTexts& fields);
+    // "&Save": true when the dialog is to close; a save whose latitude or longitude does not
+    // start with a number, or whose altitude or minimum elevation holds no whole number, is
+    // refused, writes nothing and keeps it open.
+    bool Save(const StationFieldTexts& fields);
 
     // "&Cancel": every setting the dialog changed goes back to its value at opening, the map
     // picture too; then the clock is reset to the computer clock. Back in UT, the clock's zone
@@ -64,8 +73,6 @@ public:
     void Cancel();
 
 private:
-    bool Save(const StationFieldTexts& fields);
-
     // The settings the dialog may change, as they were when it opened.
     struct Opening {
         settings::StationSettings Settings;

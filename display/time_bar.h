@@ -25,7 +25,6 @@ float ClockFraction(const orbit::ClockState& clock);
 
 // What one step of the time bar moves; the values are the indices of its spin buttons.
 enum class TimeBarStep { Year = 0, Month = 1, Day = 2, Hour = 3, Minute = 4, Orbit = 5 };
-inline constexpr int kTimeBarSteps = 6;
 enum class StepDirection { Down = -1, Up = 1 };
 // Which rise the AOS search looks for; the values are the indices of its buttons.
 enum class AosSearch { Previous = 0, Next = 1 };

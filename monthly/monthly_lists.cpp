@@ -39,17 +39,17 @@ std::string MonthlyLists::SelectedName() const
     return model.SelectedSet().Name;
 }
 
-bool MonthlyLists::m_5_Click(int Index)
+bool MonthlyLists::OpenFor(int destination)
 {
     settings_.MonthlyDateFormat = 2;
-    settings_.MonthlyDestination = Int16(Index);
+    settings_.MonthlyDestination = Int16(destination);
     const orbit::OrbitalModel& model = context_.model;
     const bool polar = model.HasSelectedSet() && model.SelectedSet().Inclination >= kPolarInclination;
     if (!polar) context_.notifier.Stop(listings::kMonthlyRefusalTitle, listings::kMonthlyRefusalText);
     return polar;
 }
 
-MonthlyLists::Opening MonthlyLists::Form_Load()
+MonthlyLists::Opening MonthlyLists::Open()
 {
     const orbit::LocalDateTime today = context_.model.Now();
     settings_.StartDay = Int16(today.Day);
@@ -69,39 +69,39 @@ std::string MonthlyLists::Title() const
     return listings::MonthlyDialogTitle(SelectedName(), settings_.MonthlyDestination);
 }
 
-int MonthlyLists::xmonth_Click(int Index)
+int MonthlyLists::SetStartMonth(int monthIndex)
 {
-    settings_.StartMonth = Int16(Index + 1);
+    settings_.StartMonth = Int16(monthIndex + 1);
     if (presentYear_ != 0)
         settings_.Year = Int16(settings_.StartMonth < presentMonth_ ? presentYear_ + 1 : presentYear_);
     return settings_.Year;
 }
 
-void MonthlyLists::Sbar_Change(int Value)
+void MonthlyLists::SetStartDay(int day)
 {
-    settings_.StartDay = Int16(Value);
+    settings_.StartDay = Int16(day);
 }
 
-int MonthlyLists::xduration_Click(int Index)
+int MonthlyLists::SetDurationMonths(int months)
 {
-    settings_.Duration = Int16(Index + 1);
-    if (Index >= 1) settings_.StartDay = 1;
+    settings_.Duration = Int16(months);
+    if (months >= 2) settings_.StartDay = 1;
     return settings_.StartDay;
 }
 
-void MonthlyLists::YesNo_Click(int Index)
+void MonthlyLists::SetNorthSouthCodes(bool shown)
 {
-    settings_.NSCodes = Int16(Index);
+    settings_.NSCodes = Int16(shown ? 1 : 0);
 }
 
-void MonthlyLists::E_show_Click(int Index)
+void MonthlyLists::SetElevationsShown(bool shown)
 {
-    settings_.ShowElevation = Int16(Index);
+    settings_.ShowElevation = Int16(shown ? 1 : 0);
 }
 
-void MonthlyLists::dformat_Click(int Index)
+void MonthlyLists::SetDateFormat(int format)
 {
-    settings_.MonthlyDateFormat = Int16(Index);
+    settings_.MonthlyDateFormat = Int16(format);
 }
 
 void MonthlyLists::Abort()

@@ -81,7 +81,7 @@ public:
 
     // A "&Monthly Lists" item (0 screen, 1 printer, 2 file). True when the dialog is to open;
     // a set inclined below 30 degrees is refused with a message instead.
-    bool m_5_Click(int Index);
+    bool OpenFor(int destination);
 
     // What the dialog shows when it opens.
     struct Opening {
@@ -91,18 +91,19 @@ public:
         int Year{};         // the year the list compiles
     };
     // Today's date from the computer clock; duration 1, four passes, no letters, no elevations.
-    Opening Form_Load();
+    Opening Open();
     // The dialog's title for the set selected now.
     std::string Title() const;
     // A month earlier than the present one is that month of the next year; returns the year
     // the list compiles.
-    int xmonth_Click(int Index);
-    void Sbar_Change(int Value);
-    // Returns the day the scroll bar and label are to show (1 for two months or more, else as it was).
-    int xduration_Click(int Index);
-    void YesNo_Click(int Index);
-    void E_show_Click(int Index);
-    void dformat_Click(int Index);
+    int SetStartMonth(int monthIndex);   // 0..11
+    void SetStartDay(int day);
+    // A span of `months` months; returns the day the scroll bar and label are to show (1 for
+    // two months or more, else as it was).
+    int SetDurationMonths(int months);
+    void SetNorthSouthCodes(bool shown);
+    void SetElevationsShown(bool shown);
+    void SetDateFormat(int format);
     // "&Abort": the clock back to the computer clock and a full redraw, without compiling.
     void Abort();
     // "&OK": the compile from the day shown in the day label, with six passes a day when x6
@@ -117,7 +118,7 @@ public:
 private:
     MonthlyContext context_;
     MonthlySettings settings_;
-    // The present month and year as the dialog opened (Form_Load); 0 before.
+    // The present month and year as the dialog opened; 0 before.
     int presentYear_ = 0;
     int presentMonth_ = 0;
 };

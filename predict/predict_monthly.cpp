@@ -57,20 +57,20 @@ std::string RunMonthly(orbit::OrbitalModel& model, const settings::StationSettin
 
     KeptMessage message;
     monthly::MonthlyLists lists({model, station, message, ".", {}});
-    if (!lists.m_5_Click(listings::kToFile)) return message.Line;
+    if (!lists.OpenFor(listings::kToFile)) return message.Line;
 
     // The dialog's opening state, then the choices as the dialog's controls make them.
-    const monthly::MonthlyLists::Opening opening = lists.Form_Load();
+    const monthly::MonthlyLists::Opening opening = lists.Open();
     int day = opening.Day;
     if (o.From) {
-        lists.xmonth_Click(o.From->Month - 1);
+        lists.SetStartMonth(o.From->Month - 1);
         lists.settings().Year = static_cast<std::int16_t>(o.From->Year);
     }
-    day = lists.xduration_Click(o.Months - 1);
+    day = lists.SetDurationMonths(o.Months);
     if (o.From) day = o.From->Day;
-    lists.YesNo_Click(o.NSCodes ? 1 : 0);
-    lists.E_show_Click(o.ShowElevation ? 1 : 0);
-    lists.dformat_Click(o.DateFormat);
+    lists.SetNorthSouthCodes(o.NSCodes);
+    lists.SetElevationsShown(o.ShowElevation);
+    lists.SetDateFormat(o.DateFormat);
 
     std::string text;
     monthly::CompileTargets targets;

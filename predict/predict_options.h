@@ -88,8 +88,6 @@ std::string OutputTargetsProblem(const Options& options);
 // an error line when that folder does not exist. Nothing is written.
 std::string UseProgramFolder(Options& options);
 
-extern const char* const kUsage;
-
 // The folder of a file's path: "." for a bare name. The files that lie beside the settings file
 // (the downlinks, the page set-up) are read from there.
 std::string FolderOf(const std::string& path);

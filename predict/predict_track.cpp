@@ -1,5 +1,7 @@
 #include "predict/predict_track.h"
 
+#include "predict/predict_commands.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -127,10 +129,10 @@ bool TakeStationOption(const std::string& option, const std::string& value, Opti
 
 std::string CheckStationOptions(const Options& o, const std::set<std::string>& given, const std::string& command)
 {
-    for (const char* option : {"--rotator", "--rig", "--threshold", "--interval", "--park", "--simulate-from", "--speed"})
-        if (given.count(option) && o.Action != Command::Track)
+    for (const char* option :
+         {"--rotator", "--rig", "--threshold", "--interval", "--park", "--simulate-from", "--speed", "--svg"})
+        if (given.count(option) && !CommandUses(o.Action, option))
             return std::string("option ") + option + " does not belong to the command " + command;
-    if (given.count("--svg") && o.Action != Command::Skyplot) return "option --svg does not belong to the command " + command;
     if (given.count("--speed") && !given.count("--simulate-from") && !given.count("--now"))
         return "option --speed needs --simulate-from or --now";
     if (o.Action == Command::Track && o.Rotator.empty() && o.Rig.empty())

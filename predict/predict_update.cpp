@@ -9,6 +9,7 @@
 #include "settings/element_sources.h"
 #include "settings/program_folder.h"
 #include "settings/safe_file.h"
+#include "predict/predict_commands.h"
 #include "predict/predict_messages.h"
 #include "predict/predict_options.h"
 
@@ -44,7 +45,7 @@ std::string ParseUpdate(const std::vector<std::string>& args, UpdateOptions& o)
             if (!folderError.empty()) return folderError;
             continue;
         }
-        if (arg == "--source" || arg == "--output" || arg == "--settings") {
+        if (UpdateTakesValue(arg) && CommandUses(*FindCommand("update"), arg)) {
             if (i + 1 == args.size()) return "option " + arg + " needs a value";
             const std::string& value = args[++i];
             if (value.empty()) return "option " + arg + (arg == "--source" ? " needs an address" : " needs a file name");
@@ -80,8 +81,7 @@ bool IsUpdateCommand(const std::vector<std::string>& args)
         if (arg == "--help" || arg == "-h") return false;
         if (arg == "update") return true;
         // The values of the options that take one are no command.
-        if (arg == "--folder" || arg == "--source" || arg == "--output" || arg == "--settings" ||
-            arg == "--elements" || arg == "--sat" || arg == "--now")
+        if (UpdateTakesValue(arg))
             ++i;
         else if (!arg.empty() && arg[0] != '-')
             return false;

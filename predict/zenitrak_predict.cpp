@@ -25,6 +25,7 @@
 #include "predict/predict_listing.h"
 #include "predict/predict_plan.h"
 #include "predict/predict_schedule.h"
+#include "predict/predict_commands.h"
 #include "predict/predict_options.h"
 #include "predict/predict_old_sets.h"
 #include "predict/predict_track.h"
@@ -289,7 +290,7 @@ int main(int argc, char** argv)
         const predict::ParsedOptions parsed = predict::ParseOptions(args);
         if (!parsed.Error.empty()) return Fail(parsed.Error);
         if (parsed.Values.Help) {
-            if (std::fputs(predict::kUsage, stdout) < 0 || std::fflush(stdout) != 0) return OutputFailed();
+            if (std::fputs(predict::UsageText().c_str(), stdout) < 0 || std::fflush(stdout) != 0) return OutputFailed();
             return 0;
         }
         predict::Options options = parsed.Values;

@@ -65,7 +65,7 @@ ButtonColumn::ButtonColumn(QWidget* parent) : QWidget(parent)
         button->setToolTip(QLatin1String(kAos[i].Tip));
         button->setAccessibleName(QLatin1String(kAos[i].SpokenName));
         button->setAccessibleDescription(QLatin1String(kAos[i].Tip));
-        connect(button, &QToolButton::clicked, this, [this, i] { emit aosClicked(i); });
+        connect(button, &QToolButton::clicked, this, [this, i] { emit aosClicked(static_cast<display::AosSearch>(i)); });
         aosLayout->addWidget(button);
     }
     column->addWidget(aos);

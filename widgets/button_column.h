@@ -31,12 +31,12 @@ public:
 
 signals:
     // The satellite buttons and "Show All" (the last one).
-    void satelliteClicked(int button);         // QuickSat_Click
-    void satelliteDoubleClicked(int button);   // QuickSat_DblClick
-    // 0 the previous A.O.S., 1 the next.
-    void aosClicked(int direction);            // getaos_Click
-    void resetClicked();                       // Reset_Click
-    void runModeClicked(int mode);             // OnOff_Click
+    void satelliteClicked(int button);
+    void satelliteDoubleClicked(int button);
+    // The previous or the next A.O.S.
+    void aosClicked(display::AosSearch which);
+    void resetClicked();
+    void runModeClicked(int mode);
 
 private:
     QWidget* MakeRunModes();

@@ -80,21 +80,21 @@ void ListCommands::ShowPrintItem()
 
 void ListCommands::m_aos_Click()
 {
-    controller_.m_aos_Click();
+    controller_.SetInstantToToday();
 }
 
 void ListCommands::m_all_Click()
 {
     panels_.elements()->hide();
     panels_.passList()->hide();
-    controller_.m_all_Click();
+    controller_.ChooseAllSatellitesPrint();
     ShowPrintItem();
 }
 
 void ListCommands::m_1_Click(int index)
 {
     map_.setFocus();
-    const display::ListOutput out = controller_.m_1_Click(index);
+    const display::ListOutput out = controller_.ShowPassList(static_cast<display::ListDayChoice>(index));
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips, out.Passes);
@@ -112,7 +112,7 @@ void ListCommands::RestorePassListPlace()
 
 void ListCommands::m_3_Click(int index)
 {
-    const display::ListOutput out = controller_.m_3_Click(index);
+    const display::ListOutput out = controller_.ShowAllSatellitesList(static_cast<display::ListDayChoice>(index));
     if (out.Clear) panels_.passList()->clear();
     if (out.Show) {
         RestorePassListPlace();
@@ -123,7 +123,7 @@ void ListCommands::m_3_Click(int index)
 
 void ListCommands::m_4_Click(int index)
 {
-    const display::ListOutput out = controller_.m_4_Click(index);
+    const display::ListOutput out = controller_.ShowTimeList(static_cast<display::ListDayChoice>(index));
     if (out.Show) {
         panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
         QListWidget* formLines = panels_.timeFormList();
@@ -136,14 +136,14 @@ void ListCommands::m_4_Click(int index)
 void ListCommands::AOS_LOS_Click()
 {
     panels_.passList()->hide();
-    controller_.AOS_LOS_Click();
+    controller_.ClearPrintView();
     ShowPrintItem();
 }
 
 void ListCommands::aos_los2_Click()
 {
     panels_.timeList()->hide();
-    controller_.aos_los2_Click();
+    controller_.ClearPrintView();
     ShowPrintItem();
     map_.setFocus();
 }
@@ -158,7 +158,7 @@ void ListCommands::toolbar8_Click()
 
 void ListCommands::m_showkeps_Click()
 {
-    const display::KeplerOutput out = controller_.m_showkeps_Click();
+    const display::KeplerOutput out = controller_.ShowKeplers();
     panels_.elements()->setElements(QString::fromStdString(out.Name), out.Lines);
     panels_.elements()->show();
     panels_.elements()->raise();
@@ -168,7 +168,7 @@ void ListCommands::m_showkeps_Click()
 void ListCommands::Elements_Click()
 {
     panels_.elements()->hide();
-    controller_.Elements_Click();
+    controller_.ClearPrintView();
     ShowPrintItem();
 }
 
@@ -182,7 +182,7 @@ void ListCommands::kepname_Click()
 
 void ListCommands::m_eph_Click()
 {
-    controller_.m_eph_Click();
+    controller_.ChooseEphemerisPrint();
     ShowPrintItem();
 }
 
@@ -190,7 +190,7 @@ void ListCommands::m_2_Click(int index)
 {
     EphemerisPanel* ephemeris = panels_.ephemeris();
     ephemeris->message()->hide();
-    const display::EphemerisOutput out = controller_.m_2_Click(index);
+    const display::EphemerisOutput out = controller_.ShowEphemeris(static_cast<display::EphemerisDayChoice>(index));
     ephemeris->show();
     ephemeris->raise();
     ephemeris->setHeadings(QString::fromStdString(out.Title), QString::fromStdString(out.DateText),
@@ -203,7 +203,7 @@ void ListCommands::m_2_Click(int index)
 
 void ListCommands::nextpage_Click()
 {
-    const display::EphemerisOutput out = controller_.nextpage_Click();
+    const display::EphemerisOutput out = controller_.NextEphemerisPage();
     if (out.Close) panels_.ephemeris()->hide();
     else if (out.NewPage) panels_.ephemeris()->setPage(out.Page);
     ShowPrintItem();
@@ -212,7 +212,7 @@ void ListCommands::nextpage_Click()
 
 void ListCommands::Exit_Click()
 {
-    controller_.Exit_Click();
+    controller_.ClearPrintView();
     panels_.ephemeris()->hide();
     ShowPrintItem();
 }

@@ -156,8 +156,7 @@ void Display::ConnectMenus()
 
 void Display::ConnectTimeBarAndButtons()
 {
-    connect(timeBar_, &TimeBar::stepUpClicked, this, &Display::Spin1_UpClick);
-    connect(timeBar_, &TimeBar::stepDownClicked, this, &Display::Spin1_DownClick);
+    connect(timeBar_, &TimeBar::stepClicked, this, &Display::Spin1_Click);
     connect(timeBar_, &TimeBar::captionClicked, this, &Display::Epoch_n_Click);
 
     connect(buttons_, &ButtonColumn::satelliteClicked, this, &Display::QuickSat_Click);
@@ -205,7 +204,7 @@ void Display::Form_Load()
     // The window is on the screen before any message the start-up shows.
     setWindowTitle(QLatin1String(display::kWindowCaption));
     show();
-    const display::StartOutput out = controller_.Form_Load();
+    const display::StartOutput out = controller_.Start();
     passCommands_.Load();
     if (out.WindowPosition) move(out.WindowPosition->X, out.WindowPosition->Y);
     RestoreWindowSize(*this, tracker_.startupFolder);
@@ -224,14 +223,14 @@ void Display::Form_Load()
 
 void Display::Form_Activate()
 {
-    controller_.Form_Activate();
+    controller_.Activate();
     ShowDisplay();
     map_->setFocus();
 }
 
 void Display::timer1_timer()
 {
-    controller_.timer1_timer();
+    controller_.Tick();
     ShowDisplay();
     passCommands_.Tick();
     stationControl_->Tick();
@@ -242,7 +241,7 @@ void Display::ShowTimeBarInstant()
     // The listings leave the model on the last day they scanned: the map and the tracking panel
     // go back to the time bar's instant at once, not at the next minute.
     tracker_.state.MarkMapForRedraw();
-    controller_.timer1_timer();
+    controller_.Tick();
     ShowControls();
 }
 
@@ -259,45 +258,40 @@ void Display::ClosePanels()
 
 void Display::Map_KeyPress(int keyAscii)
 {
-    controller_.Map_KeyPress(keyAscii);
+    controller_.PressMapKey(keyAscii);
     ApplyTimer();   // R resets
     ShowControls();
 }
 
-void Display::Spin1_UpClick(int index)
+void Display::Spin1_Click(display::TimeBarStep field, display::StepDirection direction)
 {
-    controller_.Spin1_UpClick(index);
-    ShowControls();
-}
-
-void Display::Spin1_DownClick(int index)
-{
-    controller_.Spin1_DownClick(index);
+    controller_.StepTimeBar(field, direction);
     ShowControls();
 }
 
 void Display::Epoch_n_Click(int index)
 {
-    controller_.Epoch_n_Click(index);
+    // Only the zone caption acts.
+    if (index == TimeBar::kZoneCaption) controller_.SwitchTimeBarZone();
     ShowControls();
 }
 
 void Display::OnOff_Click(int index)
 {
-    controller_.OnOff_Click(index);
+    controller_.SetRunMode(static_cast<display::RunModes>(index));
     ShowControls();
 }
 
 void Display::Reset_Click()
 {
-    controller_.Reset_Click();
+    controller_.ResetTime();
     ApplyTimer();
     ShowControls();
 }
 
-void Display::getaos_Click(int index)
+void Display::getaos_Click(display::AosSearch which)
 {
-    controller_.getaos_Click(index);
+    controller_.SearchAos(which);
     ShowControls();
 }
 
@@ -305,7 +299,8 @@ void Display::QuickSat_Click(int index)
 {
     // The click that starts a double-click closes the panels; the double-click opens them again.
     openAtClick_ = listCommands_->OpenPanels();
-    controller_.QuickSat_Click(index);
+    if (index == display::kShowAllButton) controller_.ShowAll();
+    else controller_.ToggleSatelliteShown(index);
     ShowControls();
 }
 
@@ -313,7 +308,7 @@ void Display::QuickSat_DblClick(int index)
 {
     const ListCommands::Panels open = openAtClick_;
     openAtClick_ = {};
-    controller_.QuickSat_DblClick(index);
+    controller_.SelectOnly(index);
     ShowControls();
     if (selector_) selector_->ShowTitle();
     // The pass list and the elements panel follow the new selection.
@@ -323,7 +318,7 @@ void Display::QuickSat_DblClick(int index)
 
 void Display::m_swmap_Click()
 {
-    controller_.m_swmap_Click();
+    controller_.ToggleReliefMap();
     ShowMapPicture();
 }
 
@@ -342,31 +337,31 @@ void Display::m_map_Click()
 
 void Display::m_sun_Click()
 {
-    controller_.m_sun_Click();
+    controller_.ToggleSun();
     menus_->ShowChecks(tracker_.state);
 }
 
 void Display::m_moon_Click()
 {
-    controller_.m_moon_Click();
+    controller_.ToggleMoon();
     menus_->ShowChecks(tracker_.state);
 }
 
 void Display::m_hide_Click()
 {
-    controller_.m_hide_Click();
+    controller_.ToggleFootprints();
     menus_->ShowChecks(tracker_.state);
 }
 
 void Display::m_orbit_Click(int index)
 {
-    controller_.m_orbit_Click(index);
+    controller_.SetGroundTracks(static_cast<display::GroundTracks>(index));
     menus_->ShowChecks(tracker_.state);
 }
 
 void Display::m_alert_Click()
 {
-    controller_.m_alert_Click();
+    controller_.ToggleAlerts();
     menus_->ShowChecks(tracker_.state);
 }
 
@@ -383,9 +378,9 @@ void Display::PlayEndSound()
 void Display::Filexx_Click(const QString& folder, const QString& name)
 {
     panels_->loadingPanel()->hide();
-    controller_.Filexx_Click(folder.toStdString(), name.toStdString());
+    controller_.LoadElementFile(folder.toStdString(), name.toStdString());
     ApplyTimer();
-    panels_->ShowInstallList(controller_.KepListNames());
+    panels_->ShowInstallList(controller_.InstallListNames());
     panels_->HideInstallList();
     menus_->ShowSaveItem(tracker_.state.SaveItemShown);
     ShowControls();
@@ -394,12 +389,12 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
 
 void Display::m_addsat_Click()
 {
-    panels_->ShowInstallList(controller_.KepListNames());
+    panels_->ShowInstallList(controller_.InstallListNames());
 }
 
 void Display::KepList_Click(int line)
 {
-    const elements::InstallResult result = controller_.KepList_Click(line);
+    const elements::InstallResult result = controller_.InstallSet(line);
     if (result.HideList) panels_->HideInstallList();
     ShowControls();
 }
@@ -410,7 +405,7 @@ void Display::AddChosenSets()
     QListWidget* install = panels_->installList();
     for (int row = 0; row < install->count(); ++row)
         if (install->item(row)->isSelected()) lines.push_back(row + 1);
-    const elements::MultiInstallResult result = controller_.KepList_Add(lines);
+    const elements::MultiInstallResult result = controller_.InstallSets(lines);
     panels_->HideInstallList();
     ShowControls();
     if (result.LeftOut > 0)
@@ -424,20 +419,20 @@ void Display::m_remove_Click()
 
 void Display::deltlist_Click(int line)
 {
-    if (controller_.deltlist_Click(line)) panels_->removalList()->hide();
+    if (controller_.RemoveSatellite(line)) panels_->removalList()->hide();
     ShowControls();
 }
 
 void Display::m_save_Click()
 {
-    controller_.m_save_Click();
+    controller_.SaveDefaultElementSet();
     menus_->ShowSaveItem(tracker_.state.SaveItemShown);
     ShowControls();
 }
 
 void Display::m_5_Click(int destination)
 {
-    if (!monthly_.m_5_Click(destination)) return;
+    if (!monthly_.OpenFor(destination)) return;
     if (selector_) selector_->close();
     // The printer destination prints through the print dialog's printer unless a test set one.
     selector_ = new Selector(monthly_, printCommands_->MonthlyListPrinter(), this);
@@ -497,7 +492,7 @@ void Display::Form_UnLoad()
     stateWritten_ = true;
     if (helpWindow_) helpWindow_->close();
     delete stationDialog_;
-    controller_.m_exit_Click(pos().x(), pos().y());
+    controller_.WriteWindowState(pos().x(), pos().y());
     const std::string sizePath = settings::JoinPath(tracker_.startupFolder, settings::kWindowSizeFileName);
     tracker_.writeReport.Written(sizePath, KeepWindowSize(*this, tracker_.startupFolder));
 }

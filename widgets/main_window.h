@@ -57,12 +57,12 @@ public:
     // The one-second tick.
     void timer1_timer();
     // Hides the panels over the map.
-    void ClosePanels();   // clscr
+    void ClosePanels();
     // Writes the window state and closes the window, which ends the program.
-    void Exit();          // m_exit_Click
+    void Exit();
     // The pass sounds: the rise ("alert.wav") and the end of a pass ("fin.wav").
-    void PlayRiseSound();   // xalert
-    void PlayEndSound();    // passended
+    void PlayRiseSound();
+    void PlayEndSound();
 
     StationDialog* settingsDialog() const;
     HelpWindow* helpWindow() const;
@@ -88,13 +88,12 @@ private:
 
     // The map and the time bar.
     void Map_KeyPress(int keyAscii);
-    void Spin1_UpClick(int index);
-    void Spin1_DownClick(int index);
+    void Spin1_Click(display::TimeBarStep field, display::StepDirection direction);
     void Epoch_n_Click(int index);
     // The button column.
     void OnOff_Click(int index);
     void Reset_Click();
-    void getaos_Click(int index);
+    void getaos_Click(display::AosSearch which);
     void QuickSat_Click(int index);
     void QuickSat_DblClick(int index);
     // Redraws the map and the tracking panel at the time bar's instant.

@@ -28,7 +28,7 @@ public:
     // Makes the panels, hidden, over `map`; the loading panel starts in `startupFolder`.
     MapPanels(MapView& map, const QString& startupFolder);
 
-    // Hides the panels a click on the map or an opened menu closes (part of clscr).
+    // Hides the panels a click on the map or an opened menu closes.
     void HideAll();
     // Hides the pass lists, the elements panel and the ephemeris.
     void HideListPanels();

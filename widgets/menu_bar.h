@@ -34,45 +34,45 @@ public:
     void ShowNextPass(const std::string& caption);
 
 signals:
-    // A menu opened: File, Satellite, Predictions, AOS/LOS or Help (m_file ... m_help).
+    // A menu opened: File, Satellite, Predictions, AOS/LOS or Help.
     void menuOpened();
-    void mapMenuOpened();               // m_map_Click
-    void passMenuOpened();              // m_aos_Click, after menuOpened
-    void allSatellitesMenuOpened();     // m_all_Click
-    void ephemerisMenuOpened();         // m_eph_Click
+    void mapMenuOpened();
+    void passMenuOpened();   // after menuOpened
+    void allSatellitesMenuOpened();
+    void ephemerisMenuOpened();
 
-    void stationSettingsChosen();       // m_default
-    void switchMapsChosen();            // m_swmap
-    void loadFileChosen();              // m_loadf
-    void saveSetChosen();               // m_save
-    void updateElementsChosen();        // m_update
-    void elementSourcesChosen();        // m_sources
-    void exitChosen();                  // m_exit
-    void addSatelliteChosen();          // m_addsat
-    void removeSatelliteChosen();       // m_remove
+    void stationSettingsChosen();
+    void switchMapsChosen();
+    void loadFileChosen();
+    void saveSetChosen();
+    void updateElementsChosen();
+    void elementSourcesChosen();
+    void exitChosen();
+    void addSatelliteChosen();
+    void removeSatelliteChosen();
     // The day of a pass list or ephemeris: 0 yesterday, 1 today, 2 tomorrow, 3 the time-bar date
     // (for the ephemeris: today remaining, today complete, yesterday, tomorrow).
-    void selectedPassesChosen(int day);  // m_1
-    void allPassesChosen(int day);       // m_3
-    void passesByTimeChosen(int day);    // m_4
-    void ephemerisChosen(int day);       // m_2
+    void selectedPassesChosen(int day);
+    void allPassesChosen(int day);
+    void passesByTimeChosen(int day);
+    void ephemerisChosen(int day);
     // 0 screen, 1 printer, 2 file.
-    void monthlyListChosen(int destination);  // m_5
+    void monthlyListChosen(int destination);
     // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
-    void extendedListingChosen(int item);     // m_sevenday
-    void alertsChosen();                // m_alert
-    void passCommandsChosen();          // m_passcmd
-    void stationControlChosen();        // m_stationctl
-    void keplersChosen();               // m_showkeps
-    void sunChosen();                   // m_sun
-    void moonChosen();                  // m_moon
-    void footprintsChosen();            // m_hide
+    void extendedListingChosen(int item);
+    void alertsChosen();
+    void passCommandsChosen();
+    void stationControlChosen();
+    void keplersChosen();
+    void sunChosen();
+    void moonChosen();
+    void footprintsChosen();
     // 0 no tracks, 1..3 orbits, 4 a day.
-    void groundTracksChosen(int tracks);  // m_orbit
-    void printChosen();                 // m_print
-    void helpChosen();                  // m_hlp
-    void versionChosen();               // m_about
-    void keyboardShortcutsChosen();     // m_keybd
+    void groundTracksChosen(int tracks);
+    void printChosen();
+    void helpChosen();
+    void versionChosen();
+    void keyboardShortcutsChosen();
 
 private:
     void BuildFileMenus();

@@ -191,7 +191,7 @@ void PrintCommands::PrintView()
         tracker_.state.PrintView = view;
         BusyPointer busy;
         printing::QtPrintSink sink(target);
-        printController_.m_print_Click(sink, inputs);
+        printController_.Print(sink, inputs);
         failure = sink.failed() ? sink.failure() : QString();
     };
     if (printerChooser_) {

@@ -48,9 +48,9 @@ public:
     // A print job on the printer the user chooses; null when the user cancels.
     std::unique_ptr<listings::PrintSink> NewPrintJob();
     // Prints the view on show: a pass list, the elements or the ephemeris.
-    void PrintView();   // m_print_Click
+    void PrintView();
     // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
-    void PrintListing(int item);   // m_sevenday_Click
+    void PrintListing(int item);
 
 signals:
     // A view was printed or its printing failed: the window shows its controls again.

@@ -157,7 +157,7 @@ Selector::Selector(monthly::MonthlyLists& lists, PrintSinkFactory printer, QWidg
 
 void Selector::Form_Load()
 {
-    const monthly::MonthlyLists::Opening opening = lists_.Form_Load();
+    const monthly::MonthlyLists::Opening opening = lists_.Open();
     setWindowTitle(QString::fromStdString(opening.Title));
     if (opening.MonthIndex >= 0 && opening.MonthIndex < 12)
         xmonth_[static_cast<std::size_t>(opening.MonthIndex)]->setChecked(true);
@@ -180,35 +180,35 @@ void Selector::ShowTitle()
 
 void Selector::xmonth_Click(int Index)
 {
-    xyear_->setText(QString::number(lists_.xmonth_Click(Index)));
+    xyear_->setText(QString::number(lists_.SetStartMonth(Index)));
 }
 
 void Selector::Sbar_Change(int Value)
 {
-    lists_.Sbar_Change(Value);
+    lists_.SetStartDay(Value);
     xday_->setText(QString::number(Value));
 }
 
 void Selector::xduration_Click(int Index)
 {
-    const int day = lists_.xduration_Click(Index);
+    const int day = lists_.SetDurationMonths(Index + 1);
     Sbar_->setValue(day);
     xday_->setText(QString::number(day));
 }
 
 void Selector::YesNo_Click(int Index)
 {
-    lists_.YesNo_Click(Index);
+    lists_.SetNorthSouthCodes(Index == 1);
 }
 
 void Selector::E_show_Click(int Index)
 {
-    lists_.E_show_Click(Index);
+    lists_.SetElevationsShown(Index == 1);
 }
 
 void Selector::dformat_Click(int Index)
 {
-    lists_.dformat_Click(Index);
+    lists_.SetDateFormat(Index);
 }
 
 void Selector::OKbox_Click(int Index)

@@ -176,37 +176,38 @@ StationDialog::StationDialog(display::Tracker& tracker, QWidget* parent) : QDial
 
 void StationDialog::Form_Load()
 {
-    const display::StationDialogContents contents = controller_.Form_Load();
+    const display::StationDialogContents contents = controller_.Open();
     latitude_->setText(QString::fromStdString(contents.Fields.Latitude));
     longitude_->setText(QString::fromStdString(contents.Fields.Longitude));
     location_->setText(QString::fromStdString(contents.Fields.Location));
     altitude_->setText(QString::fromStdString(contents.Fields.Altitude));
     minimumElevation_->setText(QString::fromStdString(contents.Fields.MinimumElevation));
-    Check(clockOptions_, contents.Clock);
-    Check(iconOptions_, contents.Ico);
-    Check(summerTimeOptions_, contents.DsTime);
-    if (contents.Force >= 0 && contents.Force < 3) zoneOptions_[static_cast<std::size_t>(contents.Force)]->setChecked(true);
-    Check(startLoadOptions_, contents.Sload);
+    Check(clockOptions_, contents.ClockOption);
+    Check(iconOptions_, contents.MarkerOption);
+    Check(summerTimeOptions_, contents.DaylightSavingOption);
+    if (contents.ZoneForceOption >= 0 && contents.ZoneForceOption < 3)
+        zoneOptions_[static_cast<std::size_t>(contents.ZoneForceOption)]->setChecked(true);
+    Check(startLoadOptions_, contents.SatelliteOption);
 }
 
 void StationDialog::d1_Change(const QString& text)
 {
-    if (controller_.d1_Change(text.toStdString())) latitude_->clear();
+    if (controller_.SetLatitude(text.toStdString())) latitude_->clear();
 }
 
 void StationDialog::d2_Change(const QString& text)
 {
-    if (controller_.d2_Change(text.toStdString())) longitude_->clear();
+    if (controller_.SetLongitude(text.toStdString())) longitude_->clear();
 }
 
 void StationDialog::d4_Change(const QString& text)
 {
-    controller_.d4_Change(text.toStdString());
+    controller_.SetAltitude(text.toStdString());
 }
 
 void StationDialog::Minel_Change(const QString& text)
 {
-    controller_.Minel_Change(text.toStdString());
+    controller_.SetMinimumElevation(text.toStdString());
 }
 
 void StationDialog::d1_MouseDown()
@@ -226,39 +227,46 @@ void StationDialog::d3_GotFocus()
 
 void StationDialog::clock_Click(int index)
 {
-    controller_.clock_Click(index);
+    controller_.SetLocalTimeMode(index == 1);
 }
 
 void StationDialog::ico_Click(int index)
 {
-    controller_.ico_Click(index);
+    controller_.SetSatelliteMarker(static_cast<display::MarkerStyle>(index));
 }
 
 void StationDialog::DSTime_Click(int index)
 {
-    controller_.DSTime_Click(index);
+    controller_.SetDaylightSaving(index == 1);
 }
 
 void StationDialog::Force_Click(int index)
 {
-    controller_.Force_Click(index);
+    controller_.SetZoneForce(static_cast<display::ZoneForce>(index));
 }
 
 void StationDialog::sload_Click(int index)
 {
-    controller_.sload_Click(index);
+    controller_.SetSatelliteChoice(static_cast<display::SatelliteChoice>(index));
 }
 
 void StationDialog::mposn_Click(int index)
 {
-    controller_.mposn_Click(index);
+    controller_.SetMapCentre(static_cast<display::MapCentre>(index));
     emit mapPictureChanged();
 }
 
 void StationDialog::Exit_Click(int index)
 {
     if (unloading_) return;
-    if (controller_.Exit_Click(index, FieldTexts())) Unload();
+    // 0 is "&Save", 1 "&Cancel".
+    bool close = false;
+    if (index == 0) close = controller_.Save(FieldTexts());
+    if (index == 1) {
+        controller_.Cancel();
+        close = true;
+    }
+    if (close) Unload();
 }
 
 void StationDialog::reject()

@@ -98,8 +98,9 @@ QWidget* TimeBar::MakeArrows(int field)
         button->setAccessibleName(captions_[static_cast<std::size_t>(field)]->text() +
                                   (isUp ? QLatin1String(" up") : QLatin1String(" down")));
         layout->addWidget(button);
-        if (isUp) connect(button, &QToolButton::clicked, this, [this, field] { emit stepUpClicked(field); });
-        else connect(button, &QToolButton::clicked, this, [this, field] { emit stepDownClicked(field); });
+        const auto direction = isUp ? display::StepDirection::Up : display::StepDirection::Down;
+        connect(button, &QToolButton::clicked, this,
+                [this, field, direction] { emit stepClicked(static_cast<display::TimeBarStep>(field), direction); });
     }
     return arrows;
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "display/time_bar.h"
+
 class QLabel;
 
 namespace widgets {
@@ -17,6 +19,9 @@ class TimeBar final : public QWidget {
     Q_OBJECT
 
 public:
+    // The caption that switches the zone; the others, 0..5, name the fields.
+    static constexpr int kZoneCaption = 6;
+
     explicit TimeBar(QWidget* parent = nullptr);
 
     // The five boxes (year, month, day, hour, minute) and the zone caption ("UT/GMT" or the
@@ -24,9 +29,9 @@ public:
     void ShowTime(const std::array<std::string, 5>& fields, const char* zoneCaption);
 
 signals:
-    // The arrows of a field: 0..4 year to minute, 5 the orbit step.
-    void stepUpClicked(int field);      // Spin1_<field>_up
-    void stepDownClicked(int field);    // Spin1_<field>_down
+    // The arrows of a field, "Spin1_<field>_up" and "Spin1_<field>_down": year to minute and the
+    // orbit step.
+    void stepClicked(display::TimeBarStep field, display::StepDirection direction);
     // A caption: 0..5 the fields, 6 the zone switch.
     void captionClicked(int caption);   // Epoch_n
     void passListClicked();             // toolbar8

@@ -95,9 +95,9 @@ TEST(Alerts, OnlyExactlyOneSoundsAndTheMenuTogglesIt)
 
     Harness h;
     h.Start();
-    h.controller.m_alert_Click();
+    h.controller.ToggleAlerts();
     EXPECT_EQ(h.controller.tracker().state.AlertsOn, 0);
-    h.controller.m_alert_Click();
+    h.controller.ToggleAlerts();
     EXPECT_EQ(h.controller.tracker().state.AlertsOn, 1);
 }
 
@@ -165,18 +165,18 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
     TempFolder elsewhere;
     std::string expectedDefault;
     elsewhere.Write("weather.tle", ReversedWithBlankLines(&expectedDefault));
-    h.controller.Filexx_Click(elsewhere.path(), "weather.tle");
+    h.controller.LoadElementFile(elsewhere.path(), "weather.tle");
 
     EXPECT_TRUE(h.controller.tracker().state.TimerOn);
     EXPECT_TRUE(h.controller.tracker().state.SaveItemShown);
     EXPECT_EQ(h.controller.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.controller.tracker().library.ElementFilePath, settings::JoinPath(elsewhere.path(), "weather.tle"));
     EXPECT_EQ(h.controller.tracker().model.setTable().Count, 10);
-    EXPECT_EQ(h.controller.KepListNames(), kNameOrder);
+    EXPECT_EQ(h.controller.InstallListNames(), kNameOrder);
     EXPECT_EQ(h.controller.tracker().model.currentSatellite().SatName, "NOAA 21 (JPSS-2)");   // slot 1
     EXPECT_EQ(h.notifier.messages.size(), 1u);   // only the start's no-elements message
 
-    h.controller.m_save_Click();
+    h.controller.SaveDefaultElementSet();
     EXPECT_EQ(h.folder.Read("Default.kep"), expectedDefault);
     EXPECT_FALSE(h.controller.tracker().state.SaveItemShown);
     // The set on button 0 is selected and drawn, as after a double-click on it; never the Sun's slot 0.
@@ -215,7 +215,7 @@ TEST(ElementPanels, ALoadBringsTheButtonCaptionsUpToDate)
     const std::string names[] = {"NOAA 19", "NOAA 15", "NOAA 18"};
     TempFolder elsewhere;
     elsewhere.Write("three.txt", text);
-    h.controller.Filexx_Click(elsewhere.path(), "three.txt");
+    h.controller.LoadElementFile(elsewhere.path(), "three.txt");
 
     const orbit::SetTable& sets = h.controller.tracker().model.setTable();
     ASSERT_EQ(sets.Count, 3);
@@ -243,8 +243,8 @@ TEST(ElementPanels, ALoadOfAReorderedFileKeepsEveryButtonsSatelliteAndTheSelecti
     h.WriteSettings(s);
     h.Start();
     DisplayController& c = h.controller;
-    c.QuickSat_DblClick(1);   // NOAA 19
-    c.QuickSat_Click(3);      // ISS shown as well
+    c.SelectOnly(1);   // NOAA 19
+    c.ToggleSatelliteShown(3);      // ISS shown as well
     const std::vector<std::string> before = Captions(c);
     const auto shown = c.tracker().buttons.AllShown();
     ASSERT_EQ(before[1], "NOAA 19");
@@ -252,7 +252,7 @@ TEST(ElementPanels, ALoadOfAReorderedFileKeepsEveryButtonsSatelliteAndTheSelecti
     TempFolder elsewhere;
     std::string unused;
     elsewhere.Write("weather.tle", ReversedWithBlankLines(&unused));
-    c.Filexx_Click(elsewhere.path(), "weather.tle");
+    c.LoadElementFile(elsewhere.path(), "weather.tle");
 
     EXPECT_EQ(Captions(c), before);
     EXPECT_EQ(c.tracker().buttons.AllShown(), shown);
@@ -280,7 +280,7 @@ TEST(ElementPanels, ALoadOfAReorderedFileKeepsEveryButtonsSatelliteAndTheSelecti
         two += lines[at] + "\n" + lines[at + 1] + "\n" + lines[at + 2] + "\n";
     }
     elsewhere.Write("two.tle", two);
-    c.Filexx_Click(elsewhere.path(), "two.tle");
+    c.LoadElementFile(elsewhere.path(), "two.tle");
     ASSERT_EQ(c.tracker().model.setTable().Count, 2);
     EXPECT_EQ(Captions(c), WithEmpties({"-o-", "NOAA 19"}));
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 2);
@@ -296,7 +296,7 @@ TEST(ElementPanels, ALoadOfAFileWithoutSetsKeepsTheLoadedSets)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    c.QuickSat_DblClick(0);
+    c.SelectOnly(0);
     ASSERT_TRUE(c.tracker().state.TimerOn);
     const std::string path = c.tracker().library.ElementFilePath;
     const std::vector<std::string> captions = Captions(c);
@@ -306,14 +306,14 @@ TEST(ElementPanels, ALoadOfAFileWithoutSetsKeepsTheLoadedSets)
     elsewhere.Write("notes.txt", "nothing here\n");
     h.TickAt(12, 0, 40);
     c.tracker().state.MarkMapDrawn();
-    c.Filexx_Click(elsewhere.path(), "notes.txt");
+    c.LoadElementFile(elsewhere.path(), "notes.txt");
 
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Title, "NO WXSAT ELEMENTS FOUND");
     EXPECT_TRUE(c.tracker().state.TimerOn);
     EXPECT_FALSE(c.tracker().state.SaveItemShown);
     EXPECT_EQ(c.tracker().model.setTable().Count, 10);
-    EXPECT_EQ(c.KepListNames(), kNameOrder);
+    EXPECT_EQ(c.InstallListNames(), kNameOrder);
     EXPECT_EQ(c.tracker().library.ElementFilePath, path);
     EXPECT_EQ(Captions(c), captions);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
@@ -330,7 +330,7 @@ TEST(ElementPanels, SeveralSetsAreAddedAtOnce)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    const elements::MultiInstallResult result = c.KepList_Add({7, 4, 6, 7});   // NOAA 18, METOP-B, NOAA 15 (on button 0)
+    const elements::MultiInstallResult result = c.InstallSets({7, 4, 6, 7});   // NOAA 18, METOP-B, NOAA 15 (on button 0)
     EXPECT_EQ(result.Installed, 2);
     EXPECT_EQ(result.LeftOut, 0);
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "NOAA 18", "METOP-B"}));
@@ -338,7 +338,7 @@ TEST(ElementPanels, SeveralSetsAreAddedAtOnce)
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
     EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
 
-    const elements::MultiInstallResult rest = c.KepList_Add({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const elements::MultiInstallResult rest = c.InstallSets({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(rest.Installed, 7);
     EXPECT_EQ(c.RemovalNames().size(), 10u);
     EXPECT_EQ(LeftOutOfButtonsText({1, 2}), "1 satellite was put on the buttons; 2 satellites found no free button.");
@@ -352,10 +352,10 @@ TEST(ElementPanels, SaveThatCannotReadItsSourceKeepsTheOldDefaultAndSaysSo)
     TempFolder elsewhere;
     std::string unused;
     const std::string source = elsewhere.Write("weather.tle", ReversedWithBlankLines(&unused));
-    h.controller.Filexx_Click(elsewhere.path(), "weather.tle");
+    h.controller.LoadElementFile(elsewhere.path(), "weather.tle");
     ASSERT_EQ(std::remove(source.c_str()), 0);
 
-    h.controller.m_save_Click();
+    h.controller.SaveDefaultElementSet();
     EXPECT_EQ(h.folder.Read("Default.kep"), TestData(kRealFile));
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Text,
@@ -370,7 +370,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    ASSERT_EQ(c.KepListNames(), kNameOrder);
+    ASSERT_EQ(c.InstallListNames(), kNameOrder);
 
     const struct {
         const char* name;
@@ -387,7 +387,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     for (const auto& step : installs) {
         SCOPED_TRACE(step.name);
         c.tracker().state.MarkMapDrawn();
-        const elements::InstallResult result = c.KepList_Click(step.line);
+        const elements::InstallResult result = c.InstallSet(step.line);
         EXPECT_EQ(result.Button, step.button);
         EXPECT_TRUE(result.HideList);
         EXPECT_EQ(c.tracker().model.SelectedSlot(), step.selected);
@@ -398,7 +398,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     EXPECT_EQ(c.RemovalNames(), (std::vector<std::string>{"NOAA 15", "NOAA 18", "METOP-B"}));
 
     // Removing line 1 moves METOP-B down to button 1 and selects button 0.
-    ASSERT_TRUE(c.deltlist_Click(1));
+    ASSERT_TRUE(c.RemoveSatellite(1));
     EXPECT_EQ(Captions(c), WithEmpties({"NOAA 15", "METOP-B"}));
     EXPECT_EQ(ButtonLine(h), " 1  4  0  0  0  0  0  0  0  0  0  0");
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
@@ -406,12 +406,12 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     EXPECT_EQ(c.Face(1), (ButtonFace{false, colours::kBlack}));
     EXPECT_EQ(c.tracker().buttons.Shown(1), 0);
 
-    ASSERT_TRUE(c.deltlist_Click(0));
+    ASSERT_TRUE(c.RemoveSatellite(0));
     EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 4);
     // The last satellite stays, and the settings file is not written again.
     h.folder.Write(settings::kSettingsFileName, "untouched");
-    EXPECT_FALSE(c.deltlist_Click(0));
+    EXPECT_FALSE(c.RemoveSatellite(0));
     EXPECT_EQ(Captions(c), WithEmpties({"METOP-B"}));
     EXPECT_EQ(h.folder.Read(settings::kSettingsFileName), "untouched");
 }

@@ -66,7 +66,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
         SCOPED_TRACE(step.name);
         c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
-        c.QuickSat_Click(step.index);
+        c.ToggleSatelliteShown(step.index);
         EXPECT_EQ(c.tracker().buttons.Shown(step.index), step.shown);
         EXPECT_EQ(c.Face(step.index).Bold, step.bold);
         EXPECT_EQ(c.tracker().state.MapUpToDate(), step.upToDate);
@@ -76,7 +76,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
 
     // The selected satellite's button, even when hidden by a file, only turns bold.
     c.tracker().buttons.SetShown(0, 0);
-    c.QuickSat_Click(0);
+    c.ToggleSatelliteShown(0);
     EXPECT_EQ(c.tracker().buttons.Shown(0), 0);
     EXPECT_TRUE(c.Face(0).Bold);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
@@ -84,7 +84,7 @@ TEST_F(Buttons, ClickShowsAndHidesButNeverTheSelectedSatellite)
 
 TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
 {
-    c.QuickSat_Click(kShowAllButton);
+    c.ShowAll();
     const std::array<std::int16_t, settings::kSatelliteButtons + 1> shown{1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), shown);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
@@ -96,11 +96,11 @@ TEST_F(Buttons, ShowAllShowsEveryInstalledButtonIncludingThoseBelowTheFrame)
 
 TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 {
-    c.QuickSat_Click(kShowAllButton);
+    c.ShowAll();
     c.RedrawDisplay();
     c.tracker().state.MarkMapDrawn();
 
-    c.QuickSat_DblClick(10);
+    c.SelectOnly(10);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, settings::kSatelliteButtons + 1> onlyTen{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), onlyTen);
@@ -112,7 +112,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
     EXPECT_EQ(c.Face(0), (ButtonFace{false, colours::kBlack}));   // red until that redraw
 
     // On "Show all Satellites": everything hidden but the selected satellite, still drawn.
-    c.QuickSat_DblClick(kShowAllButton);
+    c.SelectOnly(kShowAllButton);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
     const std::array<std::int16_t, settings::kSatelliteButtons + 1> none{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_EQ(c.tracker().buttons.AllShown(), none);
@@ -120,7 +120,7 @@ TEST_F(Buttons, DoubleClickShowsOnlyThatSatelliteSelected)
 
     // On an empty button: nothing at all.
     c.tracker().state.MarkMapDrawn();
-    c.QuickSat_DblClick(5);
+    c.SelectOnly(5);
     EXPECT_EQ(c.tracker().buttons.AllShown(), none);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 1);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 5);
@@ -162,14 +162,15 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
         char key;
         Action control;   // the control the key stands for; empty for none
     };
-    const auto click = [](int i) { return [i](DisplayController& c) { c.QuickSat_Click(i); }; };
-    const auto aos = [](int i) { return [i](DisplayController& c) { c.getaos_Click(i); }; };
-    const auto mode = [](int i) { return [i](DisplayController& c) { c.OnOff_Click(i); }; };
-    const auto up = [](int i) { return [i](DisplayController& c) { c.Spin1_UpClick(i); }; };
-    const auto down = [](int i) { return [i](DisplayController& c) { c.Spin1_DownClick(i); }; };
-    const Action reset = [](DisplayController& c) { c.Reset_Click(); };
+    const auto click = [](int i) { return [i](DisplayController& c) { c.ToggleSatelliteShown(i); }; };
+    const auto aos = [](AosSearch which) { return [which](DisplayController& c) { c.SearchAos(which); }; };
+    const auto mode = [](RunModes m) { return [m](DisplayController& c) { c.SetRunMode(m); }; };
+    const auto step = [](TimeBarStep what, StepDirection direction) {
+        return [what, direction](DisplayController& c) { c.StepTimeBar(what, direction); };
+    };
+    const Action reset = [](DisplayController& c) { c.ResetTime(); };
     const Action esc = [](DisplayController& c) {
-        c.clscr();
+        c.ClosePanels();
         c.tracker().state.PrintView = 0;
     };
     const Case cases[] = {
@@ -179,18 +180,18 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
         {"8: button 7", '8', click(7)},
         {"9: nothing", '9', {}},
         {"0: nothing", '0', {}},
-        {"<: previous AOS", '<', aos(0)},
-        {",: previous AOS", ',', aos(0)},
-        {">: next AOS", '>', aos(1)},
-        {".: next AOS", '.', aos(1)},
+        {"<: previous AOS", '<', aos(AosSearch::Previous)},
+        {",: previous AOS", ',', aos(AosSearch::Previous)},
+        {">: next AOS", '>', aos(AosSearch::Next)},
+        {".: next AOS", '.', aos(AosSearch::Next)},
         {"B: backward", 'B', mode(kBackward)},
         {"b: backward", 'b', mode(kBackward)},
         {"F: forward", 'F', mode(kForward)},
         {"f: forward", 'f', mode(kForward)},
-        {"H: hour up", 'H', up(3)},
-        {"h: hour down", 'h', down(3)},
-        {"O: orbit up", 'O', up(5)},
-        {"o: orbit down", 'o', down(5)},
+        {"H: hour up", 'H', step(TimeBarStep::Hour, StepDirection::Up)},
+        {"h: hour down", 'h', step(TimeBarStep::Hour, StepDirection::Down)},
+        {"O: orbit up", 'O', step(TimeBarStep::Orbit, StepDirection::Up)},
+        {"o: orbit down", 'o', step(TimeBarStep::Orbit, StepDirection::Down)},
         {"R: reset", 'R', reset},
         {"r: reset", 'r', reset},
         {"x: nothing", 'x', {}},
@@ -222,7 +223,7 @@ TEST(MapKeys, EachKeyDoesWhatItsControlDoes)
         prepare(byKey);
         prepare(byControl);
         const Outcome before = outcome(byKey);
-        byKey.controller.Map_KeyPress(k.key);
+        byKey.controller.PressMapKey(k.key);
         if (k.control) {
             k.control(byControl.controller);
             EXPECT_FALSE(outcome(byControl) == before) << "the control must change something";
@@ -249,7 +250,7 @@ TEST(MapKeys, RepeatedDirectionKeysAlternateSlowAndFast)
         h.WriteElements();
         h.Start();
         for (std::size_t i = 0; i < k.keys.size(); ++i) {
-            h.controller.Map_KeyPress(k.keys[i]);
+            h.controller.PressMapKey(k.keys[i]);
             EXPECT_EQ(h.controller.tracker().state.RunMode, k.modes[i]) << i;
             EXPECT_EQ(h.controller.tracker().state.RunButton, k.modes[i]) << i;
         }
@@ -262,17 +263,17 @@ TEST(MapKeys, FastForwardByKeysStepsFiveMinutesATick)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    c.Map_KeyPress('F');
-    c.Map_KeyPress('F');
+    c.PressMapKey('F');
+    c.PressMapKey('F');
     h.SetTimeBar(10, 20);
     h.TickAt(12, 0, 30);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 25}));
 
     // Activation returns to real time but leaves the button: F goes on from fast forward.
-    c.Form_Activate();
+    c.Activate();
     EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
     EXPECT_EQ(c.tracker().state.RunButton, kFastForward);
-    c.Map_KeyPress('F');
+    c.PressMapKey('F');
     EXPECT_EQ(c.tracker().state.RunMode, kForward);
 }
 

@@ -65,8 +65,8 @@ struct Harness {
     void WriteWindowState(const settings::WindowState& w) const { folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w)); }
     StartOutput Start()
     {
-        const StartOutput out = controller.Form_Load();
-        controller.Form_Activate();
+        const StartOutput out = controller.Start();
+        controller.Activate();
         return out;
     }
     void SetTimeBar(int hour, int minute)
@@ -87,7 +87,7 @@ struct Harness {
     void TickAt(int hour, int minute, int second)
     {
         clock.Set({kNoon.Year, kNoon.Month, kNoon.Day, hour, minute, second});
-        controller.timer1_timer();
+        controller.Tick();
     }
     const MapScene& Scene() const { return controller.LastRedraw().Scene; }
 

@@ -267,7 +267,7 @@ TEST(Redraw, LastElevationIsTheElevationOfThePreviousRedraw)
     c.RedrawDisplay();
     EXPECT_EQ(c.tracker().state.LastElevation, after);
 
-    c.Form_Activate();
+    c.Activate();
     EXPECT_EQ(c.tracker().state.LastElevation, -99);
 }
 
@@ -289,7 +289,7 @@ TEST(Redraw, GroundTrackRunsAheadOfEachSatelliteInTwoMinuteSteps)
         h.WriteElements();
         h.Start();
         DisplayController& c = h.controller;
-        c.m_orbit_Click(k.orbits);
+        c.SetGroundTracks(static_cast<GroundTracks>(k.orbits));
         h.SetTimeBar(k.hour, k.minute);
         c.RedrawDisplay();
         const MapScene scene = h.Scene();

@@ -41,7 +41,7 @@ TEST(StartUp, NoElementsIsToldOnceAndStopsTheTimer)
 {
     Harness h;
     const StartOutput out = h.Start();
-    h.controller.Form_Activate();
+    h.controller.Activate();
 
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Kind, "information");
@@ -133,8 +133,8 @@ TEST(StartUp, SavedMoonStandsWhereSwitchingItAgainPutsIt)
         return ScenePoint{};
     };
     const ScenePoint afterStart = moonMarker();
-    h.controller.m_moon_Click();
-    h.controller.m_moon_Click();
+    h.controller.ToggleMoon();
+    h.controller.ToggleMoon();
     h.controller.RedrawDisplay();
     EXPECT_EQ(afterStart, moonMarker());
 }
@@ -153,7 +153,7 @@ TEST(StartUp, SavedTwentyFourHoursTakesTheLoadedSelectionAndIsSavedAsItsIndex)
 
     EXPECT_EQ(h.controller.tracker().model.SelectedSlot(), 6);
     EXPECT_EQ(h.controller.tracker().state.TrackOrbits, 15);
-    ASSERT_TRUE(h.controller.m_exit_Click(0, 0));
+    ASSERT_TRUE(h.controller.WriteWindowState(0, 0));
     EXPECT_EQ(settings::ParseWindowState(h.folder.Read(settings::kWindowStateFileName)).State.TrackOrbits, 4);
 }
 

@@ -22,9 +22,9 @@ TEST(Switches, SunAndMoonToggleAndAreSetUpAgainOnEachPress)
         MarkerStyle style;
     };
     const Case cases[] = {
-        {"F2", [](DisplayController& c) { c.m_sun_Click(); }, &DisplayState::SunShown, orbit::kSunSlot, "SUN",
+        {"F2", [](DisplayController& c) { c.ToggleSun(); }, &DisplayState::SunShown, orbit::kSunSlot, "SUN",
          MarkerStyle::Sun},
-        {"F3", [](DisplayController& c) { c.m_moon_Click(); }, &DisplayState::MoonShown, orbit::kMoonSlot, "MOON",
+        {"F3", [](DisplayController& c) { c.ToggleMoon(); }, &DisplayState::MoonShown, orbit::kMoonSlot, "MOON",
          MarkerStyle::Moon},
     };
     for (const Case& k : cases) {
@@ -57,14 +57,14 @@ TEST_F(BusyMap, FootprintsOffLeaveMarkersAndNames)
 {
     DisplayController& c = h.controller;
     c.tracker().state.MarkMapDrawn();
-    c.m_hide_Click();
+    c.ToggleFootprints();
     EXPECT_EQ(c.tracker().state.FootprintsShown(), 0);
     EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLMLMLMLML");
     EXPECT_EQ(LabelTexts(h.Scene()), (std::vector<std::string>{"SUN", "MOON", "NOAA 15", "NOAA 19", "NOAA 19"}));
 
-    c.m_hide_Click();
+    c.ToggleFootprints();
     EXPECT_EQ(c.tracker().state.FootprintsShown(), 1);
     Redraw(3);
     EXPECT_EQ(Kinds(h.Scene()), "XMLPMLPMLPMLPMLP");
@@ -94,14 +94,14 @@ TEST(Switches, GroundTrackChoice)
         SCOPED_TRACE(k.name);
         c.tracker().model.Select(k.selected);
         c.tracker().state.MarkMapDrawn();
-        c.m_orbit_Click(k.index);
+        c.SetGroundTracks(static_cast<GroundTracks>(k.index));
         EXPECT_EQ(c.tracker().state.TrackOrbits, k.orbits);
         EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
     }
 
     // "24 hours" keeps the count of the satellite selected when it was chosen.
     c.tracker().model.Select(6);
-    c.m_orbit_Click(4);
+    c.SetGroundTracks(GroundTracks::OneDay);
     c.tracker().model.Select(1);
     c.RedrawDisplay();
     EXPECT_EQ(c.tracker().state.TrackOrbits, 15);
@@ -134,7 +134,7 @@ TEST(Switches, SwitchingMapsTwiceReturnsToTheFirstPictureAndWritesEachTime)
         for (int press = 0; press < 2; ++press) {
             SCOPED_TRACE(press);
             c.tracker().state.MarkMapDrawn();
-            c.m_swmap_Click();
+            c.ToggleReliefMap();
             EXPECT_EQ(c.tracker().state.MapPicture, pictures[press]);
             EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
             const std::optional<settings::StationSettings> file = settings::ParseStationSettings(h.folder.Read(settings::kSettingsFileName));
@@ -161,7 +161,7 @@ TEST(Switches, ExitWritesThePositionInTwipsAndTheSwitches)
         Harness h;
         h.WriteElements();
         h.Start();
-        ASSERT_TRUE(h.controller.m_exit_Click(k.left, k.top));
+        ASSERT_TRUE(h.controller.WriteWindowState(k.left, k.top));
         const settings::WindowStateRead saved = settings::ParseWindowState(h.folder.Read(settings::kWindowStateFileName));
         ASSERT_TRUE(saved.Complete);
         EXPECT_EQ(saved.State.WindowLeft, k.leftTwips);
@@ -179,20 +179,20 @@ TEST(Switches, ExitThenStartAgainRestoresTheSwitches)
     {
         Tracker firstTracker(clock, shared.path(), notifier);
         DisplayController first(firstTracker);
-        first.Form_Load();
-        first.Form_Activate();
+        first.Start();
+        first.Activate();
         for (int b = 0; b <= settings::kSatelliteButtons; ++b)
             first.tracker().buttons.SetShown(b, buttons[static_cast<std::size_t>(b)]);
-        first.m_sun_Click();
-        first.m_moon_Click();
-        first.m_orbit_Click(2);
+        first.ToggleSun();
+        first.ToggleMoon();
+        first.SetGroundTracks(GroundTracks::TwoOrbits);
         first.tracker().state.AlertsOn = 0;
         first.tracker().model.TimeBarLocal = 1;
-        ASSERT_TRUE(first.m_exit_Click(100, 200));
+        ASSERT_TRUE(first.WriteWindowState(100, 200));
     }
     Tracker secondTracker(clock, shared.path(), notifier);
     DisplayController second(secondTracker);
-    const StartOutput out = second.Form_Load();
+    const StartOutput out = second.Start();
 
     ASSERT_TRUE(out.WindowPosition.has_value());
     EXPECT_EQ(*out.WindowPosition, (ScenePoint{100, 200}));

@@ -50,8 +50,8 @@ TEST(TimeBar, SpinStepsCarryOnceAndGoBackOnTheCalendar)
         SCOPED_TRACE(k.name);
         SetClock(h, k.from);
         c.tracker().state.MarkMapDrawn();
-        if (k.up) c.Spin1_UpClick(k.index);
-        else c.Spin1_DownClick(k.index);
+        if (k.up) c.StepTimeBar(static_cast<TimeBarStep>(k.index), StepDirection::Up);
+        else c.StepTimeBar(static_cast<TimeBarStep>(k.index), StepDirection::Down);
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().model.clockState().ClockDayNumber, orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day));
         EXPECT_EQ(c.tracker().state.MapUpToDate(), 0);
@@ -82,7 +82,7 @@ TEST(TimeBar, StepsPastTheEndOf2099AreRefused)
         SetClock(h, k.from);
         c.tracker().state.MarkMapDrawn();
         h.notifier.messages.clear();
-        c.Spin1_UpClick(k.index);
+        c.StepTimeBar(static_cast<TimeBarStep>(k.index), StepDirection::Up);
         EXPECT_EQ(ClockOf(c), k.from);
         EXPECT_TRUE(c.tracker().state.MapUpToDate());
         ASSERT_EQ(h.notifier.messages.size(), 1u);
@@ -90,7 +90,7 @@ TEST(TimeBar, StepsPastTheEndOf2099AreRefused)
         EXPECT_EQ(h.notifier.messages[0].Text, "Dates after December 31, 2099 cannot be computed.");
     }
     // Down from there still steps.
-    c.Spin1_DownClick(0);
+    c.StepTimeBar(TimeBarStep::Year, StepDirection::Down);
     EXPECT_EQ(ClockOf(c), (ClockValue{2098, 12, 31, 23, 59}));
 }
 
@@ -148,8 +148,8 @@ TEST(TimeBar, OrbitSpinMovesTheClockByThePeriodOfTheSelectedSatellite)
         c.tracker().model.setTable()[c.tracker().model.SelectedSlot()].MeanMotion = k.meanMotion;
         SetClock(h, k.from);
         c.tracker().state.MarkMapDrawn();
-        if (k.up) c.Spin1_UpClick(5);
-        else c.Spin1_DownClick(5);
+        if (k.up) c.StepTimeBar(TimeBarStep::Orbit, StepDirection::Up);
+        else c.StepTimeBar(TimeBarStep::Orbit, StepDirection::Down);
         EXPECT_EQ(ClockOf(c), k.to);
         EXPECT_EQ(c.tracker().state.MapUpToDate(), k.moved ? 0 : 1);
     }
@@ -166,7 +166,6 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
     DisplayController& c = h.controller;
     h.SetTimeBar(10, 15);
 
-    for (int index = 0; index <= 5; ++index) c.Epoch_n_Click(index);
     EXPECT_EQ(c.tracker().model.TimeBarLocal, 0);
 
     struct Step {
@@ -178,7 +177,7 @@ TEST(TimeBar, ZoneLabelSwitchesTheShownZoneNotTheClock)
     const Step steps[] = {{"first click", 1, "LOCAL", "12"}, {"second click", 0, "UT/GMT", "10"}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        c.Epoch_n_Click(6);
+        c.SwitchTimeBarZone();
         EXPECT_EQ(c.tracker().model.TimeBarLocal, step.local);
         EXPECT_STREQ(c.ZoneLabelText(), step.label);
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 10, 15}));
@@ -206,7 +205,7 @@ TEST(TimeBar, RunModeButtonsSelectTheModeAndCloseThePanels)
         SCOPED_TRACE(k.name);
         c.tracker().state.MarkMapDrawn();
         h.panelsClosed = 0;
-        c.OnOff_Click(k.index);
+        c.SetRunMode(static_cast<RunModes>(k.index));
         EXPECT_EQ(c.tracker().state.RunMode, k.index);
         EXPECT_EQ(c.tracker().state.RunButton, k.index);
         EXPECT_EQ(c.tracker().state.MapUpToDate(), k.mapUpToDate);
@@ -223,7 +222,7 @@ TEST(TimeBar, ARunStopsAtTheEndOf2099)
     h.Start();
     DisplayController& c = h.controller;
     SetClock(h, {2099, 12, 31, 23, 50});
-    c.OnOff_Click(kFastForward);
+    c.SetRunMode(kFastForward);
     h.notifier.messages.clear();
     for (int second = 10; second < 14; ++second) h.TickAt(12, 0, second);
     EXPECT_EQ(ClockOf(c), (ClockValue{2099, 12, 31, 23, 59}));
@@ -246,20 +245,20 @@ TEST(TimeBar, RealTimeStopsTheClockWhereItIsAndResetReturnsToTheComputerClock)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    c.OnOff_Click(kFastForward);
+    c.SetRunMode(kFastForward);
     h.TickAt(12, 0, 30);
     h.TickAt(12, 0, 31);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 10}));
 
-    c.OnOff_Click(kRealTime);
+    c.SetRunMode(kRealTime);
     h.TickAt(12, 0, 32);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 10}));
 
-    c.OnOff_Click(kBackward);
+    c.SetRunMode(kBackward);
     h.clock.Set({2025, 12, 28, 12, 3, 40});
     h.panelsClosed = 0;
     c.tracker().state.MarkMapDrawn();
-    c.Reset_Click();
+    c.ResetTime();
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 3}));
     EXPECT_EQ(listings::ClockTextsOf(c.tracker().model.shownClock()).Ep, ShownInUt({2025, 12, 28, 12, 3}));
     EXPECT_EQ(c.tracker().state.RunMode, kRealTime);
@@ -325,7 +324,7 @@ TEST(AosSearch, BothWaysStopOnTheListedRise)
         c.tracker().state.LastElevation = 12;
         h.panelsClosed = 0;
 
-        c.getaos_Click(k.index);
+        c.SearchAos(static_cast<AosSearch>(k.index));
         EXPECT_EQ(ClockOf(c), k.to);
         const std::int32_t day = orbit::DayNumber(k.to.Year, k.to.Month, k.to.Day);
         EXPECT_EQ(c.tracker().model.computeInstant().InstantDayNumber, day);
@@ -367,7 +366,7 @@ TEST(AosSearch, GivesUpAfterTwoDaysAndPutsTheClockBack)
         SCOPED_TRACE(index);
         h.notifier.messages.clear();
         c.tracker().state.LastElevation = -40;
-        c.getaos_Click(index);
+        c.SearchAos(static_cast<AosSearch>(index));
         EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 31, 22, 0}));
         EXPECT_EQ(c.tracker().state.LastElevation, -40);
         EXPECT_EQ(c.tracker().model.computeInstant().InstantDayNumber, dayBefore);
@@ -409,12 +408,12 @@ TEST(TimeBar, AHeldTickResumesOnTheComputerClockInRealTime)
     h.TickAt(12, 4, 0);
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 12, 4}));
 
-    c.Spin1_UpClick(static_cast<int>(TimeBarStep::Hour));
+    c.StepTimeBar(TimeBarStep::Hour, StepDirection::Up);
     h.TickAt(12, 4, 1);
     h.TickAt(12, 9, 30);   // held from 12:04:01
     EXPECT_EQ(ClockOf(c), (ClockValue{2025, 12, 28, 13, 9}));
 
-    c.OnOff_Click(kForward);
+    c.SetRunMode(kForward);
     h.SetTimeBar(15, 0);
     h.TickAt(12, 9, 31);
     h.TickAt(12, 20, 30);   // held: one forward step, no minutes gained
@@ -428,7 +427,7 @@ TEST(TimeBar, ResetRestartsTheTimer)
     ASSERT_TRUE(h.Start().OpenLoadingPanel);
     ASSERT_FALSE(h.controller.tracker().state.TimerOn);
     h.clock.Set({2025, 12, 28, 12, 2, 30});
-    h.controller.Reset_Click();
+    h.controller.ResetTime();
     EXPECT_TRUE(h.controller.tracker().state.TimerOn);
     EXPECT_EQ(ClockOf(h.controller), (ClockValue{2025, 12, 28, 12, 2}));
 }

@@ -32,8 +32,8 @@ struct Started {
     explicit Started(const std::string& folder) : tracker(clock, folder, notifier), controller(tracker) {}
     void Start()
     {
-        controller.Form_Load();
-        controller.Form_Activate();
+        controller.Start();
+        controller.Activate();
     }
     std::vector<std::string> Texts() const
     {
@@ -79,9 +79,9 @@ TEST(HostileDisplay, WhereNothingCanBeWrittenEachFileIsToldOnceAndTheTrackerRuns
         SCOPED_TRACE(c.name);
         Started t(c.startupFolder);
         t.Start();
-        t.controller.m_swmap_Click();
-        t.controller.m_swmap_Click();
-        EXPECT_FALSE(t.controller.m_exit_Click(10, 20));
+        t.controller.ToggleReliefMap();
+        t.controller.ToggleReliefMap();
+        EXPECT_FALSE(t.controller.WriteWindowState(10, 20));
         // Each file once, then the no-elements message of the missing element file.
         std::vector<std::string> texts = t.Texts();
         ASSERT_EQ(texts.size(), 3u);
@@ -104,17 +104,17 @@ TEST(HostileDisplay, ASaveNeverEmptiesTheDefaultFile)
 
     // A file without sets leaves the loaded sets; it is never offered for saving.
     elsewhere.Write("notes.txt", "nothing here\n");
-    t.controller.Filexx_Click(elsewhere.path(), "notes.txt");
+    t.controller.LoadElementFile(elsewhere.path(), "notes.txt");
     EXPECT_EQ(t.tracker.model.setTable().Count, 10);
     EXPECT_FALSE(t.tracker.state.SaveItemShown);
 
     // A source that gave sets at its load but none at the save leaves the old default file.
     const std::string source = elsewhere.Write("weather.tle", TestData(kRealFile));
-    t.controller.Filexx_Click(elsewhere.path(), "weather.tle");
+    t.controller.LoadElementFile(elsewhere.path(), "weather.tle");
     EXPECT_TRUE(t.tracker.state.SaveItemShown);
     elsewhere.Write("weather.tle", "truncated by another program\n");
     t.notifier.messages.clear();
-    t.controller.m_save_Click();
+    t.controller.SaveDefaultElementSet();
     EXPECT_EQ(folder.Read("Default.kep"), TestData(kRealFile));
     ASSERT_EQ(t.notifier.messages.size(), 1u);
     EXPECT_EQ(t.notifier.messages[0].Text, "weather.tle holds no element set. The default element file is kept as it was.");
@@ -189,7 +189,7 @@ TEST(HostileDisplay, ASetThatDoesNotSetUpIsDrawnNowhere)
         Started t(folder.path());
         t.Start();
         ASSERT_EQ(t.tracker.model.setTable()[11].Name, c.name);
-        t.controller.QuickSat_Click(1);   // show it
+        t.controller.ToggleSatelliteShown(1);   // show it
         t.controller.RedrawDisplay();
         const std::vector<std::string> drawn = t.DrawnNames();
         EXPECT_EQ(std::count(drawn.begin(), drawn.end(), c.name), 0);
@@ -198,7 +198,7 @@ TEST(HostileDisplay, ASetThatDoesNotSetUpIsDrawnNowhere)
         EXPECT_EQ(t.controller.ButtonWarning(0), "");
 
         // Selected, it is drawn nowhere either, and the panel shows no values for it.
-        t.controller.QuickSat_DblClick(1);
+        t.controller.SelectOnly(1);
         t.controller.RedrawDisplay();
         EXPECT_EQ(t.DrawnNames(), std::vector<std::string>{});
         EXPECT_EQ(t.controller.LastRedraw().Labelx[0], c.name);
@@ -239,13 +239,13 @@ TEST(HostileDisplay, ASetWithNoOrbitAtTheShownInstantIsDrawnNowhere)
     t.Start();
     ASSERT_EQ(t.tracker.model.setTable()[11].Name, name);
     ASSERT_TRUE(t.tracker.model.ElementsUsable(11));
-    t.controller.QuickSat_Click(1);
+    t.controller.ToggleSatelliteShown(1);
     t.controller.RedrawDisplay();
     std::vector<std::string> drawn = t.DrawnNames();
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), name), 0);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "NOAA 15"), 2);
 
-    t.controller.QuickSat_DblClick(1);
+    t.controller.SelectOnly(1);
     t.controller.RedrawDisplay();
     EXPECT_EQ(t.DrawnNames(), std::vector<std::string>{});
     EXPECT_EQ(t.controller.LastRedraw().Labelx[0], name);

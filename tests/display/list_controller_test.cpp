@@ -29,8 +29,8 @@ struct Lists {
     Lists()
     {
         folder.Write("Default.kep", test_support::TestData("elements-2025-12.txt"));
-        display.Form_Load();
-        display.Form_Activate();
+        display.Start();
+        display.Activate();
     }
     // Puts a slot on a button and shows it on the map.
     void Show(int button, int slot)
@@ -81,8 +81,8 @@ TEST(PassListDay, MenuDaysAndTheTimeBarDate)
         SCOPED_TRACE(c.name);
         Lists l;
         l.TimeBarDay(c.timeBarDay);
-        l.lists.m_aos_Click();
-        const ListOutput out = l.lists.m_1_Click(c.index);
+        l.lists.SetInstantToToday();
+        const ListOutput out = l.lists.ShowPassList(static_cast<ListDayChoice>(c.index));
         EXPECT_EQ(l.tracker.state.ListDay, c.listDay);
         ASSERT_FALSE(out.Lines.empty());
         EXPECT_NE(out.Lines[0].find(c.title), std::string::npos) << out.Lines[0];
@@ -115,13 +115,13 @@ TEST(PassLists, LowInclinationRefusesTheSelectedListAndIsLeftOutOfTheOthers)
         l.Show(2, kIss);
         l.tracker.state.PrintView = 3;
 
-        const ListOutput selected = l.lists.m_1_Click(1);
+        const ListOutput selected = l.lists.ShowPassList(ListDayChoice::Today);
         EXPECT_EQ(selected.Refused, c.refused);
         EXPECT_EQ(selected.Show, !c.refused);
         EXPECT_EQ(l.tracker.state.PrintView, c.refused ? 0 : 1) << "Print stays off after a refusal";
 
-        l.lists.m_all_Click();
-        const ListOutput all = l.lists.m_3_Click(1);
+        l.lists.ChooseAllSatellitesPrint();
+        const ListOutput all = l.lists.ShowAllSatellitesList(ListDayChoice::Today);
         EXPECT_FALSE(all.Refused);
         EXPECT_TRUE(all.Show);
         EXPECT_EQ(mentions(all.Lines, "NOAA 15"), !c.refused);
@@ -130,7 +130,7 @@ TEST(PassLists, LowInclinationRefusesTheSelectedListAndIsLeftOutOfTheOthers)
         EXPECT_EQ(l.tracker.state.PrintView, 4);
 
         l.tracker.state.PrintView = 0;
-        const ListOutput byTime = l.lists.m_4_Click(1);
+        const ListOutput byTime = l.lists.ShowTimeList(ListDayChoice::Today);
         EXPECT_FALSE(byTime.Refused);
         EXPECT_TRUE(byTime.Show);
         EXPECT_EQ(mentions(byTime.Lines, "NOAA 15"), !c.refused);
@@ -154,7 +154,7 @@ TEST(PassLists, LowInclinationRefusesTheSelectedListAndIsLeftOutOfTheOthers)
 TEST(PassLists, SelectedSatelliteListKeepsPassesAtTheMinimumElevation)
 {
     Lists l;
-    const ListOutput all = l.lists.m_1_Click(1);
+    const ListOutput all = l.lists.ShowPassList(ListDayChoice::Today);
     ASSERT_TRUE(all.Show);
     EXPECT_EQ(all.Lines.back(), std::string(62, '-'));
     const int listed = static_cast<int>(all.Lines.size()) - 5;
@@ -174,7 +174,7 @@ TEST(PassLists, SelectedSatelliteListKeepsPassesAtTheMinimumElevation)
     std::sort(sorted.begin(), sorted.end());
     const int minimum = sorted[1];
     l.tracker.settingsFile.settings().MinimumElevation = static_cast<std::int16_t>(minimum);
-    const ListOutput high = l.lists.m_1_Click(1);
+    const ListOutput high = l.lists.ShowPassList(ListDayChoice::Today);
     const auto kept = static_cast<std::size_t>(std::count_if(elevations.begin(), elevations.end(),
                                                              [minimum](int e) { return e >= minimum; }));
     EXPECT_EQ(high.Lines.size(), kept + 5);
@@ -187,10 +187,10 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     l.Show(1, kIss);
     l.Show(2, kNoaa19);
     l.tracker.buttons.SetShown(2, 0);   // installed but hidden: skipped
-    const ListOutput noaa15 = l.lists.m_1_Click(1);
+    const ListOutput noaa15 = l.lists.ShowPassList(ListDayChoice::Today);
 
-    l.lists.m_all_Click();
-    const ListOutput all = l.lists.m_3_Click(1);
+    l.lists.ChooseAllSatellitesPrint();
+    const ListOutput all = l.lists.ShowAllSatellitesList(ListDayChoice::Today);
     EXPECT_EQ(all.HeightTwips, 7200);
     EXPECT_EQ(CountStarting(all.Lines, std::string(62, '-')), 2u);
     // NOAA 15's block first, as the selected-satellite list shows it, then the ISS's.
@@ -201,9 +201,9 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     EXPECT_EQ(l.tracker.model.currentSatellite().SatName, "ISS (ZARYA)");   // the last one handled
 
     // The selected-satellite list sets up the selected satellite again.
-    EXPECT_EQ(l.lists.m_1_Click(1).Lines, noaa15.Lines);
+    EXPECT_EQ(l.lists.ShowPassList(ListDayChoice::Today).Lines, noaa15.Lines);
 
-    const ListOutput byTime = l.lists.m_4_Click(1);
+    const ListOutput byTime = l.lists.ShowTimeList(ListDayChoice::Today);
     EXPECT_TRUE(std::is_sorted(byTime.Lines.begin(), byTime.Lines.end()));
     EXPECT_EQ(byTime.Lines.size(), l.lists.PrintFormLines().size());
     EXPECT_EQ(byTime.Lines.size(), (noaa15.Lines.size() - 5) + (all.Lines.size() - noaa15.Lines.size() - 1 - 5 - 1));
@@ -218,23 +218,23 @@ TEST(Keplers, SelectedSatelliteAndPrint)
     int closed = 0;
     l.lists.setPanelCloser([&closed] { ++closed; });
     l.tracker.model.Select(kIss);
-    const KeplerOutput out = l.lists.m_showkeps_Click();
+    const KeplerOutput out = l.lists.ShowKeplers();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(out.Name, "ISS (ZARYA)");
     EXPECT_EQ(out.Lines[2], " Designation       25544");
     EXPECT_EQ(l.tracker.state.PrintView, 3);
-    l.lists.Elements_Click();
+    l.lists.ClearPrintView();
     EXPECT_EQ(l.tracker.state.PrintView, 0);
 }
 
 TEST(Ephemeris, PagesOfTheDayThenClose)
 {
     Lists l;
-    l.lists.m_eph_Click();
+    l.lists.ChooseEphemerisPrint();
     EXPECT_EQ(l.tracker.state.PrintView, 2);
     EXPECT_EQ(l.tracker.model.dayPassTable().EphemerisStepCount, 0);
 
-    const EphemerisOutput first = l.lists.m_2_Click(1);
+    const EphemerisOutput first = l.lists.ShowEphemeris(EphemerisDayChoice::Today);
     EXPECT_EQ(first.Title, "NOAA 15");
     EXPECT_EQ(first.Header, "  Orbit   (UT)     MA    Range  EL  AZ    RR   ALT   Slat  Slon");
     EXPECT_FALSE(first.ShowMessage);
@@ -255,7 +255,7 @@ TEST(Ephemeris, PagesOfTheDayThenClose)
 
     int pages = 1;
     for (;;) {
-        const EphemerisOutput next = l.lists.nextpage_Click();
+        const EphemerisOutput next = l.lists.NextEphemerisPage();
         if (next.Close) break;
         ++pages;
         EXPECT_EQ(next.Page.size(),
@@ -271,18 +271,18 @@ TEST(Ephemeris, DaysAndTheOrbitNumberCarriedOver)
     l.tracker.model.Select(kIss);
     l.tracker.model.clockState().ClockHour = 23;
     // Today from the time-bar hour: the ISS pass at 23:50 starts with its orbit number...
-    const EphemerisOutput remaining = l.lists.m_2_Click(0);
+    const EphemerisOutput remaining = l.lists.ShowEphemeris(EphemerisDayChoice::FromTimeBarHour);
     ASSERT_GE(remaining.Page.size(), 5u);
     EXPECT_EQ(remaining.Page[4].substr(0, 13), " 54537  23:50");
     EXPECT_EQ(l.tracker.state.EphemerisDay, 0);
     // ...and again from the same orbit it does not.
-    EXPECT_EQ(l.lists.m_2_Click(0).Page[4].substr(0, 13), "        23:50");
+    EXPECT_EQ(l.lists.ShowEphemeris(EphemerisDayChoice::FromTimeBarHour).Page[4].substr(0, 13), "        23:50");
 
     const struct {
         int index, day;
     } days[] = {{2, 27}, {3, 29}, {1, 28}};
     for (const auto& d : days) {
-        l.lists.m_2_Click(d.index);
+        l.lists.ShowEphemeris(static_cast<EphemerisDayChoice>(d.index));
         EXPECT_EQ(l.tracker.state.EphemerisDay, d.day - 28);
         EXPECT_EQ(l.tracker.model.computeInstant().InstantDayNumber, orbit::DayNumber(2025, 12, d.day));
         EXPECT_EQ(l.tracker.state.ListDay, 1);
@@ -297,7 +297,7 @@ TEST(Ephemeris, DayWithoutPassesShowsTheMessage)
     ASSERT_TRUE(l.tracker.settingsFile.WriteStationSettings());
     l.tracker.model.InitModel();
     l.tracker.model.Select(kIss);
-    const EphemerisOutput out = l.lists.m_2_Click(1);
+    const EphemerisOutput out = l.lists.ShowEphemeris(EphemerisDayChoice::Today);
     EXPECT_TRUE(out.ShowMessage);
     EXPECT_EQ(out.Message, "No more ISS (ZARYA) passes today");
     EXPECT_TRUE(out.NewPage);

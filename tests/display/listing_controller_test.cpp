@@ -42,8 +42,8 @@ struct Started {
         settings::WindowState w;
         w.ButtonShown = {1, 1};
         folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w));
-        controller.Form_Load();
-        controller.Form_Activate();
+        controller.Start();
+        controller.Activate();
     }
     // The sink's lines of text, tabs and blanks dropped.
     std::vector<std::string> Texts() const
@@ -82,7 +82,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         SCOPED_TRACE("nothing to print");
         Started t;
         t.tracker.state.PrintView = 0;
-        t.print.m_print_Click(t.sink, {});
+        t.print.Print(t.sink, {});
         EXPECT_EQ(t.sink.calls, std::vector<std::string>{"end job"});
     }
     {
@@ -91,7 +91,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.state.PrintView = listings::kPrintPassList;
         PrintInputs in;
         in.ListDay = 4;
-        t.print.m_print_Click(t.sink, in);
+        t.print.Print(t.sink, in);
         EXPECT_TRUE(t.Printed("NOAA 15"));
         EXPECT_TRUE(t.Printed("Wednesday, December 31, 2025  [User select]"));
         EXPECT_EQ(t.tracker.model.computeInstant().InstantDayNumber, orbit::DayNumber(2025, 12, 31));
@@ -109,7 +109,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         ASSERT_GT(table.EphemerisStepCount, 0);
         PrintInputs in;
         in.EphemerisDay = -1;
-        t.print.m_print_Click(t.sink, in);
+        t.print.Print(t.sink, in);
         EXPECT_TRUE(t.Printed("Saturday, December 27, 2025"));
         const std::array<std::string, 10> first = listings::EphemerisPrintFields(table.EphemerisSteps[1]);
         EXPECT_TRUE(t.Printed(first[1])) << "its first time";
@@ -123,7 +123,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         SCOPED_TRACE("the elements of the selected satellite");
         Started t;
         t.tracker.state.PrintView = listings::kPrintElements;
-        t.print.m_print_Click(t.sink, {});
+        t.print.Print(t.sink, {});
         EXPECT_TRUE(t.Printed("25338"));
         EXPECT_TRUE(t.Printed("Keplerian elements at December 27"));
     }
@@ -131,7 +131,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         SCOPED_TRACE("all selected satellites: one block per shown button, the last one left selected");
         Started t;
         t.tracker.state.PrintView = listings::kPrintAllSatellites;
-        t.print.m_print_Click(t.sink, {});
+        t.print.Print(t.sink, {});
         EXPECT_EQ(t.sink.calls.front(), "size 9");
         const std::string zone = listings::ZoneText(t.tracker.model.zoneSettings());
         EXPECT_EQ(zone, "   (UT) ");
@@ -146,7 +146,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         t.tracker.state.PrintView = listings::kPrintTimeList;
         PrintInputs in;
         in.TimeListLines = {"06:12N  NOAA 15       06:12  06:25  13    34\xC2\xB0"};
-        t.print.m_print_Click(t.sink, in);
+        t.print.Print(t.sink, in);
         EXPECT_TRUE(t.Printed("Sunday, December 28, 2025"));
         EXPECT_TRUE(t.Printed("NOAA 15"));
         EXPECT_TRUE(t.Printed("06:25"));

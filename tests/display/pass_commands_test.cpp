@@ -115,8 +115,8 @@ struct Station {
         settings::WindowState w;
         w.ButtonShown = {1, 1};
         folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w));
-        controller.Form_Load();
-        controller.Form_Activate();
+        controller.Start();
+        controller.Activate();
     }
     // Minute by minute from 12:58 to 13:13, a tick at every minute's start and middle.
     std::vector<PassCommandRun> Drive(PassCommandRunner& runner, const settings::PassCommandSettings& s, bool realTime)

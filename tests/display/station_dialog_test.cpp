@@ -36,14 +36,14 @@ struct Harness {
 TEST(StationDialog, FailedWriteIsToldAndTheStationStillSetUp)
 {
     Harness h;
-    StationDialogContents contents = h.dialog.Form_Load();
+    StationDialogContents contents = h.dialog.Open();
     std::filesystem::remove(h.folder.File("ZeniTrak.cfg"));
     std::filesystem::create_directory(h.folder.File("ZeniTrak.cfg"));
 
     contents.Fields.Latitude = "40,5";
     contents.Fields.Longitude = "10";
     contents.Fields.Location = "Trento";
-    EXPECT_TRUE(h.dialog.Exit_Click(0, contents.Fields));
+    EXPECT_TRUE(h.dialog.Save(contents.Fields));
 
     ASSERT_EQ(h.notifier.messages.size(), 1u);
     EXPECT_EQ(h.notifier.messages[0].Kind, "stop");
@@ -75,12 +75,12 @@ TEST(StationDialog, SaveRefusesALatitudeOrLongitudeThatIsNoNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.latitude) + " / " + c.longitude);
         Harness h;
-        StationDialogContents contents = h.dialog.Form_Load();
+        StationDialogContents contents = h.dialog.Open();
         const std::string before = h.folder.Read("ZeniTrak.cfg");
         contents.Fields.Latitude = c.latitude;
         contents.Fields.Longitude = c.longitude;
         const bool saved = *c.refusal == '\0';
-        EXPECT_EQ(h.dialog.Exit_Click(0, contents.Fields), saved);
+        EXPECT_EQ(h.dialog.Save(contents.Fields), saved);
         if (saved) {
             EXPECT_TRUE(h.notifier.messages.empty());
             EXPECT_EQ(h.tracker.settings().LatitudeText, "-.5");
@@ -103,18 +103,18 @@ TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)
     const std::string fileBefore = h.folder.Read("ZeniTrak.cfg");
     const settings::StationSettings before = h.tracker.settings();
     h.tracker.state.MapPicture = 3;
-    h.dialog.Form_Load();
+    h.dialog.Open();
 
-    h.dialog.d1_Change("");
-    h.dialog.d2_Change("");
-    h.dialog.d4_Change("1200");
-    h.dialog.Minel_Change("12");
-    h.dialog.clock_Click(1);
-    h.dialog.ico_Click(1);
-    h.dialog.DSTime_Click(1);
-    h.dialog.Force_Click(2);
-    h.dialog.sload_Click(1);
-    h.dialog.mposn_Click(1);
+    h.dialog.SetLatitude("");
+    h.dialog.SetLongitude("");
+    h.dialog.SetAltitude("1200");
+    h.dialog.SetMinimumElevation("12");
+    h.dialog.SetLocalTimeMode(true);
+    h.dialog.SetSatelliteMarker(MarkerStyle::Icon);
+    h.dialog.SetDaylightSaving(true);
+    h.dialog.SetZoneForce(ZoneForce::East);
+    h.dialog.SetSatelliteChoice(SatelliteChoice::All);
+    h.dialog.SetMapCentre(MapCentre::Longitude180);
     const settings::StationSettings& s = h.tracker.settings();
     EXPECT_EQ(s.AltitudeMetres, 1200);
     EXPECT_EQ(s.MinimumElevation, 12);
@@ -124,7 +124,7 @@ TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)
     EXPECT_EQ(h.tracker.state.MapPicture, 2);   // plain, centred on 180
 
     h.tracker.model.clockState().ClockHour = 3;
-    EXPECT_TRUE(h.dialog.Exit_Click(1, {}));
+    h.dialog.Cancel();
     EXPECT_EQ(settings::FormatStationSettings(h.tracker.settings()), settings::FormatStationSettings(before));
     EXPECT_EQ(h.tracker.model.zoneSettings().DaylightSaving, 0);
     EXPECT_EQ(h.tracker.model.zoneSettings().LocalTimeMode, 0);

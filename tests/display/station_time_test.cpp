@@ -71,8 +71,8 @@ struct StationTracker {
         station.LocalTimeMode = static_cast<std::int16_t>(localTimeMode);
         folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(station));
         folder.Write("Default.kep", test_support::TestData("elements-2025-12.txt"));
-        display.Form_Load();
-        display.Form_Activate();
+        display.Start();
+        display.Activate();
     }
 
     test_support::TempFolder folder;
@@ -132,8 +132,8 @@ TEST(StationTime, TheTimeBarHoldsTheTrueInstantInEveryZoneAtEveryHour)
                 SCOPED_TRACE(step);
                 if (std::string(step) == "reset" || std::string(step) == "reset after save") bar.Reset();
                 if (std::string(step) == "save") {
-                    const StationDialogContents opened = dialog.Form_Load();
-                    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+                    const StationDialogContents opened = dialog.Open();
+                    ASSERT_TRUE(dialog.Save(opened.Fields));
                 }
                 EXPECT_EQ(ClockReading(model.clockState()), Reading(ut, true, dayNumber));
                 model.TimeBarLocal = false;
@@ -154,11 +154,11 @@ TEST(StationTime, SaveOfAStationMovedEastKeepsTheTrueInstant)
 {
     StationTracker t("0", 0, 1765669860);   // 2025-12-13 23:51:00 UTC
     StationDialogController dialog(t.tracker);
-    StationDialogContents opened = dialog.Form_Load();
+    StationDialogContents opened = dialog.Open();
     opened.Fields.Latitude = "25";
     opened.Fields.Longitude = "40";
-    ASSERT_TRUE(dialog.d2_Change("40") == false);
-    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+    ASSERT_TRUE(dialog.SetLongitude("40") == false);
+    ASSERT_TRUE(dialog.Save(opened.Fields));
     orbit::OrbitalModel& model = t.tracker.model;
     EXPECT_EQ(ClockReading(model.clockState()), "2025-12-13 23:51 day " + std::to_string(orbit::DayNumber(2025, 12, 13)));
     model.TimeBarLocal = true;
@@ -172,9 +172,9 @@ TEST(StationTime, SaveKeepsTheSelectedSatellite)
     StationTracker t("0", 0);
     t.tracker.model.Select(3);
     StationDialogController dialog(t.tracker);
-    StationDialogContents opened = dialog.Form_Load();
+    StationDialogContents opened = dialog.Open();
     opened.Fields.Longitude = "40";
-    ASSERT_TRUE(dialog.Exit_Click(0, opened.Fields));
+    ASSERT_TRUE(dialog.Save(opened.Fields));
     EXPECT_EQ(t.tracker.model.SelectedSlot(), 3);
 }
 
@@ -188,7 +188,7 @@ TEST(StationTime, TheMapShowsTheTimeBarsInstantAfterAListOfAnotherDay)
     const orbit::SatelliteState place = model.satelliteState();
     model.PassesOfDay(model.SelectedSlot(), {2025, 12, 29, 0, 0, 0});
     ASSERT_NE(model.computeInstant().InstantDayNumber, model.clockState().ClockDayNumber);
-    t.display.Form_Activate();
+    t.display.Activate();
     EXPECT_EQ(t.tracker.state.Shown.ShownLatitude, before.ShownLatitude);
     EXPECT_EQ(t.tracker.state.Shown.ShownLongitude, before.ShownLongitude);
     EXPECT_EQ(model.satelliteState().PositionX, place.PositionX);
@@ -227,7 +227,7 @@ TEST(StationTime, TheMachineZoneChangesNothing)
 
                 // "Today (remaining)": in local time from the present local minute, so its first
                 // step is the whole day's first in-pass step from that minute on.
-                const EphemerisOutput out = t.lists.m_2_Click(0);
+                const EphemerisOutput out = t.lists.ShowEphemeris(EphemerisDayChoice::FromTimeBarHour);
                 const orbit::DayPassTable& table = model.dayPassTable();
                 std::string first = out.ShowMessage ? "none" : listings::EphemerisLineText(table, 1).substr(8, 5);
                 remaining[zone] = first;

@@ -270,7 +270,7 @@ TEST(OmmSaveTest, TheLoadAndTheSaveTellTheSetsLeftOut)
     test_support::RecordingNotifier notifier;
     display::Tracker tracker{clock, folder.path(), notifier};
     display::DisplayController controller{tracker};
-    controller.Form_Load();
+    controller.Start();
     std::string json = TestData("elements-2025-12.json");
     for (const char* number : {"350000", "999999"})
         json.insert(1, std::string(R"({"OBJECT_NAME":"NOAA BIG","NORAD_CAT_ID":)") + number +
@@ -282,14 +282,14 @@ TEST(OmmSaveTest, TheLoadAndTheSaveTellTheSetsLeftOut)
                            R"(,"ECCENTRICITY":0.001,"INCLINATION":98,"RA_OF_ASC_NODE":1,"ARG_OF_PERICENTER":2,"MEAN_ANOMALY":3},)");
     folder.Write("big.json", json);
     notifier.messages.clear();
-    controller.Filexx_Click(folder.path(), "big.json");
+    controller.LoadElementFile(folder.path(), "big.json");
     EXPECT_EQ(tracker.model.setTable().Count, 10);
     ASSERT_EQ(notifier.messages.size(), 1U);
     EXPECT_EQ(notifier.messages[0].Text, "big.json: 4 records left out: 2 have catalogue numbers above 339999, which "
                                          "two-line sets cannot hold; 2 have a field missing or unreadable (the epoch, "
                                          "a number that is no number, or a value out of range)");
     notifier.messages.clear();
-    controller.m_save_Click();
+    controller.SaveDefaultElementSet();
     ASSERT_EQ(notifier.messages.size(), 1U);
     EXPECT_EQ(notifier.messages[0].Title, "Save default Element set");
     EXPECT_EQ(notifier.messages[0].Text, "2 sets have catalogue numbers above 339999, which two-line sets cannot hold: "

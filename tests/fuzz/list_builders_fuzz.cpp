@@ -196,8 +196,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.Select(slots.front());
         model.SetUpSatellite(slots.front());
         monthly::MonthlyLists lists({model, shownStation, notifier, ".", [] {}});
-        if (!lists.m_5_Click(listings::kToFile)) break;
-        const monthly::MonthlyLists::Opening opening = lists.Form_Load();
+        if (!lists.OpenFor(listings::kToFile)) break;
+        const monthly::MonthlyLists::Opening opening = lists.Open();
         monthly::CompileTargets targets;
         targets.FileText = &text;
         lists.Compile(opening.Day, (data[5] & 0x80) != 0, targets);

@@ -1,7 +1,7 @@
 // Any bytes as the predictor's command line (arguments separated by NUL) and as its date and
-// time texts. A command line that parses gives values inside their ranges and real dates; one
-// that does not gives one line without a control character. A date or time that reads writes
-// back to the same text.
+// time texts. A command line that parses gives values inside their ranges and real dates, and
+// uses only the options the command table gives its command; one that does not gives one line
+// without a control character. A date or time that reads writes back to the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "listings/predict_lines.h"
 #include "orbit/time_zones.h"
+#include "predict/predict_commands.h"
 #include "predict/predict_options.h"
 
 namespace {
@@ -40,6 +41,24 @@ void CheckTime(const std::optional<orbit::LocalDateTime>& t, const std::string& 
     if (!t) return;
     Require(RealDate(*t), "a date that read is no real date");
     Require(Written(*t, parts) == text, "a date that read writes back to another text");
+}
+
+// Every option of a command line that parsed is a global one or one of its command's.
+void CheckOptionsBelong(const std::vector<std::string>& args, predict::Command action)
+{
+    bool commandSeen = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.size() < 2 || arg[0] != '-') {
+            Require(!commandSeen, "a second command word parsed");
+            commandSeen = true;
+            continue;
+        }
+        bool global = false;
+        for (const predict::GlobalOption& option : predict::GlobalOptions()) global = global || arg == option.Name;
+        Require(global || predict::CommandUses(action, arg), "an option its command does not have parsed");
+        if (predict::TakesValue(arg)) ++i;
+    }
 }
 
 }  // namespace
@@ -79,5 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         Require(o.Format == "tsv" || o.Format == "json" || o.Format == "ics", "an unknown schedule format");
     Require(!(o.PdfPath == "-" && o.OutputPath == "-"), "two outputs to standard output");
+    CheckOptionsBelong(args, o.Action);
     return 0;
 }

@@ -338,11 +338,11 @@ Compiled Compile(Monthly& m, int destination, int startDay, bool six, test_suppo
 TEST(MonthlyCompile, FileToTheByte)
 {
     Monthly m("NOAA 19");
-    ASSERT_TRUE(m.lists.m_5_Click(listings::kToFile));
-    m.lists.Form_Load();
-    m.lists.YesNo_Click(1);
-    m.lists.E_show_Click(1);
-    m.lists.dformat_Click(1);
+    ASSERT_TRUE(m.lists.OpenFor(listings::kToFile));
+    m.lists.Open();
+    m.lists.SetNorthSouthCodes(true);
+    m.lists.SetElevationsShown(true);
+    m.lists.SetDateFormat(1);
     m.model.clockState().ClockHour = 7;   // the compile puts the clock back on the computer's
     // ... before it tells where the file went: the window keeps ticking under the message.
     int hourWhenTold = -1;
@@ -386,11 +386,11 @@ TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
     const std::vector<std::string> rows(file.begin() + 7, file.end() - 2);
 
     Monthly screen("NOAA 19");
-    screen.lists.m_5_Click(listings::kToScreen);
-    screen.lists.Form_Load();
-    screen.lists.YesNo_Click(1);
-    screen.lists.E_show_Click(1);
-    screen.lists.dformat_Click(1);
+    screen.lists.OpenFor(listings::kToScreen);
+    screen.lists.Open();
+    screen.lists.SetNorthSouthCodes(true);
+    screen.lists.SetElevationsShown(true);
+    screen.lists.SetDateFormat(1);
     const Compiled s = Compile(screen, listings::kToScreen, 20, true);
     EXPECT_EQ(s.Placement.Left, 2130);
     EXPECT_EQ(s.Placement.Width, 7860);
@@ -401,11 +401,11 @@ TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
     EXPECT_EQ(std::vector<std::string>(s.Screen.begin() + 4, s.Screen.end()), rows);
 
     Monthly paper("NOAA 19");
-    paper.lists.m_5_Click(listings::kToPrinter);
-    paper.lists.Form_Load();
-    paper.lists.YesNo_Click(1);
-    paper.lists.E_show_Click(1);
-    paper.lists.dformat_Click(1);
+    paper.lists.OpenFor(listings::kToPrinter);
+    paper.lists.Open();
+    paper.lists.SetNorthSouthCodes(true);
+    paper.lists.SetElevationsShown(true);
+    paper.lists.SetDateFormat(1);
     test_support::RecordingPrintSink sink;
     Compile(paper, listings::kToPrinter, 20, true, &sink);
     std::vector<std::string> printed;
@@ -430,13 +430,13 @@ TEST(MonthlyCompile, ScreenAndPrinterShowTheFilesRows)
 TEST(MonthlyCompile, EarlierMonthIsThatMonthOfNextYearWithoutDates)
 {
     Monthly m("NOAA 15");
-    m.lists.m_5_Click(listings::kToScreen);
-    EXPECT_EQ(m.lists.Form_Load().Year, 2025);
-    EXPECT_EQ(m.lists.xmonth_Click(11), 2025) << "the present month";
-    EXPECT_EQ(m.lists.xmonth_Click(0), 2026) << "a month before December";
-    EXPECT_EQ(m.lists.xduration_Click(0), 28) << "one month keeps the day";
-    EXPECT_EQ(m.lists.xduration_Click(1), 1) << "two months start on the 1st";
-    m.lists.dformat_Click(4);
+    m.lists.OpenFor(listings::kToScreen);
+    EXPECT_EQ(m.lists.Open().Year, 2025);
+    EXPECT_EQ(m.lists.SetStartMonth(11), 2025) << "the present month";
+    EXPECT_EQ(m.lists.SetStartMonth(0), 2026) << "a month before December";
+    EXPECT_EQ(m.lists.SetDurationMonths(1), 28) << "one month keeps the day";
+    EXPECT_EQ(m.lists.SetDurationMonths(2), 1) << "two months start on the 1st";
+    m.lists.SetDateFormat(4);
     const Compiled c = Compile(m, listings::kToScreen, 1, false);
     EXPECT_EQ(c.Result.Days, 31 + 28);
     ASSERT_EQ(c.Screen.size(), 4u + 1 + 31 + 1 + 28);
@@ -447,8 +447,8 @@ TEST(MonthlyCompile, EarlierMonthIsThatMonthOfNextYearWithoutDates)
         EXPECT_NE(c.Screen[row].substr(2, 1), " ") << row;
     }
 
-    m.lists.dformat_Click(0);
-    m.lists.xduration_Click(0);
+    m.lists.SetDateFormat(0);
+    m.lists.SetDurationMonths(1);
     const Compiled dated = Compile(m, listings::kToScreen, 1, false);
     EXPECT_EQ(dated.Screen[5].substr(0, 10), "2026/01/01");
     EXPECT_EQ(dated.Screen.back().substr(0, 10), "2026/01/31");
@@ -463,12 +463,12 @@ TEST(MonthlyCompile, SpanPastTheYear2099IsRefused)
     for (const Case c : {Case{12, 1, false}, Case{12, 2, true}, Case{11, 3, true}}) {
         SCOPED_TRACE(std::to_string(c.month) + "/" + std::to_string(c.duration));
         Monthly m("NOAA 15");
-        m.lists.m_5_Click(listings::kToScreen);
-        m.lists.Form_Load();
-        m.lists.xmonth_Click(c.month - 1);
+        m.lists.OpenFor(listings::kToScreen);
+        m.lists.Open();
+        m.lists.SetStartMonth(c.month - 1);
         m.lists.settings().Year = 2099;
-        m.lists.xduration_Click(c.duration - 1);
-        m.lists.dformat_Click(0);
+        m.lists.SetDurationMonths(c.duration);
+        m.lists.SetDateFormat(0);
         const Compiled compiled = Compile(m, listings::kToScreen, 1, false);
         EXPECT_EQ(compiled.Result.Refused, c.refused);
         if (c.refused) {
@@ -486,8 +486,8 @@ TEST(MonthlyCompile, FileThatCannotBeWrittenIsTold)
 {
     Monthly m("NOAA 19");
     std::filesystem::create_directory(m.folder.File("NOAA19.TXT"));
-    m.lists.m_5_Click(listings::kToFile);
-    m.lists.Form_Load();
+    m.lists.OpenFor(listings::kToFile);
+    m.lists.Open();
     const Compiled c = Compile(m, listings::kToFile, 1, false);
     EXPECT_FALSE(c.Result.Written);
     ASSERT_EQ(m.notifier.messages.size(), 1u);
@@ -506,9 +506,9 @@ TEST(MonthlyCommand, RefusalBelowThirtyDegrees)
     } kCases[] = {{29.99f, false}, {30.0f, true}, {98.7f, true}};
     for (const auto& c : kCases) {
         Monthly m("NOAA 19");
-        m.lists.dformat_Click(0);
+        m.lists.SetDateFormat(0);
         m.model.setTable()[m.model.SelectedSlot()].Inclination = c.Inclination;
-        EXPECT_EQ(m.lists.m_5_Click(listings::kToPrinter), c.Opens) << c.Inclination;
+        EXPECT_EQ(m.lists.OpenFor(listings::kToPrinter), c.Opens) << c.Inclination;
         EXPECT_EQ(m.lists.settings().MonthlyDateFormat, 2);
         EXPECT_EQ(m.lists.settings().MonthlyDestination, listings::kToPrinter);
         if (c.Opens) {

@@ -152,7 +152,7 @@ private slots:
         t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(station));
         t.folder.Write("PassCommands.cfg", "enabled=1\nsatellites=selected\naos=true \"{name}\nlos=true {los}\n");
         QVERIFY(t.Start());
-        t.window->controller().QuickSat_DblClick(1);   // NOAA 19: its pass runs from 13:00 to 13:11 UT
+        t.window->controller().SelectOnly(1);   // NOAA 19: its pass runs from 13:00 to 13:11 UT
         const auto tickAt = [&t](int hour, int minute, int second) {
             t.clock.Set({2025, 12, 28, hour, minute, second});
             t.window->timer1_timer();
