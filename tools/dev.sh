@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then runs the tracker or its tests.
 #   bash tools/dev.sh run    build and start the tracker in the folder run/
-#   bash tools/dev.sh test   build twice (plain, and with address and undefined-behaviour
-#                            sanitizers) and run every test in both builds; then build the
-#                            fuzzers with clang and run each for a short, bounded time
+#   bash tools/dev.sh test   build once with clang, the address and undefined-behaviour
+#                            sanitizers and the fuzzers' coverage (build-check), run every
+#                            test there, then run each fuzzer for a short, bounded time
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,25 +38,31 @@ build() {   # build <folder> [cmake options...]
     cmake --build "$dir" -j"$(nproc)"
 }
 
+# The one build of the tests and the fuzzers: clang, with the sanitizers on every library, test
+# and program, and libFuzzer's coverage counters in the libraries.
+check_build() {
+    CC=clang CXX=clang++ build build-check -DZENITRAK_FUZZ=ON -DZENITRAK_BENCHMARKS=OFF
+}
+
 fuzz_targets=(element_file station_settings window_state omm_readers list_builders pass_commands predict_options station_plan)
 fuzz_seconds=20
 
-# Builds the libFuzzer targets with clang and runs each on a fresh copy of its seed corpus
-# (tests/fuzz/corpus stays as committed). A crash, a sanitizer report, a leak or a hang fails
-# the run; the input that caused it is left in build-fuzz/artifacts/.
+# Runs each libFuzzer target of build-check on a fresh copy of its seed corpus (tests/fuzz/corpus
+# stays as committed). A crash, a sanitizer report, a leak or a hang fails the run; the input that
+# caused it is left in build-check/fuzz-artifacts/.
 fuzz() {
-    CC=clang CXX=clang++ build build-fuzz -DZENITRAK_FUZZ=ON -DBUILD_TESTING=OFF -DZENITRAK_BENCHMARKS=OFF
-    mkdir -p build-fuzz/artifacts
+    local dir=build-check
+    mkdir -p "$dir"/fuzz-artifacts
     for target in "${fuzz_targets[@]}"; do
-        local corpus=build-fuzz/corpus/$target log=build-fuzz/$target.log
+        local corpus=$dir/fuzz-corpus/$target log=$dir/$target-fuzz.log
         rm -rf "$corpus"
         mkdir -p "$corpus"
         cp tests/fuzz/corpus/"$target"/* "$corpus"/
         echo "Fuzzing $target for $fuzz_seconds s"
-        if ! "build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
-            -artifact_prefix="build-fuzz/artifacts/$target-" "$corpus" >"$log" 2>&1; then
+        if ! "$dir/tests/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
+            -artifact_prefix="$dir/fuzz-artifacts/$target-" "$corpus" >"$log" 2>&1; then
             tail -n 60 "$log"
-            echo "The fuzzer $target failed; its input is in build-fuzz/artifacts/, its log in $log" >&2
+            echo "The fuzzer $target failed; its input is in $dir/fuzz-artifacts/, its log in $log" >&2
             exit 1
         fi
         tail -n 1 "$log"
@@ -88,10 +94,8 @@ run)
     ;;
 test)
     stage "installing" install_missing
-    stage "plain build" build build
-    stage "plain tests" bash -c 'cd build && ctest --no-tests=error --output-on-failure -j"$(nproc)"'
-    stage "sanitizer build" build build-asan -DZENITRAK_SANITIZE=ON -DZENITRAK_BENCHMARKS=OFF
-    stage "sanitizer tests" bash -c 'cd build-asan && ctest --no-tests=error --output-on-failure -j"$(nproc)"'
+    stage "sanitizer build" check_build
+    stage "sanitizer tests" bash -c 'cd build-check && ctest --no-tests=error --output-on-failure -j"$(nproc)"'
     stage "fuzzing" fuzz
     ;;
 *)

@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>

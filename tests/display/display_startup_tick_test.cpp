@@ -270,6 +270,14 @@ TEST(Tick, RunModeStepIsCarriedOnceAfterTheRedraw)
     }
 }
 
+// The text with every digit after its first `keep` characters shown as '#'.
+std::string DigitsMaskedAfter(std::string text, std::size_t keep)
+{
+    for (std::size_t i = keep; i < text.size(); ++i)
+        if (text[i] >= '0' && text[i] <= '9') text[i] = '#';
+    return text;
+}
+
 TEST(Tick, NextPassCaptionNamesTheSelectedSatellite)
 {
     Harness h;
@@ -277,15 +285,15 @@ TEST(Tick, NextPassCaptionNamesTheSelectedSatellite)
     h.Start();
     EXPECT_EQ(h.controller.NextAosCaption(), "");
 
-    const std::regex noaa15("Next NOAA 15 pass from [0-9]{2}:[0-9]{2} to [0-9]{2}:[0-9]{2}   \\(UT\\) ");
+    const std::string noaa15 = "Next NOAA 15 pass from ";
     h.TickAt(12, 0, 30);
-    EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), noaa15)) << h.controller.NextAosCaption();
+    EXPECT_EQ(DigitsMaskedAfter(h.controller.NextAosCaption(), noaa15.size()), noaa15 + "##:## to ##:##   (UT) ");
 
     h.controller.tracker().model.Select(6);
     h.controller.tracker().state.MarkMapForRedraw();
     h.TickAt(12, 0, 31);
-    const std::regex iss("Next ISS \\(ZARYA\\) pass from [0-9]{2}:[0-9]{2} to [0-9]{2}:[0-9]{2}   \\(UT\\) ");
-    EXPECT_TRUE(std::regex_match(h.controller.NextAosCaption(), iss)) << h.controller.NextAosCaption();
+    const std::string iss = "Next ISS (ZARYA) pass from ";
+    EXPECT_EQ(DigitsMaskedAfter(h.controller.NextAosCaption(), iss.size()), iss + "##:## to ##:##   (UT) ");
 }
 
 }  // namespace

@@ -1070,8 +1070,11 @@ TEST_F(PredictTest, AFourteenDayListingOfTwelveSetsKeepsItsHeadingsOnEveryPage)
         const auto on = [&](const std::function<bool(const PdfWord&)>& test) {
             return std::any_of(words.begin(), words.end(), [&](const PdfWord& w) { return w.Page == page && test(w); });
         };
-        const std::regex time("[0-9][0-9]:[0-9][0-9]");
-        const bool passes = on([&](const PdfWord& w) { return std::regex_match(w.Text, time); });
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const bool passes = on([&](const PdfWord& w) {   // a time, hh:mm
+            const std::string& t = w.Text;
+            return t.size() == 5 && digit(t[0]) && digit(t[1]) && t[2] == ':' && digit(t[3]) && digit(t[4]);
+        });
         if (passes) {
             EXPECT_TRUE(on([](const PdfWord& w) { return w.Text == "A.O.S."; }));
         }

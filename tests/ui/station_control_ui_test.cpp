@@ -139,18 +139,22 @@ private slots:
         const QString nobody = QStringLiteral("127.0.0.1:%1").arg(test_support::FreePort());
         FillDialog(*t.window, nobody, QString());
         const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
+        const QString off = QStringLiteral("Rotator control is off after five errors in a row");
+        // A tick a second while the status line waits for the end: a tick while an attempt is still
+        // under way tries nothing, and an attempt may fail more than once (reading, then pointing).
         orbit::LocalDateTime now = kBeforeAos;
-        for (int i = 0; i < 5; ++i) {
-            now.Second = kBeforeAos.Second + i;
+        const auto tickUntilOff = [&] {
+            if (status->text() == off) return true;
+            if (now.Second < 58) ++now.Second;
             t.clock.Set(now);
             t.window->timer1_timer();
-            QTRY_VERIFY(status->text().startsWith(QStringLiteral("Rotator ")));
-        }
-        QTRY_COMPARE(status->text(), QStringLiteral("Rotator control is off after five errors in a row"));
+            return false;
+        };
+        QTRY_VERIFY(tickUntilOff());
         QVERIFY(status->isVisible());
         QCOMPARE(t.notifier.messages.back().Text, std::string("Rotator control is off after five errors in a row"));
         // Nothing more is tried.
-        now.Second = 50;
+        now.Second = 59;
         t.clock.Set(now);
         t.window->timer1_timer();
         QTest::qWait(100);
