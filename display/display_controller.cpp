@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/element_age.h"
 #include "display/map_projection.h"
 #include "display/twips.h"
 #include "display/pass_alerts.h"
@@ -475,6 +476,19 @@ elements::InstallResult DisplayController::InstallSet(int line)
     if (result.WriteSettings) tracker_.WriteSettings();
     state_.MarkMapForRedraw();
     return result;
+}
+
+std::vector<InstallLine> DisplayController::InstallListLines() const
+{
+    std::vector<InstallLine> lines;
+    const std::vector<int>& order = library_.SetOrder();
+    for (std::size_t line = 1; line < order.size(); ++line) {
+        const orbit::ElementSet& set = model_.setTable()[order[line]];
+        const double days = SetAgeDays(model_, order[line]);
+        lines.push_back({set.Name, set.CatalogNumber, listings::InstallListDetail(set.CatalogNumber, days),
+                         listings::InstallListDescription(set.CatalogNumber, days)});
+    }
+    return lines;
 }
 
 elements::MultiInstallResult DisplayController::InstallSets(const std::vector<int>& lines)

@@ -43,6 +43,14 @@ struct RedrawOutput {
 };
 
 // What the start-up tells the window.
+// A line of the install list: the set's name, and its catalogue number and age beside it.
+struct InstallLine {
+    std::string Name;
+    std::string Catalog;
+    std::string Detail;        // listings::InstallListDetail
+    std::string Description;   // listings::InstallListDescription
+};
+
 struct StartOutput {
     std::optional<ScenePoint> WindowPosition;   // pixels; only when the state file gave it
     bool OpenLoadingPanel = false;              // the element file gave no set
@@ -116,6 +124,8 @@ public:
     void LoadElementFile(const std::string& folder, const std::string& fileName);
     // The install list: the loaded sets' names in name order.
     std::vector<std::string> InstallListNames() const { return library_.SetListNames(); }
+    // The install list's lines: each set's name with its catalogue number and age.
+    std::vector<InstallLine> InstallListLines() const;
     // A click on line `line` (1 for the top) of the install list.
     elements::InstallResult InstallSet(int line);
     // Several lines of the install list at once (1 for the top), chosen with Ctrl or Shift: each

@@ -172,6 +172,19 @@ std::string SetAgeTip(const std::string& name, double days)
     return PlainText(name) + ": elements " + std::to_string(whole) + (whole == 1 ? " day" : " days") + " old";
 }
 
+std::string InstallListDetail(const std::string& catalog, double days)
+{
+    const long whole = WholeDays(days);
+    return PlainText(catalog) + "  " + (days < 0 && whole != 0 ? "-" : "") + std::to_string(whole) + " d";
+}
+
+std::string InstallListDescription(const std::string& catalog, double days)
+{
+    const long whole = WholeDays(days);
+    const std::string age = std::to_string(whole) + (whole == 1 ? " day" : " days");
+    return "catalogue number " + PlainText(catalog) + ", elements " + (days < 0 ? "dated " + age + " ahead" : age + " old");
+}
+
 std::string LeftOutText(int count, const std::string& fileName)
 {
     return Plural(count, "set has a catalogue number", "sets have catalogue numbers") +

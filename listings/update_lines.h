@@ -42,6 +42,11 @@ std::string OldSetsNotice(int old, int loaded);
 std::string OldSetsOffer(int old, int loaded);
 // A satellite button's tool tip: "NOAA 15: elements 3 days old".
 std::string SetAgeTip(const std::string& name, double days);
+// Beside a set's name in the install list: its catalogue number and age, "33591  3 d" ("-2 d"
+// for an epoch ahead of the clock).
+std::string InstallListDetail(const std::string& catalog, double days);
+// The same for screen readers: "catalogue number 33591, elements 3 days old".
+std::string InstallListDescription(const std::string& catalog, double days);
 // The save of the default file left out sets without a two-line form.
 std::string LeftOutText(int count, const std::string& fileName);
 

@@ -184,6 +184,7 @@ void Display::ConnectTimeBarAndButtons()
         KepList_Click(install->row(item) + 1);
     });
     connect(panels_->installAddButton(), &QAbstractButton::clicked, this, &Display::AddChosenSets);
+    panels_->OnInstallKeys([this](int row) { KepList_Click(row + 1); });
     QListWidget* removal = panels_->removalList();
     connect(removal, &QListWidget::itemClicked, this,
             [this, removal](QListWidgetItem* item) { deltlist_Click(removal->row(item)); });
@@ -380,7 +381,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
     panels_->loadingPanel()->hide();
     controller_.LoadElementFile(folder.toStdString(), name.toStdString());
     ApplyTimer();
-    panels_->ShowInstallList(controller_.InstallListNames());
+    panels_->ShowInstallList(controller_.InstallListLines());
     panels_->HideInstallList();
     menus_->ShowSaveItem(tracker_.state.SaveItemShown);
     ShowControls();
@@ -389,7 +390,7 @@ void Display::Filexx_Click(const QString& folder, const QString& name)
 
 void Display::m_addsat_Click()
 {
-    panels_->ShowInstallList(controller_.InstallListNames());
+    panels_->ShowInstallList(controller_.InstallListLines());
 }
 
 void Display::KepList_Click(int line)

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -104,6 +108,37 @@ QPushButton* MakeAddButton(QWidget* map)
     return add;
 }
 
+// Where a row of the install list keeps its catalogue number and what is drawn beside its name.
+constexpr int kCatalogRole = Qt::UserRole + 10;
+constexpr int kDetailRole = Qt::UserRole + 11;
+
+// Draws a row's name as usual and its catalogue number and age at the right, in grey.
+class InstallRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(kDetailRole).toString());
+        painter->restore();
+    }
+};
+
+// The search under the install list.
+QLineEdit* MakeInstallFilter(QWidget* map)
+{
+    auto* filter = new QLineEdit(map);
+    filter->setObjectName(QStringLiteral("KepListFilter"));
+    filter->setPlaceholderText(QStringLiteral("Find by name or number"));
+    filter->setAccessibleName(QStringLiteral("Find a satellite by name or catalogue number"));
+    filter->setClearButtonEnabled(true);
+    filter->hide();
+    return filter;
+}
+
 }  // namespace
 
 MapPanels::MapPanels(MapView& map, const QString& startupFolder)
@@ -111,6 +146,7 @@ MapPanels::MapPanels(MapView& map, const QString& startupFolder)
       loading_(new LoadingPanel(startupFolder, &map)),
       install_(MakeSatelliteList(QStringLiteral("KepList"), &map)),
       installAdd_(MakeAddButton(&map)),
+      installFilter_(MakeInstallFilter(&map)),
       removal_(MakeSatelliteList(QStringLiteral("deltlist"), &map)),
       busy_(MakeBusyPanel(&map)),
       passes_(MakePassList(QStringLiteral("aos_los"), kPassList, &map, true)),
@@ -120,6 +156,34 @@ MapPanels::MapPanels(MapView& map, const QString& startupFolder)
       ephemeris_(new EphemerisPanel(&map))
 {
     install_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    install_->setItemDelegate(new InstallRowDelegate(install_));
+    QListWidget* list = install_;
+    QObject::connect(installFilter_, &QLineEdit::textChanged, list, [list](const QString& text) {
+        const QString wanted = text.trimmed();
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const bool shown = wanted.isEmpty() || item->text().contains(wanted, Qt::CaseInsensitive) ||
+                               item->data(kCatalogRole).toString().contains(wanted, Qt::CaseInsensitive);
+            item->setHidden(!shown);
+        }
+    });
+}
+
+void MapPanels::OnInstallKeys(const std::function<void(int row)>& install)
+{
+    QListWidget* list = install_;
+    QObject::connect(installFilter_, &QLineEdit::returnPressed, list, [list, install] {
+        QListWidgetItem* current = list->currentItem();
+        if (current && !current->isHidden()) return install(list->row(current));
+        for (int row = 0; row < list->count(); ++row)
+            if (!list->item(row)->isHidden()) return install(row);
+    });
+    // Enter on a row; a click, which installs by itself, and a choice with Ctrl or Shift do not.
+    QObject::connect(list, &QListWidget::itemActivated, list, [list, install](QListWidgetItem* item) {
+        if (!list->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+        if (QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) return;
+        install(list->row(item));
+    });
 }
 
 void MapPanels::HideAll()
@@ -138,13 +202,19 @@ void MapPanels::HideListPanels()
     ephemeris_->hide();
 }
 
-void MapPanels::ShowInstallList(const std::vector<std::string>& names)
+void MapPanels::ShowInstallList(const std::vector<display::InstallLine>& lines)
 {
     // The pass lists stand where the list opens: they close rather than lie under it.
     passes_->hide();
     byTime_->hide();
-    ShowLines(install_, names);
-    const int count = static_cast<int>(names.size());
+    install_->clear();
+    for (const display::InstallLine& line : lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line.Name), install_);
+        item->setData(kCatalogRole, QString::fromStdString(line.Catalog));
+        item->setData(kDetailRole, QString::fromStdString(line.Detail));
+        item->setData(Qt::AccessibleDescriptionRole, QString::fromStdString(line.Description));
+    }
+    const int count = static_cast<int>(lines.size());
     const int rows = count >= 1 && count <= kSatelliteRows ? count : kSatelliteRows;
     install_->resize(install_->width(), rows * kSatelliteRowTwips / kTwipsPerPixel);
     install_->show();
@@ -153,12 +223,19 @@ void MapPanels::ShowInstallList(const std::vector<std::string>& names)
     installAdd_->move(install_->x(), install_->y() + install_->height());
     installAdd_->show();
     installAdd_->raise();
+    installFilter_->clear();
+    installFilter_->resize(std::max(80, install_->width() - installAdd_->width()), installAdd_->height());
+    installFilter_->move(installAdd_->x() + installAdd_->width(), installAdd_->y());
+    installFilter_->show();
+    installFilter_->raise();
+    installFilter_->setFocus();
 }
 
 void MapPanels::HideInstallList()
 {
     install_->hide();
     installAdd_->hide();
+    installFilter_->hide();
 }
 
 void MapPanels::ShowRemovalList(const std::vector<std::string>& names)

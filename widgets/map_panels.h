@@ -3,15 +3,18 @@
 // panel of the printed listings, the pass lists, the elements panel and the day's ephemeris.
 // One owner makes them in their places, shows and hides them; the commands that fill them hold
 // this owner.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <Qt>
 
+#include "display/display_controller.h"
 #include "display/list_controller.h"
 
 class QFrame;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QString;
@@ -33,9 +36,14 @@ public:
     // Hides the pass lists, the elements panel and the ephemeris.
     void HideListPanels();
 
-    // The install list with the sets' names: one row per set up to 30, else 30 rows that scroll;
-    // under it "Add" for the sets chosen with Ctrl or Shift.
-    void ShowInstallList(const std::vector<std::string>& names);
+    // The install list with the sets' names, each with its catalogue number and age beside it:
+    // one row per set up to 30, else 30 rows that scroll; under it "Add" for the sets chosen with
+    // Ctrl or Shift, and the search field, which has the keyboard's focus and keeps only the rows
+    // whose name or number holds what is typed.
+    void ShowInstallList(const std::vector<display::InstallLine>& lines);
+    // Installs the set of a row (0 for the top line) when Enter is pressed in the search field
+    // (the current row if shown, else the first row shown) or on a row of the list.
+    void OnInstallKeys(const std::function<void(int row)>& install);
     void HideInstallList();
     // The removal list with the buttons' names, one row each.
     void ShowRemovalList(const std::vector<std::string>& names);
@@ -60,6 +68,7 @@ public:
     LoadingPanel* loadingPanel() const { return loading_; }
     QListWidget* installList() const { return install_; }
     QPushButton* installAddButton() const { return installAdd_; }
+    QLineEdit* installFilter() const { return installFilter_; }
     QListWidget* removalList() const { return removal_; }
     QListWidget* passList() const { return passes_; }
     QListWidget* timeList() const { return byTime_; }
@@ -72,6 +81,7 @@ private:
     LoadingPanel* loading_;        // DialogFrame
     QListWidget* install_;         // KepList
     QPushButton* installAdd_;      // "Add" under it
+    QLineEdit* installFilter_;     // KepListFilter: the search beside "Add"
     QListWidget* removal_;         // deltlist
     QFrame* busy_;                 // splash
     QListWidget* passes_;          // aos_los: the pass lists and the monthly list's screen compile

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QFileInfo>
 #include <QDir>
@@ -114,6 +115,45 @@ private slots:
         QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
         QVERIFY(kepList->isVisible());
         QVERIFY(passes->isHidden());
+    }
+
+    // The install list is found by typing: the search keeps the rows whose name or catalogue
+    // number holds the text, Enter installs the row kept, and each row says its number and age.
+    void installListIsSearchedFromTheKeyboard()
+    {
+        Tracker t(kNoon);
+        QVERIFY(t.Start());
+        QListWidget* kepList = Child<QListWidget>(*t.window, "KepList");
+        auto* search = Child<QLineEdit>(*t.window, "KepListFilter");
+        QVERIFY(search->isHidden());
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(search->isVisible());
+        QCOMPARE(search->accessibleName(), QStringLiteral("Find a satellite by name or catalogue number"));
+        const QString noaa18 = kepList->item(6)->data(Qt::AccessibleDescriptionRole).toString();
+        QVERIFY2(noaa18 == QStringLiteral("catalogue number 28654, elements 1 day old"), qPrintable(noaa18));
+
+        const auto shown = [kepList] {
+            QStringList names;
+            for (int row = 0; row < kepList->count(); ++row)
+                if (!kepList->item(row)->isHidden()) names << kepList->item(row)->text();
+            return names;
+        };
+        QTest::keyClicks(search, QStringLiteral("noaa 1"));
+        QCOMPARE(shown(), (QStringList{"NOAA 15", "NOAA 18", "NOAA 19"}));
+        QTest::keyClicks(search, QStringLiteral("9"));
+        QCOMPARE(shown(), QStringList{"NOAA 19"});
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(kepList->isHidden() && search->isHidden());
+        QCOMPARE(Captions(*t.window, 3), (QStringList{"NOAA 15", "NOAA 19", "-o-"}));
+
+        // By catalogue number; the search starts empty each time the list opens.
+        QTest::keyClick(t.window.get(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(search->text().isEmpty());
+        QCOMPARE(shown(), kNameOrder);
+        QTest::keyClicks(search, QStringLiteral("28654"));
+        QCOMPARE(shown(), QStringList{"NOAA 18"});
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(Captions(*t.window, 4), (QStringList{"NOAA 15", "NOAA 19", "NOAA 18", "-o-"}));
     }
 
     // Ctrl+click and Shift+click choose several sets without installing them; "Add" puts them on
