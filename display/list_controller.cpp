@@ -2,6 +2,7 @@
 
 #include "display/display_controller.h"
 #include "display/list_geometry.h"
+#include "display/station_plan_run.h"
 #include "listings/clock_texts.h"
 #include "listings/ephemeris_pages.h"
 #include "listings/keplers.h"
@@ -191,6 +192,31 @@ ListOutput ListController::ShowTimeList(ListDayChoice day)
     out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
     Busy(false);
     state_.PrintView = listings::kPrintTimeList;
+    return out;
+}
+
+ListOutput ListController::ShowStationPlan()
+{
+    const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kStationPlanFileName);
+    const settings::StationPlanRead read = settings::LoadStationPlan(path);
+    std::string problems = read.Problem.empty() ? std::string() : listings::StationPlanUnreadableText(read.Problem);
+    for (const std::string& text : listings::BadStationPlanLinesTexts(read.BadLines))
+        problems += (problems.empty() ? "" : "\n") + text;
+    if (!problems.empty()) tracker_.notifier.Information("Station Plan", problems);
+    std::vector<int> slots;
+    for (int button = 0; button < kSatelliteButtons; ++button)
+        if (tracker_.buttons.Shown(button) >= 1) slots.push_back(tracker_.buttons.Slot(button));
+    const orbit::ClockState& c = model_.clockState();
+    const orbit::UtMinute now = orbit::UtMinuteOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute);
+    Busy(true);
+    const StationPlanRun run = PlanComingPasses(model_, slots, now, 1, read.Plan);
+    Busy(false);
+    ListOutput out;
+    out.Clear = true;
+    out.Show = true;
+    out.Lines = listings::PlanTextLines(run.View());
+    out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
+    state_.PrintView = listings::kPrintNothing;
     return out;
 }
 

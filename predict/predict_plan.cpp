@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/station_plan_run.h"
 #include "listings/clock_texts.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
@@ -35,32 +36,20 @@ settings::StationPlanSettings PlanSettings(const Options& o)
     return plan;
 }
 
-// The pass's minutes in the sky, for the mask.
-std::vector<planning::SkySample> SkyTrack(const orbit::SetAtStation& set, const orbit::Pass& pass)
-{
-    std::vector<planning::SkySample> track;
-    for (const orbit::TrackPoint& point : orbit::PassTrack(set, pass.Aos, pass.Los))
-        track.push_back({point.Minute, point.Place.Azimuth, point.Place.Elevation, point.Place.WholeAzimuth});
-    return track;
-}
-
 }  // namespace
 
 int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     const settings::StationPlanSettings rules = PlanSettings(o);
-
-    std::vector<listings::ScheduledPass> scheduled;
-    std::vector<planning::CandidatePass> candidates;
     orbit::UtMinute now = 0;
-    const std::string error = ForComingPasses(model, o, slots, now, [&](const orbit::SetAtStation& set, listings::ScheduledPass&& pass) {
-        candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(set, pass)});
-        scheduled.push_back(std::move(pass));
-    });
-    if (!error.empty()) return Fail(error);
+    const std::string span = ComingSpan(model, o, now);
+    if (!span.empty()) return Fail(span);
+    const display::StationPlanRun run = display::PlanComingPasses(model, slots, now, o.Days, rules);
+    for (const std::string& name : run.Unusable) Note(listings::UnusableElementsText(name));
+    if (run.Computed == 0) return Fail("no set could be computed");
 
-    const std::vector<planning::PlannedPass> plan = planning::MakePlan(candidates, rules);
-    const listings::PlanView view{candidates, scheduled, plan};
+    const std::vector<planning::PlannedPass>& plan = run.Plan;
+    const listings::PlanView view = run.View();
     std::string text;
     if (o.Format == "ics") {
         text = listings::PlanIcs(view, now);

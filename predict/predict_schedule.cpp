@@ -14,13 +14,20 @@
 
 namespace predict {
 
-std::string ForComingPasses(const orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
-                            orbit::UtMinute& now, const ComingPass& onPass)
+std::string ComingSpan(const orbit::OrbitalModel& model, const Options& o, orbit::UtMinute& now)
 {
     // Now in UT, from the station's reading of the computer clock as the model turns it.
     if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1))
         return listings::kCalendarEndText;
     now = orbit::UtSecondOf(model, model.Now()) / 60;
+    return {};
+}
+
+std::string ForComingPasses(const orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
+                            orbit::UtMinute& now, const ComingPass& onPass)
+{
+    const std::string span = ComingSpan(model, o, now);
+    if (!span.empty()) return span;
     const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(o.Days) * 1440;
     int computed = 0;
     for (const int slot : slots) {

@@ -11,6 +11,10 @@
 
 namespace predict {
 
+// The first UT minute of the coming passes: the present; an error line when o.Days days from it
+// pass the calendar's end.
+std::string ComingSpan(const orbit::OrbitalModel& model, const Options& o, orbit::UtMinute& now);
+
 // What receives each coming pass, with its set made ready at the station.
 using ComingPass = std::function<void(const orbit::SetAtStation&, listings::ScheduledPass&&)>;
 

@@ -63,6 +63,10 @@ void ListCommands::ConnectMenus(MenuBar& menus)
         m_2_Click(day);
     });
     connect(&menus, &MenuBar::keplersChosen, this, &ListCommands::m_showkeps_Click);
+    connect(&menus, &MenuBar::stationPlanChosen, this, [this] {
+        window_.ClosePanels();
+        m_plan_Click();
+    });
 
     // The window closes the panels when any menu of the menu bar opens.
     connect(&menus, &MenuBar::passMenuOpened, this, &ListCommands::m_aos_Click);
@@ -130,6 +134,14 @@ void ListCommands::m_4_Click(int index)
         formLines->clear();
         for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
     }
+    ShowPrintItem();
+}
+
+void ListCommands::m_plan_Click()
+{
+    const display::ListOutput out = controller_.ShowStationPlan();
+    panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
+    panels_.timeFormList()->clear();
     ShowPrintItem();
 }
 

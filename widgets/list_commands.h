@@ -49,6 +49,8 @@ private:
     void m_4_Click(int index);
     void AOS_LOS_Click();
     void aos_los2_Click();
+    // "Station P&lan": the plan of the next 24 hours in the list by time's place.
+    void m_plan_Click();
     // "&Passlist": today's list of the selected satellite.
     void toolbar8_Click();
 

@@ -154,6 +154,8 @@ void MenuBar::BuildPredictionMenus()
             &MenuBar::passCommandsChosen);
     connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
             this, &MenuBar::stationControlChosen);
+    connect(AddItem(passes, QStringLiteral("m_plan"), QStringLiteral("Station P&lan")), &QAction::triggered, this,
+            &MenuBar::stationPlanChosen);
 
     QAction* keplers = bar_.addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));

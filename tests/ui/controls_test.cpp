@@ -408,7 +408,8 @@ private slots:
                {"b4", "-", "", true},
                {"m_alert", "&Audio Alerts", "", true},
                {"m_passcmd", "&Pass Commands...", "", true},
-               {"m_stationctl", "Station &Control...", "", true}},
+               {"m_stationctl", "Station &Control...", "", true},
+               {"m_plan", "Station P&lan", "", true}},
               QStringLiteral("m_aos"));
         const struct {
             const char* menu;

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
 #include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
+#include "settings/settings_files.h"
 #include "widgets/click_label.h"
 #include "widgets/elements_panel.h"
 #include "widgets/ephemeris_panel.h"
@@ -40,6 +42,35 @@ class ListWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // "Station Plan" lists what `zenitrak-predict plan` prints for the shown satellites from the
+    // time bar's instant, with the same StationPlan.cfg.
+    void stationPlanListsWhatThePredictorPrints()
+    {
+        ui_test::Tracker t(ui_test::kNoon);
+        t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(settings::StationSettings{}));
+        t.folder.Write("StationPlan.cfg", "priority NOAA 15 = 0.9\r\n");
+        QVERIFY(t.Start());
+        Child<QAction>(*t.window, "m_plan")->trigger();
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los2");
+        QVERIFY(list->isVisible());
+
+        QProcess predict;
+        const QString folder = QString::fromStdString(t.folder.path());
+        predict.start(QStringLiteral(ZENITRAK_PREDICT),
+                      {QStringLiteral("--settings"), folder + QStringLiteral("/ZeniTrak.cfg"), QStringLiteral("--elements"),
+                       folder + QStringLiteral("/Default.kep"), QStringLiteral("--now"),
+                       QStringLiteral("2025-12-28 12:00:30"), QStringLiteral("--sat"), QStringLiteral("NOAA 15"),
+                       QStringLiteral("plan"), QStringLiteral("--days"), QStringLiteral("1")});
+        QVERIFY(predict.waitForFinished(30000));
+        QCOMPARE(predict.exitCode(), 0);
+        QStringList printed = QString::fromUtf8(predict.readAllStandardOutput()).split(QLatin1Char('\n'));
+        printed.removeAll(QString());
+        QVERIFY(printed.size() >= 3);
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
+        QCOMPARE(shown, printed);
+    }
+
     // F6 lists today's passes of the selected satellite; a double-click on another button
     // lists that one; a click on a line closes the list and leaves nothing to print.
     void f6ShowsTodaysListOfTheSelectedSatellite()

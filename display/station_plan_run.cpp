@@ -1,0 +1,42 @@
+#include "display/station_plan_run.h"
+
+#include "orbit/pass_search.h"
+
+namespace display {
+
+namespace {
+
+// The pass's minutes in the sky, for the mask.
+std::vector<planning::SkySample> SkyTrack(const orbit::SetAtStation& set, const orbit::Pass& pass)
+{
+    std::vector<planning::SkySample> track;
+    for (const orbit::TrackPoint& point : orbit::PassTrack(set, pass.Aos, pass.Los))
+        track.push_back({point.Minute, point.Place.Azimuth, point.Place.Elevation, point.Place.WholeAzimuth});
+    return track;
+}
+
+}  // namespace
+
+StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now,
+                                int days, const settings::StationPlanSettings& rules)
+{
+    StationPlanRun run;
+    const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(days) * 1440;
+    for (const int slot : slots) {
+        const orbit::ElementSet& elements = model.setTable()[slot];
+        const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
+        if (!set.Usable) {
+            run.Unusable.push_back(elements.Name);
+            continue;
+        }
+        ++run.Computed;
+        for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end))) {
+            run.Candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(set, pass)});
+            run.Scheduled.push_back(std::move(pass));
+        }
+    }
+    run.Plan = planning::MakePlan(run.Candidates, rules);
+    return run;
+}
+
+}  // namespace display

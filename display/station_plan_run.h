@@ -1,0 +1,28 @@
+#pragma once
+// The station's plan of the coming passes, as the window's list and `zenitrak-predict plan`
+// make it: every pass of the chosen sets, judged by the plan's rules.
+#include <string>
+#include <vector>
+
+#include "listings/station_plan_lines.h"
+#include "orbit/orbital_model.h"
+#include "planning/station_plan.h"
+#include "settings/station_plan_file.h"
+
+namespace display {
+
+struct StationPlanRun {
+    std::vector<listings::ScheduledPass> Scheduled;
+    std::vector<planning::CandidatePass> Candidates;
+    std::vector<planning::PlannedPass> Plan;
+    int Computed = 0;                    // the sets that could be computed
+    std::vector<std::string> Unusable;   // the names of those that could not, in slot order
+
+    listings::PlanView View() const { return {Candidates, Scheduled, Plan}; }
+};
+
+// The plan of the passes of the sets in `slots` from the UT minute `now` over `days` days.
+StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now,
+                                int days, const settings::StationPlanSettings& rules);
+
+}  // namespace display
