@@ -99,9 +99,18 @@ SkyPlot MakeSkyPlot(const orbit::ZoneSettings& zone, const std::string& name,
         return a.Place.WholeElevation < b.Place.WholeElevation;
     });
     const std::size_t highest = static_cast<std::size_t>(top - points.begin());
-    plot.Aos = {plot.Track.front(), "AOS " + plot.Times.front()};
-    plot.Highest = {plot.Track[highest], "MAX " + plot.Times[highest] + " " + Degrees(top->Place.WholeElevation)};
-    plot.Los = {plot.Track.back(), "LOS " + plot.Times.back()};
+    // Each label across towards the centre; above or below away from the track beside it (the
+    // highest point, away from the centre, where the track bends round it).
+    const auto placed = [&plot](std::size_t at, const std::string& text) {
+        const SkyPlotPoint p = plot.Track[at];
+        SkyPlotLabel label{p, text, p.X > 0, p.Y < 0};
+        const std::size_t last = plot.Track.size() - 1;
+        if (last > 0 && (at == 0 || at == last)) label.TextAbove = plot.Track[at == 0 ? 1 : last - 1].Y >= p.Y;
+        return label;
+    };
+    plot.Aos = placed(0, "AOS " + plot.Times.front());
+    plot.Highest = placed(highest, "MAX " + plot.Times[highest] + " " + Degrees(top->Place.WholeElevation));
+    plot.Los = placed(plot.Track.size() - 1, "LOS " + plot.Times.back());
     plot.Description = PlainText(name) + " pass: AOS " + plot.Times.front() + " at azimuth " +
                        Degrees(points.front().Place.WholeAzimuth) + ", highest " + Degrees(top->Place.WholeElevation) +
                        " at " + plot.Times[highest] + " azimuth " + Degrees(top->Place.WholeAzimuth) + ", LOS " +
@@ -161,7 +170,9 @@ std::string SkyPlotSvg(const SkyPlot& plot)
                    "</title></circle>\n";
         }
         svg += "</g>\n<g fill=\"darkblue\">\n";
-        for (const SkyPlotLabel* label : {&plot.Aos, &plot.Highest, &plot.Los}) svg += Text(label->At, label->Text, "start", 6, -6);
+        for (const SkyPlotLabel* label : {&plot.Aos, &plot.Highest, &plot.Los})
+            svg += Text(label->At, label->Text, label->TextLeft ? "end" : "start", label->TextLeft ? -6 : 6,
+                        label->TextAbove ? -6 : 14);
         svg += "</g>\n";
     }
     if (plot.Now) {

@@ -23,6 +23,10 @@ SkyPlotPoint SkyPlotPlace(double azimuth, double elevation);
 struct SkyPlotLabel {
     SkyPlotPoint At;
     std::string Text;
+    // Where the text stands beside its point: towards the disc's centre across (so that it stays
+    // inside the picture at the rim), and above or below on the side away from the track.
+    bool TextLeft = false;
+    bool TextAbove = true;
 };
 
 struct SkyPlot {

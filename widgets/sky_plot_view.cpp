@@ -86,7 +86,8 @@ void SkyPlotView::Paint(QPainter& painter, const QRectF& area, const listings::S
         for (const listings::SkyPlotPoint& p : plot.Track) painter.drawEllipse(At(disc, p), 2, 2);
         painter.setPen(Qt::darkBlue);
         for (const listings::SkyPlotLabel* label : {&plot.Aos, &plot.Highest, &plot.Los})
-            Label(painter, At(disc, label->At), label->Text, Qt::AlignLeft | Qt::AlignBottom);
+            Label(painter, At(disc, label->At), label->Text,
+                  (label->TextLeft ? Qt::AlignRight : Qt::AlignLeft) | (label->TextAbove ? Qt::AlignBottom : Qt::AlignTop));
     }
     if (plot.Now) {
         painter.setPen(Qt::red);
