@@ -2,15 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 namespace settings {
 
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 256;
+constexpr std::size_t kMaxFileBytes = 256;
 
 // Millimetres with one decimal, written and read without the locale's decimal mark.
 std::string Tenths(double mm)
@@ -52,14 +50,7 @@ std::string FormatPageSetup(const PageSetup& setup)
 
 std::optional<PageSetup> ParsePageSetup(std::string_view text)
 {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of(" \t\r\n", start);
-        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > start) words.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-    }
+    const std::vector<std::string_view> words = Words(text);
     if (words.size() != 5 || (words[0] != "portrait" && words[0] != "landscape")) return std::nullopt;
     PageSetup setup;
     setup.Landscape = words[0] == "landscape";
@@ -74,10 +65,7 @@ std::optional<PageSetup> ParsePageSetup(std::string_view text)
 
 std::optional<PageSetup> ReadPageSetupFile(const std::string& path)
 {
-    std::error_code ec;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes > kMaxFileBytes) return std::nullopt;
-    const std::optional<std::string> text = ReadWholeFile(path);
+    const std::optional<std::string> text = ReadSmallFile(path, kMaxFileBytes);
     if (!text) return std::nullopt;
     return ParsePageSetup(*text);
 }

@@ -329,4 +329,25 @@ std::string FileNameOf(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes)
+{
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > maxBytes) return std::nullopt;
+    return ReadWholeFile(path);
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of(" \t\r\n", start);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        if (stop > start) words.push_back(text.substr(start, stop - start));
+        start = stop + 1;
+    }
+    return words;
+}
+
 }  // namespace settings

@@ -32,6 +32,11 @@ FileRead ReadFile(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // The lines of a text split at LF, each without a CR that ends it.
 std::vector<std::string> TextLines(const std::string& text);
+// The file's bytes when it is a readable file of at most `maxBytes` (the small one-line files of
+// the window's size and the page set-up); nothing otherwise.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t maxBytes);
+// The words of a text, parted by blanks, tabs and line ends.
+std::vector<std::string_view> Words(std::string_view text);
 
 // The outcome of a write; Reason is the system's reason of a failure.
 struct [[nodiscard]] WriteResult {

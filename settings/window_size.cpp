@@ -1,8 +1,6 @@
 #include "settings/window_size.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "settings/safe_file.h"
@@ -12,7 +10,7 @@ namespace settings {
 namespace {
 
 constexpr int kMaxPixels = 32767;
-constexpr std::uintmax_t kMaxFileBytes = 256;
+constexpr std::size_t kMaxFileBytes = 256;
 
 // A whole decimal number of 1 to 5 digits.
 std::optional<int> Whole(std::string_view word)
@@ -36,14 +34,7 @@ std::string FormatWindowSize(const WindowSize& size)
 
 std::optional<WindowSize> ParseWindowSize(std::string_view text)
 {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of(" \t\r\n", start);
-        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > start) words.push_back(text.substr(start, stop - start));
-        start = stop + 1;
-    }
+    const std::vector<std::string_view> words = Words(text);
     if (words.size() != 3) return std::nullopt;
     const std::optional<int> width = Whole(words[0]), height = Whole(words[1]), maximised = Whole(words[2]);
     if (!width || !height || !maximised) return std::nullopt;
@@ -54,10 +45,7 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text)
 
 std::optional<WindowSize> ReadWindowSizeFile(const std::string& path)
 {
-    std::error_code ec;
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (ec || bytes > kMaxFileBytes) return std::nullopt;
-    const std::optional<std::string> text = ReadWholeFile(path);
+    const std::optional<std::string> text = ReadSmallFile(path, kMaxFileBytes);
     if (!text) return std::nullopt;
     return ParseWindowSize(*text);
 }
