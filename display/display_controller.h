@@ -123,7 +123,6 @@ public:
     // sets, the buttons, the selection and the timer as they were.
     void LoadElementFile(const std::string& folder, const std::string& fileName);
     // The install list: the loaded sets' names in name order.
-    std::vector<std::string> InstallListNames() const { return library_.SetListNames(); }
     // The install list's lines: each set's name with its catalogue number and age.
     std::vector<InstallLine> InstallListLines() const;
     // A click on line `line` (1 for the top) of the install list.

@@ -4,6 +4,7 @@
 
 #include "listings/pass_command_lines.h"
 #include "orbit/calendar.h"
+#include "orbit/sky_position.h"
 
 namespace display {
 
@@ -109,10 +110,7 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
 
 orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
 {
-    const orbit::LocalDateTime now = clock.Now(model.zoneSettings().Offset());
-    const orbit::ZoneSettings& zone = model.zoneSettings();
-    const int utHour = now.Hour - zone.ZoneIndex + 11 - zone.DaylightSaving;
-    return orbit::UtMinuteOf(orbit::DayNumber(now.Year, now.Month, now.Day), utHour, now.Minute);
+    return orbit::UtSecondOf(model, clock.Now(model.zoneSettings().Offset())) / 60;
 }
 
 bool AtComputerClock(const Tracker& tracker)

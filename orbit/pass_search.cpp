@@ -34,7 +34,9 @@ void ScanUtDay(const SetAtStation& set, ScanMethod method, std::int32_t dayNumbe
     instant.InstantDayNumber = dayNumber;
     SatelliteState state;
     table = DayPassTable();
-    const DayScan scan{set.Satellite, set.AtStation, set.Constants, method, true, false, 0, 0, instant, state, table};
+    // Whole passes: one under way at the day's end ends on the next day, and the next day's scan
+    // leaves it out.
+    const DayScan scan{set.Satellite, set.AtStation, set.Constants, method, true, true, 0, 0, instant, state, table};
     std::int16_t hour = 0;
     ScanDayTable(scan, hour, 0, false);
     for (int n = 1; n <= table.PassCount; ++n) {
@@ -51,26 +53,11 @@ std::vector<Pass> PassesBetween(const SetAtStation& set, UtMinute from, UtMinute
 {
     if (!set.Usable) return {};
     const int step = std::max<int>(1, set.Satellite.ScanStepMinutes);
-    const int lastStepOfDay = 23 * 60 + 59 - 59 % step;
 
-    // From the day before `from` (a pass under way then) to the day after `to` (one still under
-    // way at its 24:00).
+    // From the day before `from` (a pass under way then) to the day of `to`.
     std::vector<DayPass> all;
-    std::vector<DayPass> ofDay;
     const auto table = std::make_unique<DayPassTable>();
-    for (std::int32_t day = DayOf(from) - 1; day <= DayOf(to) + 1; ++day) {
-        ofDay.clear();
-        ScanUtDay(set, method, day, *table, ofDay);
-        for (const DayPass& pass : ofDay) {
-            // Under way at 00:00 after being under way at the last step of the day before.
-            if (!all.empty() && pass.Aos == UtMinuteOf(day, 0, 0) && all.back().Los == UtMinuteOf(day - 1, 0, lastStepOfDay)) {
-                all.back().Los = pass.Los;
-                all.back().MaxElevation = std::max(all.back().MaxElevation, pass.MaxElevation);
-                continue;
-            }
-            all.push_back(pass);
-        }
-    }
+    for (std::int32_t day = DayOf(from) - 1; day <= DayOf(to); ++day) ScanUtDay(set, method, day, *table, all);
 
     std::vector<Pass> passes;
     for (const DayPass& p : all) {

@@ -9,6 +9,14 @@
 namespace display {
 namespace {
 
+// The names of the install list's lines.
+std::vector<std::string> InstallNames(const DisplayController& controller)
+{
+    std::vector<std::string> names;
+    for (const InstallLine& line : controller.InstallListLines()) names.push_back(line.Name);
+    return names;
+}
+
 using namespace controller_test;
 
 // ---------------------------------------------------------------------------------------------
@@ -172,7 +180,7 @@ TEST(ElementPanels, PanelLoadAfterANoElementsStartRestartsTheTimerAndSavesWithou
     EXPECT_EQ(h.controller.tracker().state.MapUpToDate(), 0);
     EXPECT_EQ(h.controller.tracker().library.ElementFilePath, settings::JoinPath(elsewhere.path(), "weather.tle"));
     EXPECT_EQ(h.controller.tracker().model.setTable().Count, 10);
-    EXPECT_EQ(h.controller.InstallListNames(), kNameOrder);
+    EXPECT_EQ(InstallNames(h.controller), kNameOrder);
     EXPECT_EQ(h.controller.tracker().model.currentSatellite().SatName, "NOAA 21 (JPSS-2)");   // slot 1
     EXPECT_EQ(h.notifier.messages.size(), 1u);   // only the start's no-elements message
 
@@ -313,7 +321,7 @@ TEST(ElementPanels, ALoadOfAFileWithoutSetsKeepsTheLoadedSets)
     EXPECT_TRUE(c.tracker().state.TimerOn);
     EXPECT_FALSE(c.tracker().state.SaveItemShown);
     EXPECT_EQ(c.tracker().model.setTable().Count, 10);
-    EXPECT_EQ(c.InstallListNames(), kNameOrder);
+    EXPECT_EQ(InstallNames(c), kNameOrder);
     EXPECT_EQ(c.tracker().library.ElementFilePath, path);
     EXPECT_EQ(Captions(c), captions);
     EXPECT_EQ(c.tracker().model.SelectedSlot(), 1);
@@ -370,7 +378,7 @@ TEST(ElementPanels, InstallingFillsTheFirstEmptyButtonAndRemovingClosesTheGap)
     h.WriteElements();
     h.Start();
     DisplayController& c = h.controller;
-    ASSERT_EQ(c.InstallListNames(), kNameOrder);
+    ASSERT_EQ(InstallNames(c), kNameOrder);
 
     const struct {
         const char* name;

@@ -92,12 +92,12 @@ TEST(RefinePass, EndsAreTheSecondsAtTheHorizon)
     EXPECT_GT(ObserveAt(f.Set, span.Los).RangeRate, 4.0);
 }
 
-// The search over UT days finds the passes of the display's day scan, each once: the same AOS,
-// LOS and highest elevation, a pass under way at midnight joined with its end on the next day.
-TEST(PassesBetween, FindsTheDayScansPassesAndJoinsThemAtMidnight)
+// The search over UT days finds the passes of the display's day lists, each once: the same AOS,
+// LOS and highest elevation, a pass under way at midnight with its LOS of the next day.
+TEST(PassesBetween, FindsTheDayListsPassesEachOnce)
 {
     Noaa19Fixture f;
-    std::vector<Pass> scanned;
+    std::vector<Pass> listed;
     for (const std::int32_t day : {f.Day, f.Day + 1, f.Day + 2}) {
         const CalendarDate date = DateOfDayNumber(day);
         const DayPassTable& t = f.Model.PassesOfDay(1, {date.Year, date.Month, date.Day, 0, 0, 0});
@@ -107,30 +107,21 @@ TEST(PassesBetween, FindsTheDayScansPassesAndJoinsThemAtMidnight)
             p.Aos = UtMinuteOf(day, 0, t.AosMinute[i]);
             p.Los = UtMinuteOf(day, 0, t.LosMinute[i]);
             p.MaxElevation = t.PassMaxElevation[i];
-            if (!scanned.empty() && MinuteOfDay(p.Aos) == 0 && scanned.back().Los + f.Set.Satellite.ScanStepMinutes >= p.Aos) {
-                scanned.back().Los = p.Los;
-                scanned.back().MaxElevation = std::max(scanned.back().MaxElevation, p.MaxElevation);
-            } else {
-                scanned.push_back(p);
-            }
+            listed.push_back(p);
         }
     }
-    const UtMinute from = UtMinuteOf(f.Day, 0, 0), to = UtMinuteOf(f.Day + 3, 0, 0);
-    const std::vector<Pass> found = PassesBetween(f.Set, from, to);
+    const std::vector<Pass> found = PassesBetween(f.Set, UtMinuteOf(f.Day, 0, 0), UtMinuteOf(f.Day + 3, 0, 0));
     ASSERT_GE(found.size(), 10u);
-    // The scan of the last day may end inside a pass the search follows into the next day.
-    if (scanned.back().Los == UtMinuteOf(f.Day + 2, 23, 59 - 59 % f.Set.Satellite.ScanStepMinutes))
-        scanned.back().Los = found.back().Los;
-    ASSERT_EQ(found.size(), scanned.size());
+    ASSERT_EQ(found.size(), listed.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].Aos, scanned[i].Aos) << i;
-        EXPECT_EQ(found[i].Los, scanned[i].Los) << i;
-        EXPECT_EQ(found[i].MaxElevation, scanned[i].MaxElevation) << i;
+        EXPECT_EQ(found[i].Aos, listed[i].Aos) << i;
+        EXPECT_EQ(found[i].Los, listed[i].Los) << i;
+        EXPECT_EQ(found[i].MaxElevation, listed[i].MaxElevation) << i;
         EXPECT_GE(found[i].MaxElevationTime, found[i].Aos) << i;
         EXPECT_LE(found[i].MaxElevationTime, found[i].Los) << i;
+        if (i > 0) EXPECT_GT(found[i].Aos, found[i - 1].Los) << i;
     }
-    // The search asks nothing of shared state: a span inside the first, asked twice, gives the
-    // same passes.
+    // A span inside the first, asked twice, gives the same passes.
     const std::vector<Pass> again = PassesBetween(f.Set, found[3].Aos, found[5].Los);
     ASSERT_EQ(again.size(), 3u);
     EXPECT_EQ(again[0].Aos, found[3].Aos);
