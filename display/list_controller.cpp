@@ -2,6 +2,7 @@
 
 #include "display/display_controller.h"
 #include "display/list_geometry.h"
+#include "display/pass_commands.h"
 #include "display/station_plan_run.h"
 #include "listings/clock_texts.h"
 #include "listings/ephemeris_pages.h"
@@ -203,9 +204,7 @@ ListOutput ListController::ShowStationPlan()
     for (const std::string& text : listings::BadStationPlanLinesTexts(read.BadLines))
         problems += (problems.empty() ? "" : "\n") + text;
     if (!problems.empty()) tracker_.notifier.Information("Station Plan", problems);
-    std::vector<int> slots;
-    for (int button = 0; button < kSatelliteButtons; ++button)
-        if (tracker_.buttons.Shown(button) >= 1) slots.push_back(tracker_.buttons.Slot(button));
+    const std::vector<int> slots = PlanSlots(tracker_);
     const orbit::ClockState& c = model_.clockState();
     const orbit::UtMinute now = orbit::UtMinuteOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute);
     Busy(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/station_plan_run.h"
 #include "listings/pass_command_lines.h"
 #include "orbit/calendar.h"
 #include "orbit/sky_position.h"
@@ -18,8 +19,8 @@ settings::WriteResult AppendPassCommandLog(const std::string& path, const std::v
 {
     std::vector<std::string> lines;
     for (const PassCommandRun& run : runs)
-        lines.push_back(listings::PassCommandLogLine(listings::PassCommandStartText(run.StartedAt, run.StartedSecond, run.When), run.Event, run.Name, run.Words,
-                                                     run.Started, run.Error));
+        lines.push_back(listings::PassCommandLogLine(listings::PassCommandStartText(run.StartedAt, run.StartedSecond, run.When),
+                                                     run.Event, run.Name, run.Words, run.Started, run.Error));
     return settings::AppendPassCommandLogLines(path, lines);
 }
 
@@ -76,21 +77,32 @@ std::string CommandLineProblem(const std::string& line)
     return {};
 }
 
-std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const listings::ScheduledPass& pass)
+CommandPass PlainCommandPass(const listings::ScheduledPass& pass)
 {
+    return {pass, pass.Aos * 60, pass.Los * 60};
+}
+
+std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const CommandPass& command,
+                                            std::int64_t downlinkHz)
+{
+    const listings::ScheduledPass& pass = command.Pass;
+    const std::pair<const char*, std::string> values[] = {
+        {"{name}", pass.Name},
+        {"{aos}", listings::IsoTime(pass.Aos)},
+        {"{los}", listings::IsoTime(pass.Los)},
+        {"{maxel}", std::to_string(pass.MaxElevation)},
+        {"{direction}", listings::DirectionLetter(pass)},
+        {"{catalog}", pass.Catalog},
+        {"{downlink}", std::to_string(downlinkHz)},
+        {"{aosaz}", std::to_string(pass.AosAzimuth)},
+        {"{losaz}", std::to_string(pass.LosAzimuth)},
+        {"{duration}", std::to_string(command.LosDue - command.AosDue)}};
     std::vector<std::string> out = words;
     for (std::size_t i = 1; i < out.size(); ++i) {
         // One pass over the argument's placeholders, so a value holding "{los}" is not replaced again.
         std::string result;
         const std::string& arg = out[i];
         for (std::size_t at = 0; at < arg.size();) {
-            const std::pair<const char*, std::string> values[] = {
-                {"{name}", pass.Name},
-                {"{aos}", listings::IsoTime(pass.Aos)},
-                {"{los}", listings::IsoTime(pass.Los)},
-                {"{maxel}", std::to_string(pass.MaxElevation)},
-                {"{direction}", listings::DirectionLetter(pass)},
-                {"{catalog}", pass.Catalog}};
             bool replaced = false;
             for (const auto& [key, value] : values) {
                 const std::string k = key;
@@ -140,21 +152,74 @@ std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassComman
     return slots;
 }
 
+std::vector<int> PlanSlots(const Tracker& tracker)
+{
+    std::vector<int> slots;
+    for (int button = 0; button < kSatelliteButtons; ++button)
+        if (tracker.buttons.Shown(button) >= 1) slots.push_back(tracker.buttons.Slot(button));
+    return slots;
+}
+
+namespace {
+
+// The chosen passes of the sets of `slots` in the plan of those of `planSlots`, with the plan's
+// AOS, LOS and azimuths and its lead and lag.
+std::vector<CommandPass> ChosenPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                      const std::vector<int>& planSlots, orbit::UtMinute now,
+                                      const settings::StationPlanSettings& rules)
+{
+    std::vector<int> judged;
+    for (const int slot : planSlots)
+        if (slot >= 1 && slot <= model.setTable().Count) judged.push_back(slot);
+    // A covered set that is not shown is judged with the shown ones.
+    for (const int slot : slots)
+        if (slot >= 1 && slot <= model.setTable().Count && std::find(judged.begin(), judged.end(), slot) == judged.end())
+            judged.push_back(slot);
+    const StationPlanRun run = PlanComingPasses(model, judged, now, 1, rules);
+    std::vector<CommandPass> chosen;
+    for (const planning::PlannedPass& planned : run.Plan) {
+        if (planned.Outcome != planning::Verdict::Chosen) continue;
+        const listings::ScheduledPass& scheduled = run.Scheduled[planned.Candidate];
+        const bool covered = std::any_of(slots.begin(), slots.end(), [&](int slot) {
+            if (slot < 1 || slot > model.setTable().Count) return false;
+            const orbit::ElementSet& set = model.setTable()[slot];
+            return set.Name == scheduled.Name && set.CatalogNumber == scheduled.Catalog;
+        });
+        if (!covered) continue;
+        CommandPass pass{scheduled, planning::RecordingStart(planned, rules), planning::RecordingEnd(planned, rules)};
+        pass.Pass.Aos = planned.Aos;
+        pass.Pass.Los = planned.Los;
+        pass.Pass.AosAzimuth = planned.AosAzimuth;
+        pass.Pass.LosAzimuth = planned.LosAzimuth;
+        chosen.push_back(std::move(pass));
+    }
+    return chosen;
+}
+
+}  // namespace
+
 std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandSettings& settings, bool realTime,
                                                     const orbit::OrbitalModel& model, const orbit::Clock& clock,
-                                                    const std::vector<int>& slots)
+                                                    const std::vector<int>& slots, const PassCommandStation& station)
 {
     if (!settings.Enabled || !realTime || (settings.AosCommand.empty() && settings.LosCommand.empty())) {
         // What goes by while the commands are off or the time is stepped is not run late.
-        lastMinute_ = -1;
+        lastSecond_ = -1;
         return {};
     }
     const orbit::UtMinute now = UtMinuteNow(model, clock);
     // The station and the sets as they are now: a new station, or another element file in the
     // same slots, has its passes found again.
-    const orbit::Station& station = model.station();
-    std::string sets = std::to_string(station.StationLatitude) + " " + std::to_string(station.StationLongitude) + " " +
-                       std::to_string(station.StationHeight) + "\n";
+    const orbit::Station& place = model.station();
+    std::string sets = std::to_string(place.StationLatitude) + " " + std::to_string(place.StationLongitude) + " " +
+                       std::to_string(place.StationHeight) + "\n";
+    // The plan, and the sets it judges, too.
+    if (station.Plan.On) {
+        sets += settings::FormatStationPlan(station.Plan);
+        for (const int slot : station.PlanSlots)
+            if (slot >= 1 && slot <= model.setTable().Count)
+                sets += model.setTable()[slot].Name + "\n" + std::to_string(model.setTable()[slot].Epoch) + "\n";
+    }
     for (const int slot : slots)
         if (slot >= 1 && slot <= model.setTable().Count)
             sets += model.setTable()[slot].Name + "\n" + model.setTable()[slot].CatalogNumber + "\n" +
@@ -162,36 +227,44 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
     if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
         passSets_ = sets;
         passes_.clear();
-        for (const int slot : slots) {
-            if (slot < 1 || slot > model.setTable().Count) continue;
-            const orbit::ElementSet& elements = model.setTable()[slot];
-            const std::vector<orbit::Pass> found = orbit::PassesBetween(orbit::PrepareSet(elements, station), now, now + kDay);
-            for (listings::ScheduledPass& pass : listings::NamedPasses(elements, found)) passes_.push_back(std::move(pass));
+        if (station.Plan.On) {
+            passes_ = ChosenPasses(model, slots, station.PlanSlots, now, station.Plan);
+        } else {
+            for (const int slot : slots) {
+                if (slot < 1 || slot > model.setTable().Count) continue;
+                const orbit::ElementSet& elements = model.setTable()[slot];
+                const std::vector<orbit::Pass> found = orbit::PassesBetween(orbit::PrepareSet(elements, place), now, now + kDay);
+                for (const listings::ScheduledPass& pass : listings::NamedPasses(elements, found))
+                    passes_.push_back(PlainCommandPass(pass));
+            }
         }
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
-    return RunDue(settings, now, passes_, clock.Now(model.zoneSettings().Offset()).Second);
+    return RunDue(settings, now, passes_, clock.Now(model.zoneSettings().Offset()).Second, station.Downlinks);
 }
 
 std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
-                                                      const std::vector<listings::ScheduledPass>& passes, int second)
+                                                      const std::vector<CommandPass>& passes, int second,
+                                                      const settings::DownlinkTable& downlinks)
 {
-    // Minutes after the last call and before `now` went by without a call.
-    const orbit::UtMinute missedFrom = lastMinute_ >= 0 && lastMinute_ < now ? lastMinute_ + 1 : now;
-    lastMinute_ = now;
-    const auto due = [&](const listings::ScheduledPass& pass, bool aos) {
-        const orbit::UtMinute when = aos ? pass.Aos : pass.Los;
-        if (when == now) return true;
-        if (when < missedFrom || when > now) return false;
-        return aos ? now <= pass.Los : now - when <= kLateLosMinutes;
+    const orbit::UtSecond at = now * 60 + std::clamp(second, 0, 59);
+    // Seconds after the last call and before this minute went by without a call.
+    const orbit::UtSecond missedFrom = lastSecond_ >= 0 && lastSecond_ < at ? std::min(lastSecond_ + 1, now * 60) : now * 60;
+    lastSecond_ = at;
+    const auto due = [&](const CommandPass& pass, bool aos) {
+        const orbit::UtSecond when = aos ? pass.AosDue : pass.LosDue;
+        if (when < missedFrom || when > at) return false;
+        if (when >= now * 60) return true;
+        return aos ? at < pass.LosDue : at - when <= kLateLosMinutes * 60;
     };
     std::vector<PassCommandRun> runs;
-    for (const listings::ScheduledPass& pass : passes) {
+    for (const CommandPass& command : passes) {
+        const listings::ScheduledPass& pass = command.Pass;
         for (const bool aos : {true, false}) {
-            const orbit::UtMinute when = aos ? pass.Aos : pass.Los;
+            const orbit::UtSecond when = aos ? command.AosDue : command.LosDue;
             const std::string& line = aos ? settings.AosCommand : settings.LosCommand;
-            if (line.empty() || !due(pass, aos)) continue;
+            if (line.empty() || !due(command, aos)) continue;
             const std::string key = pass.Catalog + " " + pass.Name + (aos ? " AOS " : " LOS ") + std::to_string(when);
             if (!done_.insert(key).second) continue;
             PassCommandRun run;
@@ -204,7 +277,7 @@ std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassComman
             if (!SplitCommandWords(line, words, run.Error) || words.empty()) {
                 if (run.Error.empty()) run.Error = "the command is empty";
             } else {
-                run.Words = ExpandPlaceholders(words, pass);
+                run.Words = ExpandPlaceholders(words, command, downlinks.For(pass.Name).value_or(0));
                 const std::vector<std::string> arguments(run.Words.begin() + 1, run.Words.end());
                 run.Started = starter_.Start(run.Words.front(), arguments, run.Error);
             }
@@ -214,8 +287,8 @@ std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassComman
     }
     // What lies two days back cannot come again.
     for (auto it = done_.begin(); it != done_.end();) {
-        const orbit::UtMinute when = std::stoll(it->substr(it->rfind(' ') + 1));
-        it = when < now - 2 * kDay ? done_.erase(it) : std::next(it);
+        const orbit::UtSecond when = std::stoll(it->substr(it->rfind(' ') + 1));
+        it = when < (now - 2 * kDay) * 60 ? done_.erase(it) : std::next(it);
     }
     return runs;
 }

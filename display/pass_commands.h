@@ -7,8 +7,15 @@
 // in a word, and inside them \" and \\ stand for " and \; 'single quotes' keep everything up to
 // the next ' as it is; outside quotes a backslash keeps the next character as it is. The first
 // word is the program, the others its arguments. In the arguments {name}, {aos}, {los} (UT as
-// 2025-12-28T14:50:00Z), {maxel}, {direction} and {catalog} are replaced by the pass's values,
-// each argument on its own, so a name with blanks or quotes stays one argument.
+// 2025-12-28T14:50:00Z), {maxel}, {direction}, {catalog}, {downlink} (Hz, 0 when none is known),
+// {aosaz} and {losaz} (whole degrees) and {duration} (the seconds from the AOS command to the LOS
+// command) are replaced by the pass's values, each argument on its own, so a name with blanks or
+// quotes stays one argument.
+//
+// With the station's plan on (StationPlan.cfg), the commands run only for the passes the plan
+// chooses among those of the shown satellites, at the plan's AOS less the lead and LOS plus the
+// lag; their {aos}, {los} and azimuths are the plan's (against the horizon mask). With the plan
+// off they run for every pass, at its AOS and LOS minute.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -20,6 +27,8 @@
 #include "orbit/orbital_model.h"
 #include "settings/pass_command_file.h"
 #include "settings/safe_file.h"
+#include "settings/station_control_files.h"
+#include "settings/station_plan_file.h"
 
 namespace display {
 
@@ -36,8 +45,20 @@ bool SplitCommandWords(const std::string& line, std::vector<std::string>& words,
 // ("a \" is not closed", "it names no program").
 std::string CommandLineProblem(const std::string& line);
 
-// The words with the placeholders of the arguments (not of the program) replaced.
-std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const listings::ScheduledPass& pass);
+// A pass as its commands see it: the pass (with the plan's AOS, LOS and azimuths when the plan
+// chose it) and the UT seconds its AOS and LOS commands are due.
+struct CommandPass {
+    listings::ScheduledPass Pass;
+    orbit::UtSecond AosDue{}, LosDue{};
+};
+
+// A pass followed without the plan: its commands due at the start of its AOS and LOS minutes.
+CommandPass PlainCommandPass(const listings::ScheduledPass& pass);
+
+// The words with the placeholders of the arguments (not of the program) replaced; `downlinkHz`
+// is the pass's downlink, 0 when none is known.
+std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& words, const CommandPass& pass,
+                                            std::int64_t downlinkHz);
 
 // Starts a program without waiting for it; false, with the reason, when it cannot start.
 class ProcessStarter {
@@ -48,7 +69,7 @@ public:
 
 // One command the runner started or tried to start.
 struct PassCommandRun {
-    orbit::UtMinute When{};         // the pass's AOS or LOS minute
+    orbit::UtSecond When{};         // the second the command was due: the AOS or LOS, with the plan's lead or lag
     orbit::UtMinute StartedAt{};    // the minute the command was started (or refused), UT
     int StartedSecond = 0;             // and its second: a command held back starts late
     std::string Event;                 // "AOS" or "LOS"
@@ -67,6 +88,17 @@ bool AtComputerClock(const Tracker& tracker);
 // The sets the commands cover: the selected one, or those of every button shown.
 std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassCommandSettings& settings);
 
+// The sets the station's plan judges: those of every button shown, as the Station Plan list has them.
+std::vector<int> PlanSlots(const Tracker& tracker);
+
+// What the station knows beside the commands: its plan and the downlinks.
+struct PassCommandStation {
+    PassCommandStation() { Plan.On = false; }   // without a plan the commands run for every pass
+    settings::StationPlanSettings Plan;
+    std::vector<int> PlanSlots;   // the sets the plan judges (the shown ones); the commands run for those it chooses
+    settings::DownlinkTable Downlinks = settings::DownlinkTable::Defaults();
+};
+
 class PassCommandRunner {
 public:
     explicit PassCommandRunner(ProcessStarter& starter) : starter_(starter) {}
@@ -76,27 +108,30 @@ public:
     // afterwards (the display's model is left as it is) for the day ahead and kept until half of it has gone or
     // the sets change. Each command runs once, in the minute of its AOS or LOS; one whose minute
     // went by while the ticks were held runs late (see RunDue), but not one that went by while
-    // the commands were off or the time not real.
+    // the commands were off or the time not real. With `station.Plan` on, only the passes of
+    // `slots` the plan chooses among those of `station.PlanSlots` run, with its lead and lag.
     std::vector<PassCommandRun> Tick(const settings::PassCommandSettings& settings, bool realTime, const orbit::OrbitalModel& model,
-                                     const orbit::Clock& clock, const std::vector<int>& slots);
+                                     const orbit::Clock& clock, const std::vector<int>& slots,
+                                     const PassCommandStation& station = {});
 
     // The commands due at `now` (`second` into that minute) among `passes`, each once; the part of
-    // Tick after the passes are known. A command whose minute lies between the minute of the last
-    // call and `now` (the ticks were held) still runs: an AOS command while its pass lasts, a LOS
-    // command up to kLateLosMinutes after the LOS.
+    // Tick after the passes are known. A command is due from its second on; one whose second lies
+    // between the last call and this minute (the ticks were held) still runs: an AOS command
+    // until its LOS command is due, a LOS command up to kLateLosMinutes after it was due.
     std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
-                                       const std::vector<listings::ScheduledPass>& passes, int second = 0);
+                                       const std::vector<CommandPass>& passes, int second = 0,
+                                       const settings::DownlinkTable& downlinks = settings::DownlinkTable::Defaults());
     static constexpr orbit::UtMinute kLateLosMinutes = 15;
 
 private:
     ProcessStarter& starter_;
     std::set<std::string> done_;             // "catalogue event minute"
     std::set<std::string> failuresTold_;     // command lines whose failure was told
-    std::vector<listings::ScheduledPass> passes_;
+    std::vector<CommandPass> passes_;
     std::vector<int> passSlots_;
     std::string passSets_;
     orbit::UtMinute passesUntil_ = -1;
-    orbit::UtMinute lastMinute_ = -1;     // the minute of the last RunDue; -1 before the first
+    orbit::UtSecond lastSecond_ = -1;     // the second of the last RunDue; -1 before the first
 };
 
 }  // namespace display

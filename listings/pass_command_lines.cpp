@@ -1,6 +1,7 @@
 #include "listings/pass_command_lines.h"
 
 #include "listings/predict_lines.h"
+#include "listings/station_control_lines.h"
 
 namespace listings {
 
@@ -36,14 +37,21 @@ std::string PassCommandLogLine(const std::string& when, const std::string& event
     return line;
 }
 
-std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtMinute due)
+std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtSecond due)
 {
-    std::string text = IsoTime(startedAt);
-    // IsoTime gives the minute as "...:00Z"; the second goes in place of its "00".
     const int s = second < 0 ? 0 : (second > 59 ? 59 : second);
-    text.replace(text.size() - 3, 2, std::string{static_cast<char>('0' + s / 10), static_cast<char>('0' + s % 10)});
-    if (startedAt != due) text += ", due " + IsoTime(due);
+    std::string text = IsoSecondTime(startedAt * 60 + s);
+    const orbit::UtMinute dueMinute = due >= 0 ? due / 60 : -((-due + 59) / 60);
+    if (startedAt != dueMinute) text += ", due " + IsoSecondTime(due);
     return text;
+}
+
+std::string PassCommandHelpText()
+{
+    return "A program and its arguments, never run by a shell. Quote words with blanks in \"...\" or '...'. "
+           "In the arguments {name} {aos} {los} {maxel} {direction} {catalog} {downlink} {aosaz} {losaz} "
+           "{duration} are replaced. With the station's plan on, the commands run only for the passes it "
+           "chooses, at AOS less its lead and LOS plus its lag.";
 }
 
 std::string PassCommandFailureText(const std::string& event, const std::string& error)

@@ -16,9 +16,12 @@ std::string PassCommandLogLine(const std::string& when, const std::string& event
                                const std::vector<std::string>& words, bool started, const std::string& error);
 
 // The time a log line starts with: when the command was really started, UT to the second
-// ("2025-12-28T13:00:07Z"); one started after its minute adds it ("2025-12-28T13:14:05Z, due
-// 2025-12-28T13:11:00Z").
-std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtMinute due);
+// ("2025-12-28T13:00:07Z"); one started in a later minute than the second it was due adds that
+// second ("2025-12-28T13:14:05Z, due 2025-12-28T13:11:00Z").
+std::string PassCommandStartText(orbit::UtMinute startedAt, int second, orbit::UtSecond due);
+
+// The help under the fields of the "Pass Commands..." dialog: how a command is written and its placeholders.
+std::string PassCommandHelpText();
 
 // "The AOS command could not be started: <reason>".
 std::string PassCommandFailureText(const std::string& event, const std::string& error);

@@ -24,11 +24,23 @@ void PassCommandRuns::Edit(QWidget* parent)
     (void)tracker_.writeReport.Written(path, settings::SavePassCommands(path, settings_));
 }
 
+void PassCommandRuns::ReadStation()
+{
+    const orbit::UtMinute now = display::UtMinuteNow(tracker_.model, tracker_.clock);
+    if (now == stationRead_) return;
+    stationRead_ = now;
+    // What cannot be read is told where the files are edited and listed; here the defaults serve.
+    station_.Plan = settings::LoadStationPlan(FilePath(settings::kStationPlanFileName)).Plan;
+    station_.Downlinks = settings::LoadDownlinks(FilePath(settings::kDownlinksFileName)).Table;
+}
+
 void PassCommandRuns::Tick()
 {
+    if (settings_.Enabled) ReadStation();
+    station_.PlanSlots = display::PlanSlots(tracker_);
     const std::vector<display::PassCommandRun> runs =
         runner_.Tick(settings_, display::AtComputerClock(tracker_), tracker_.model, tracker_.clock,
-                     display::CoveredSlots(tracker_, settings_));
+                     display::CoveredSlots(tracker_, settings_), station_);
     if (runs.empty()) return;
     const std::string log = FilePath(settings::kPassCommandsLog);
     (void)tracker_.writeReport.Written(log, display::AppendPassCommandLog(log, runs), /*asNotice=*/true);

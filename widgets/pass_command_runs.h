@@ -1,6 +1,7 @@
 #pragma once
 // The commands at AOS and LOS as the main window runs them: the settings kept in
 // "PassCommands.cfg", the "Pass Commands..." dialog, and the runs of each tick with their log.
+// StationPlan.cfg decides which passes the commands run for, Downlinks.cfg gives {downlink}.
 // Nothing here holds the one-second tick: a command that cannot start and a log that cannot be
 // written are told in notices that do not wait for the user.
 #include <QString>
@@ -28,12 +29,16 @@ public:
 
 private:
     std::string FilePath(const char* name) const;
+    // The station's plan and downlinks, read again once a minute so edits reach the commands.
+    void ReadStation();
 
     display::Tracker& tracker_;
     settings::Notifier& notifier_;
     settings::PassCommandSettings settings_;
     DetachedStarter starter_;
     display::PassCommandRunner runner_{starter_};
+    display::PassCommandStation station_;
+    orbit::UtMinute stationRead_ = -1;
 };
 
 }  // namespace widgets

@@ -1,5 +1,6 @@
 #include "widgets/pass_commands_dialog.h"
 
+#include "listings/pass_command_lines.h"
 #include "widgets/controls.h"
 
 #include <QCheckBox>
@@ -45,10 +46,7 @@ PassCommandsDialog::PassCommandsDialog(const settings::PassCommandSettings& sett
     form->addRow(QStringLiteral("A&OS command:"), aos_);
     form->addRow(QStringLiteral("&LOS command:"), los_);
     layout->addLayout(form);
-    auto* help = new QLabel(QStringLiteral("A program and its arguments, never run by a shell. Quote words with "
-                                           "blanks in \"...\" or '...'. In the arguments {name} {aos} {los} "
-                                           "{maxel} {direction} {catalog} are replaced."),
-                            this);
+    auto* help = new QLabel(QString::fromStdString(listings::PassCommandHelpText()), this);
     help->setWordWrap(true);
     layout->addWidget(help);
     // Room for a whole command line of kCommandCharacters, and the help read with each field.

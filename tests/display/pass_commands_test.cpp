@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/display_controller.h"
+#include "listings/pass_command_lines.h"
 #include "orbit/calendar.h"
 #include "settings/settings_files.h"
 #include "support/recorders.h"
@@ -67,11 +68,21 @@ TEST(PassCommandWords, PlaceholdersAreReplacedWithinEachArgumentOnly)
     pass.Aos = orbit::UtMinuteOf(orbit::DayNumber(2025, 12, 28), 13, 0);
     pass.Los = pass.Aos + 11;
     pass.MaxElevation = 40;
+    pass.AosAzimuth = 7;
+    pass.LosAzimuth = 190;
     pass.Heading = orbit::PassDirection::Southbound;
-    const std::vector<std::string> words = {"{name}", "--name={name}", "{aos}/{los}", "{maxel}{direction}", "{catalog}", "{other}"};
+    CommandPass command = PlainCommandPass(pass);
+    const std::vector<std::string> words = {"{name}", "--name={name}", "{aos}/{los}", "{maxel}{direction}", "{catalog}",
+                                            "{other}", "{downlink}", "{aosaz}-{losaz}", "{duration}"};
     const std::vector<std::string> expected = {"{name}", "--name=NOAA 19 {los} \"x\"",
-                                               "2025-12-28T13:00:00Z/2025-12-28T13:11:00Z", "40S", "33591", "{other}"};
-    EXPECT_EQ(ExpandPlaceholders(words, pass), expected);
+                                               "2025-12-28T13:00:00Z/2025-12-28T13:11:00Z", "40S", "33591", "{other}",
+                                               "137100000", "7-190", "660"};
+    EXPECT_EQ(ExpandPlaceholders(words, command, 137100000), expected);
+    // The duration runs from the AOS command to the LOS command: with a lead and a lag.
+    command.AosDue -= 30;
+    command.LosDue += 45;
+    EXPECT_EQ(ExpandPlaceholders({"rec", "{duration}", "{downlink}"}, command, 0),
+              (std::vector<std::string>{"rec", "735", "0"}));
 }
 
 // Starts the program as a real process and waits for it, so its file is there afterwards.
@@ -104,13 +115,13 @@ public:
 // first two buttons, NOAA 19 as a hostile name; its pass
 // on 28 December runs from 13:00 to 13:11 UT.
 struct Station {
-    Station()
+    explicit Station(std::int16_t first = 1, std::int16_t second = 3)
     {
         std::string file = test_support::TestData("elements-2025-12.txt");
         file.replace(file.find("NOAA 19"), 7, kHostile);
         folder.Write("Default.kep", file);
         settings::StationSettings s;
-        s.ButtonSet = {1, 3};
+        s.ButtonSet = {first, second};
         folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
         settings::WindowState w;
         w.ButtonShown = {1, 1};
@@ -195,11 +206,12 @@ TEST(PassCommandRunner, LosRunsAtTheLastMinuteAndAFailureIsToldOnceAndLogged)
               "2025-12-28T13:11:00Z LOS NOAA 19; rm -rf x: started \"true\" \"2025-12-28T13:11:00Z\"\n");
 
     // The same command failing at the next pass is not told again.
-    std::vector<listings::ScheduledPass> next(1);
-    next[0].Name = "NOAA 19";
-    next[0].Catalog = "33591";
-    next[0].Aos = 100;
-    next[0].Los = 110;
+    listings::ScheduledPass nextPass;
+    nextPass.Name = "NOAA 19";
+    nextPass.Catalog = "33591";
+    nextPass.Aos = 100;
+    nextPass.Los = 110;
+    const std::vector<CommandPass> next = {PlainCommandPass(nextPass)};
     const std::vector<PassCommandRun> again = runner.RunDue(s, 100, next);
     ASSERT_EQ(again.size(), 1u);
     EXPECT_FALSE(again[0].Started);
@@ -284,6 +296,70 @@ TEST(PassCommandRunner, RealTimeIsTheRunModeAtTheComputerClock)
     EXPECT_EQ(CoveredSlots(station.tracker, s), std::vector<int>{3});
     s.AllShown = true;
     EXPECT_EQ(CoveredSlots(station.tracker, s), (std::vector<int>{1, 3}));
+}
+
+// Records what it is asked to start.
+class RecordingStarter final : public ProcessStarter {
+public:
+    bool Start(const std::string& program, const std::vector<std::string>& arguments, std::string&) override
+    {
+        std::string line = program;
+        for (const std::string& a : arguments) line += "|" + a;
+        Lines.push_back(line);
+        return true;
+    }
+    std::vector<std::string> Lines;
+};
+
+// NOAA 18 (10:23-10:36 UT on 28 December) and METOP-B (10:33-10:47) shown: their passes overlap,
+// and METOP-B, the higher, wins. With the plan on only METOP-B's commands run, 30 s before its AOS
+// and 45 s after its LOS, with its values; with the plan off both satellites' do, at AOS and LOS.
+TEST(PassCommandRunner, WithThePlanOnOnlyChosenPassesRunWithTheLeadAndLag)
+{
+    Station station(2, 4);
+    settings::PassCommandSettings s;
+    s.Enabled = true;
+    s.AllShown = true;
+    s.AosCommand = "rec {name} {catalog} {aos} {los} {aosaz} {losaz} {maxel} {downlink} {duration}";
+    s.LosCommand = "stop {name}";
+    const auto drive = [&](const PassCommandStation& plan) {
+        RecordingStarter starter;
+        PassCommandRunner runner(starter);
+        std::vector<std::string> started;
+        for (int second = 0; second <= 30 * 60; second += 15) {
+            station.clock.Set({2025, 12, 28, 10, 20 + second / 60, second % 60});
+            for (const PassCommandRun& run : runner.Tick(s, true, station.tracker.model, station.clock, {2, 4}, plan))
+                started.push_back(listings::PassCommandStartText(run.StartedAt, run.StartedSecond, run.When) + " " +
+                                  starter.Lines.back());
+        }
+        return started;
+    };
+
+    PassCommandStation on;
+    on.Plan = settings::ParseStationPlan("plan = on\nlead = 30\nlag = 45\n").Plan;
+    on.PlanSlots = {2, 4};
+    on.Downlinks = settings::ParseDownlinks("1701300000 METOP-B\n").Table;
+    EXPECT_EQ(drive(on), (std::vector<std::string>{
+                             "2025-12-28T10:32:30Z rec|METOP-B|38771|2025-12-28T10:33:00Z|2025-12-28T10:47:00Z|10|220|42|"
+                             "1701300000|915",
+                             "2025-12-28T10:47:45Z stop|METOP-B"}));
+
+    // Only NOAA 18 covered: the plan, judging both shown satellites, leaves it nothing.
+    RecordingStarter starter;
+    PassCommandRunner runner(starter);
+    for (int minute = 20; minute <= 50; ++minute) {
+        station.clock.Set({2025, 12, 28, 10, minute, 0});
+        EXPECT_TRUE(runner.Tick(s, true, station.tracker.model, station.clock, {2}, on).empty());
+    }
+
+    PassCommandStation off = on;
+    off.Plan.On = false;
+    const std::vector<std::string> all = drive(off);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].substr(0, 37), "2025-12-28T10:23:00Z rec|NOAA 18|2865");
+    EXPECT_EQ(all[1].substr(0, 32), "2025-12-28T10:33:00Z rec|METOP-B");
+    EXPECT_EQ(all[2], "2025-12-28T10:36:00Z stop|NOAA 18");
+    EXPECT_EQ(all[3], "2025-12-28T10:47:00Z stop|METOP-B");
 }
 
 }  // namespace
