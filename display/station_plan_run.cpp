@@ -1,5 +1,7 @@
 #include "display/station_plan_run.h"
 
+#include <algorithm>
+
 #include "orbit/pass_search.h"
 
 namespace display {
@@ -37,6 +39,24 @@ StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vec
     }
     run.Plan = planning::MakePlan(run.Candidates, rules);
     return run;
+}
+
+std::optional<std::vector<station_control::ChosenSpan>> ChosenSpansOf(const orbit::OrbitalModel& model,
+                                                                      std::vector<int> planSlots, int slot,
+                                                                      orbit::UtMinute now,
+                                                                      const settings::StationPlanSettings& rules)
+{
+    if (!rules.On) return std::nullopt;
+    if (std::find(planSlots.begin(), planSlots.end(), slot) == planSlots.end()) planSlots.push_back(slot);
+    const StationPlanRun run = PlanComingPasses(model, planSlots, now, 2, rules);
+    const orbit::ElementSet& set = model.setTable()[slot];
+    std::vector<station_control::ChosenSpan> spans;
+    for (const planning::PlannedPass& planned : run.Plan) {
+        const listings::ScheduledPass& pass = run.Scheduled[planned.Candidate];
+        if (planned.Outcome == planning::Verdict::Chosen && pass.Name == set.Name && pass.Catalog == set.CatalogNumber)
+            spans.push_back({planning::RecordingStart(planned, rules), planning::RecordingEnd(planned, rules)});
+    }
+    return spans;
 }
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #pragma once
 // The station's plan of the coming passes, as the window's list and `zenitrak-predict plan`
 // make it: every pass of the chosen sets, judged by the plan's rules.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "orbit/orbital_model.h"
 #include "planning/station_plan.h"
 #include "settings/station_plan_file.h"
+#include "station_control/station_session.h"
 
 namespace display {
 
@@ -24,5 +26,14 @@ struct StationPlanRun {
 // The plan of the passes of the sets in `slots` from the UT minute `now` over `days` days.
 StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now,
                                 int days, const settings::StationPlanSettings& rules);
+
+// The spans the plan of the sets of `planSlots` (with `slot` among them) gives the passes of the
+// set in `slot` from the UT minute `now` over the two days the rotator and radio look ahead;
+// nothing with the plan off, when every pass is followed. The window and `track` choose the pass
+// to follow through this.
+std::optional<std::vector<station_control::ChosenSpan>> ChosenSpansOf(const orbit::OrbitalModel& model,
+                                                                      std::vector<int> planSlots, int slot,
+                                                                      orbit::UtMinute now,
+                                                                      const settings::StationPlanSettings& rules);
 
 }  // namespace display

@@ -18,29 +18,9 @@
 
 namespace predict {
 
-namespace {
-
-// The file's settings with the run's --priority and --min-elevation put over them.
-settings::StationPlanSettings PlanSettings(const Options& o)
-{
-    const std::string path = settings::StationPlanPathBeside(o.SettingsPath);
-    settings::StationPlanRead read = settings::LoadStationPlan(path);
-    if (!read.Problem.empty()) Note("warning: " + listings::StationPlanUnreadableText(read.Problem));
-    for (const std::string& text : listings::BadStationPlanLinesTexts(read.BadLines)) Note("warning: " + text);
-    settings::StationPlanSettings plan = read.Plan;
-    for (const auto& [satellite, priority] : o.Priorities) plan.SetPriority(satellite, priority);
-    if (o.MinElevationGiven) {
-        plan.DefaultMinimum = o.MinElevation;
-        for (settings::SatelliteRule& rule : plan.Satellites) rule.Minimum.reset();
-    }
-    return plan;
-}
-
-}  // namespace
-
 int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
-    const settings::StationPlanSettings rules = PlanSettings(o);
+    const settings::StationPlanSettings rules = StationPlanOf(o);
     orbit::UtMinute now = 0;
     const std::string span = ComingSpan(model, o, now);
     if (!span.empty()) return Fail(span);

@@ -5,11 +5,16 @@
 
 #include "orbit/orbital_model.h"
 #include "predict/predict_options.h"
+#include "settings/station_plan_file.h"
 
 namespace predict {
 
 // Prints the plan of the usable sets in `slots` by StationPlan.cfg beside the settings file
 // (what it cannot use is told on stderr) with the options' overrides; the exit status.
+// StationPlan.cfg beside the settings file (what it cannot use is told on stderr) with the
+// options' --priority and --min-elevation put over it.
+settings::StationPlanSettings StationPlanOf(const Options& o);
+
 int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots);
 
 }  // namespace predict

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "display/station_plan_run.h"
 #include "listings/predict_lines.h"
 #include "orbit/pass_search.h"
 #include "listings/sky_plot.h"
@@ -20,6 +21,7 @@
 #include "station_control/station_session.h"
 #include "orbit/plain_numbers.h"
 #include "predict/predict_messages.h"
+#include "predict/predict_plan.h"
 
 namespace predict {
 
@@ -166,7 +168,11 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     const auto realStart = std::chrono::steady_clock::now();
 
     const orbit::SetAtStation set = orbit::PrepareSet(model.setTable()[*slot], model.station());
-    const std::optional<station_control::FollowedPass> pass = station_control::NextFollowedPass(set, start);
+    // With the station's plan on, only a pass that `plan` with the same --sat chooses.
+    const std::optional<std::vector<station_control::ChosenSpan>> chosen =
+        display::ChosenSpansOf(model, slots, *slot, start / 60, StationPlanOf(o));
+    const std::optional<station_control::FollowedPass> pass =
+        station_control::NextFollowedPass(set, start, chosen ? &*chosen : nullptr);
     if (!pass) return Fail(listings::NoPassText(name));
 
     station_control::FollowSettings follow;

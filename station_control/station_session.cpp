@@ -1,13 +1,22 @@
 #include "station_control/station_session.h"
 
+#include <algorithm>
+
 #include "orbit/pass_search.h"
 
 namespace station_control {
 
-std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now)
+std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now,
+                                             const std::vector<ChosenSpan>* chosen)
 {
     for (const orbit::Pass& pass : orbit::PassesBetween(set, now / 60, now / 60 + 2 * 1440)) {
-        const orbit::PassSpan span = orbit::RefinePass(set, pass.Aos, pass.Los);
+        orbit::PassSpan span = orbit::RefinePass(set, pass.Aos, pass.Los);
+        if (chosen) {
+            const auto meets = [&](const ChosenSpan& c) { return c.From <= span.Los && c.To >= span.Aos; };
+            const auto found = std::find_if(chosen->begin(), chosen->end(), meets);
+            if (found == chosen->end()) continue;
+            span = {std::min(span.Aos, found->From), std::max(span.Los, found->To)};
+        }
         if (span.Los > now) return FollowedPass{pass.Aos, pass.Los, span};
     }
     return std::nullopt;

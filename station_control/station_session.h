@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "orbit/orbital_model.h"
 #include "orbit/sky_position.h"
@@ -42,9 +43,19 @@ struct FollowedPass {
     orbit::PassSpan Span;
 };
 
+// The seconds the station's plan gives a chosen pass of a set: from its AOS less the lead to its
+// LOS plus the lag.
+struct ChosenSpan {
+    orbit::UtSecond From{};
+    orbit::UtSecond To{};
+};
+
 // The first pass of the set whose LOS, to the second, is after `now`, within two days; nothing
-// when there is none.
-std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now);
+// when there is none. With `chosen` (the station's plan is on), only a pass that meets one of the
+// spans the plan chose, followed over that span too: from the span's start, when before AOS, to
+// its end, when after LOS.
+std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orbit::UtSecond now,
+                                             const std::vector<ChosenSpan>* chosen = nullptr);
 
 class StationSession {
 public:

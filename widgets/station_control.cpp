@@ -7,6 +7,7 @@
 
 #include "display/display_state.h"
 #include "display/pass_commands.h"
+#include "display/station_plan_run.h"
 #include "orbit/pass_search.h"
 #include "orbit/calendar.h"
 #include "listings/pass_texts.h"
@@ -195,8 +196,13 @@ void StationControl::Plan(const station_control::FollowedSet& followed, orbit::U
 {
     session_->Stop();
     followedMade_ = selectedMade_;
+    // With the station's plan on, only a pass it chooses among those of the shown satellites.
+    const settings::StationPlanSettings rules =
+        settings::LoadStationPlan(settings::JoinPath(tracker_.startupFolder, settings::kStationPlanFileName)).Plan;
+    const std::optional<std::vector<station_control::ChosenSpan>> chosen =
+        display::ChosenSpansOf(tracker_.model, display::PlanSlots(tracker_), tracker_.model.SelectedSlot(), now / 60, rules);
     const std::optional<station_control::FollowedPass> pass =
-        station_control::NextFollowedPass(followed.set(), now);
+        station_control::NextFollowedPass(followed.set(), now, chosen ? &*chosen : nullptr);
     if (!pass) {
         SetStatus(listings::NoPassText(followed.name()));
         return;
