@@ -215,7 +215,8 @@ ListOutput ListController::ShowStationPlan()
     out.Show = true;
     out.Lines = listings::PlanTextLines(run.View());
     out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
-    state_.PrintView = listings::kPrintNothing;
+    printForm_ = out.Lines;
+    state_.PrintView = listings::kPrintStationPlan;
     return out;
 }
 

@@ -88,7 +88,7 @@ public:
     ListOutput ShowTimeList(ListDayChoice day);
     // The station's plan of the next 24 hours from the time bar's instant for the shown
     // satellites, by StationPlan.cfg in the start-up folder: the lines `zenitrak-predict plan`
-    // prints. A file that cannot be read is told and its defaults are used.
+    // prints, which Print then prints. A file that cannot be read is told and its defaults are used.
     ListOutput ShowStationPlan();
     // Nothing left to print: after a click on the selected-satellite list, the list by time or
     // the elements panel (a click on its name label only hides it), or "&Exit" of the ephemeris.

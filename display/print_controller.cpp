@@ -8,6 +8,7 @@
 #include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
 #include "listings/print_views.h"
+#include "listings/station_plan_lines.h"
 
 namespace display {
 
@@ -68,6 +69,9 @@ void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs
     case listings::kPrintTimeList:
         listings::PrintDayPage(sink, heading.DateText, listings::StationTextsOf(tracker_.settings()),
                                inputs.TimeListLines);
+        break;
+    case listings::kPrintStationPlan:
+        listings::PrintStationPlan(sink, inputs.TimeListLines);
         break;
     default:
         break;

@@ -14,7 +14,8 @@ namespace display {
 struct PrintInputs {
     std::int16_t ListDay = 1;   // the day of the last list: 0 yesterday, 1 today, 2 tomorrow, ...
     int EphemerisDay = 0;       // the ephemeris shown: -1 yesterday, 0 today, 1 tomorrow
-    std::vector<std::string> TimeListLines;   // the list by time's print lines, in their sorted order
+    // The list by time's print lines, in their sorted order; or the station plan's lines as its list shows them.
+    std::vector<std::string> TimeListLines;
 };
 
 // The sets of the satellites shown through their buttons, in button order: buttons whose
@@ -25,7 +26,7 @@ class PrintController {
 public:
     explicit PrintController(Tracker& tracker) : tracker_(tracker) {}
 
-    // Prints the view PrintView selects (1 to 5; any other value prints nothing) and ends the
+    // Prints the view PrintView selects (1 to 6; any other value prints nothing) and ends the
     // job. The selected-satellite list and all satellites are scanned again for the list day,
     // which leaves the instant there (and, for all satellites, the last one selected); the
     // ephemeris is printed from the lines of the last day scan and sets PrintView to 0.

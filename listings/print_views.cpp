@@ -25,6 +25,7 @@ std::string PrintFileName(int view)
     case kPrintElements: return "keplerian-elements.pdf";
     case kPrintAllSatellites: return "all-satellites.pdf";
     case kPrintTimeList: return "list-by-time.pdf";
+    case kPrintStationPlan: return "station-plan.pdf";
     default: return "print.pdf";
     }
 }

@@ -23,10 +23,11 @@ enum PrintViews : int {
     kPrintElements = 3,
     kPrintAllSatellites = 4,
     kPrintTimeList = 5,
+    kPrintStationPlan = 6,
 };
 
 // The PDF file the print dialog proposes for a print job: "pass-list.pdf", "ephemeris.pdf",
-// "keplerian-elements.pdf", "all-satellites.pdf", "list-by-time.pdf" for the views, "7-day-listing.pdf"
+// "keplerian-elements.pdf", "all-satellites.pdf", "list-by-time.pdf", "station-plan.pdf" for the views, "7-day-listing.pdf"
 // and "14-day-listing.pdf" for the listings, "monthly-list.pdf" for the monthly lists.
 std::string PrintFileName(int view);
 std::string ListingPrintFileName(int days);

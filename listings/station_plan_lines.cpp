@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "listings/predict_lines.h"
+#include "listings/print_views.h"
 #include "orbit/plain_numbers.h"
 
 namespace listings {
@@ -52,6 +53,33 @@ std::vector<std::string> PlanTextLines(const PlanView& view)
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+void PrintStationPlan(PrintSink& sink, const std::vector<std::string>& lines)
+{
+    constexpr int kTitlePoints = 10;
+    constexpr int kLinePoints = 7;
+    const auto heading = [&](bool continued) {
+        sink.FontSize(kTitlePoints);
+        sink.EmphasisA(true);
+        sink.Text(std::string(kStationPlanTitle) + (continued ? kContinued : ""));
+        sink.EmphasisA(false);
+        sink.EndLine();
+        sink.EndLine();
+        sink.FontSize(kLinePoints);
+        if (lines.empty()) return;
+        sink.Text(lines.front());
+        sink.EndLine();
+    };
+    heading(false);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (sink.LinesLeft() < 1) {
+            sink.NewPage();
+            heading(true);
+        }
+        sink.Text(lines[i]);
+        sink.EndLine();
+    }
 }
 
 std::string PlanJsonLine(const PlanView& view, const planning::PlannedPass& p)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "listings/print_sink.h"
 #include "listings/schedule.h"
 #include "planning/station_plan.h"
 #include "settings/station_plan_file.h"
@@ -26,6 +27,12 @@ std::string PlanReason(const PlanView& view, const planning::PlannedPass& pass);
 // The table: a heading, then a line a pass in order of AOS: "chosen" or "dropped", AOS, LOS,
 // highest elevation, priority, name and, for a dropped pass, its reason in brackets.
 std::vector<std::string> PlanTextLines(const PlanView& view);
+// The plan on paper, from the lines PlanTextLines gives (the window's list): the title "Station
+// Plan", then the lines in a small type so a long reason fits across the page; each further page
+// starts with the title and " (continued)" and the heading line again.
+void PrintStationPlan(PrintSink& sink, const std::vector<std::string>& lines);
+inline constexpr const char* kStationPlanTitle = "Station Plan";
+
 // One JSON object: name, catalog, aos, aos_azimuth, los, los_azimuth, max_elevation, priority,
 // chosen and, when not chosen, reason.
 std::string PlanJsonLine(const PlanView& view, const planning::PlannedPass& pass);

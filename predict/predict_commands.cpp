@@ -76,7 +76,8 @@ const std::vector<CommandEntry> kCommandTable = {
      {{"--days", "1..14"},
       {"--format", "text|json|ics"},
       {"--priority", "NAME=P", Shown::Repeatable},
-      {"--min-elevation", "DEG"}},
+      {"--min-elevation", "DEG"},
+      {"--pdf", kFile}},
      "the station's plan for one antenna (StationPlan.cfg\n"
      "beside the settings): every pass of the sets from now\n"
      "for N days (default 1), chosen or dropped with its reason\n"
@@ -84,7 +85,9 @@ const std::vector<CommandEntry> kCommandTable = {
      "LOS against the horizon mask. text: a table; json: one\n"
      "object a line (name, catalog, aos, aos_azimuth, los,\n"
      "los_azimuth, max_elevation, priority, chosen, reason);\n"
-     "ics: the chosen passes as schedule writes them.\n"
+     "ics: the chosen passes as schedule writes them. --pdf\n"
+     "writes the table's printed form, as the tracker prints\n"
+     "its Station Plan list, instead.\n"
      "--priority (0..1, repeatable; NAME a name or catalogue\n"
      "number) and --min-elevation (every satellite's lowest\n"
      "highest elevation) replace the file's values for the run\n"},

@@ -7,18 +7,21 @@
 
 #include "display/station_plan_run.h"
 #include "listings/clock_texts.h"
+#include "listings/day_listing.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
 #include "listings/station_plan_lines.h"
 #include "orbit/sky_position.h"
 #include "planning/station_plan.h"
+#include "predict/predict_listing.h"
 #include "predict/predict_messages.h"
 #include "predict/predict_schedule.h"
 #include "settings/station_plan_file.h"
 
 namespace predict {
 
-int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
+            const std::vector<int>& slots)
 {
     const settings::StationPlanSettings rules = StationPlanOf(o);
     orbit::UtMinute now = 0;
@@ -30,6 +33,17 @@ int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>
 
     const std::vector<planning::PlannedPass>& plan = run.Plan;
     const listings::PlanView view = run.View();
+    if (!o.PdfPath.empty()) {
+        const std::vector<std::string> lines = listings::PlanTextLines(view);
+        const std::string error = WritePrintedPdf(o.PdfPath, listings::kStationPlanTitle, FolderOf(o.SettingsPath),
+                                                  [&](listings::PrintSink& sink) {
+            listings::SetDayPageFooter(sink, listings::StationTextsOf(station), model.Now());
+            listings::PrintStationPlan(sink, lines);
+        });
+        if (error.empty()) return 0;
+        Note(error);
+        return kFailed;
+    }
     std::string text;
     if (o.Format == "ics") {
         text = listings::PlanIcs(view, now);

@@ -5,6 +5,7 @@
 
 #include "orbit/orbital_model.h"
 #include "predict/predict_options.h"
+#include "settings/settings_files.h"
 #include "settings/station_plan_file.h"
 
 namespace predict {
@@ -15,6 +16,8 @@ namespace predict {
 // options' --priority and --min-elevation put over it.
 settings::StationPlanSettings StationPlanOf(const Options& o);
 
-int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots);
+// With --pdf the table's printed form goes to that file instead.
+int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
+            const std::vector<int>& slots);
 
 }  // namespace predict

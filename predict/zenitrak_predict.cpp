@@ -235,7 +235,7 @@ int Run(predict::Options& o)
     }
 
     if (o.Action == predict::Command::Schedule || o.Action == predict::Command::Plan) {
-        const int status = o.Action == predict::Command::Plan ? predict::RunPlan(model, o, slots)
+        const int status = o.Action == predict::Command::Plan ? predict::RunPlan(model, settings.settings(), o, slots)
                                                                : predict::RunSchedule(model, o, slots);
         if (std::fflush(stdout) != 0) return OutputFailed();
         return status;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -21,6 +22,7 @@
 #include "listings/print_views.h"
 #include "orbit/calendar.h"
 #include "settings/page_setup.h"
+#include "settings/settings_files.h"
 #include "support/run_predictor.h"
 #include "ui_support.h"
 #include "widgets/print_commands.h"
@@ -222,6 +224,39 @@ private slots:
         QCOMPARE(window.size(), predictor.size());
         for (int page = 0; page < window.size(); ++page) QCOMPARE(window[page], predictor[page]);
         QVERIFY2(window.back().contains(QStringLiteral("Page %1").arg(window.size())), qPrintable(window.back()));
+    }
+
+    // Print after the Station Plan list prints the list's lines, on the pages `zenitrak-predict
+    // plan --pdf` makes of the same plan.
+    void theStationPlanPrintsItsListAsThePredictorDoes()
+    {
+        Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(settings::StationSettings{}));
+        t.folder.Write("StationPlan.cfg", "priority NOAA 15 = 0.9\r\n");
+        QVERIFY(t.Start());
+        auto chooser = std::make_shared<PdfChooser>();
+        chooser->path = QString::fromStdString(t.folder.File("plan.pdf"));
+        t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        Item(*t.window, "m_plan")->trigger();
+        auto* list = t.window->findChild<QListWidget*>(QStringLiteral("aos_los2"));
+        QVERIFY(list && list->count() >= 3);
+        QAction* print = Item(*t.window, "m_print");
+        QVERIFY(print->isEnabled());
+        QCOMPARE(listings::PrintFileName(t.window->tracker().state.PrintView), std::string("station-plan.pdf"));
+        print->trigger();
+        const QString text = PdfText(chooser->path);
+        QVERIFY2(text.contains(QStringLiteral("Station Plan")), qPrintable(text));
+        // pdftotext gives the columns' places, not their blanks.
+        const QString words = text.simplified();
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(words.contains(list->item(row)->text().simplified()), qPrintable(list->item(row)->text() + "\n" + text));
+
+        const test_support::Result r = test_support::RunPredictor(
+            t.folder.path(), {"--now", "2025-12-28 12:00:30", "--sat", "NOAA 15", "plan", "--pdf", "predictor.pdf"});
+        QVERIFY2(r.Status == 0, r.Err.c_str());
+        const QStringList window = Pages(text);
+        const QStringList predictor = Pages(PdfText(QString::fromStdString(t.folder.File("predictor.pdf"))));
+        QCOMPARE(window, predictor);
     }
 
     // The orientation and margins chosen in the print dialog are kept for the next print jobs.
