@@ -135,6 +135,13 @@ bool AtComputerClock(const Tracker& tracker)
     return bar >= now - 1 && bar <= now + 1;
 }
 
+orbit::UtSecond TimeBarSecond(const Tracker& tracker)
+{
+    if (AtComputerClock(tracker)) return orbit::UtSecondOf(tracker.model, tracker.model.Now());
+    const orbit::ClockState& c = tracker.model.clockState();
+    return orbit::UtSecondOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute, 0);
+}
+
 std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassCommandSettings& settings)
 {
     const int count = tracker.model.setTable().Count;

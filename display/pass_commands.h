@@ -85,6 +85,8 @@ orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock
 
 // Real time: the run mode is real time and the time bar within a minute of the computer clock.
 bool AtComputerClock(const Tracker& tracker);
+// The UT second of the time bar: the computer clock's when it follows it, else its minute.
+orbit::UtSecond TimeBarSecond(const Tracker& tracker);
 // The sets the commands cover: the selected one, or those of every button shown.
 std::vector<int> CoveredSlots(const Tracker& tracker, const settings::PassCommandSettings& settings);
 

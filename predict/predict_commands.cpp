@@ -29,6 +29,11 @@ const std::vector<CommandEntry> kCommandTable = {
      "heard, f * (1 - range rate / c), both in Hz\n"},
     {"next", Command::Next, Group::Predictions, false, {},
      "the next pass from now: name, \"AOS to LOS\" and the zone\n"},
+    {"coming", Command::Coming, Group::Predictions, false, {},
+     "the passes of the 24 hours from now, as the tracker's\n"
+     "Coming Passes list shows them: day, AOS, LOS, highest\n"
+     "elevation and name; with the station's plan on\n"
+     "(StationPlan.cfg) chosen, or dropped with its reason\n"},
     {"passlist", Command::PassList, Group::PrintedLists, true, {{"--date", kDate}, {"--pdf", kFile}},
      "each set's pass list of the day (passes reaching the\n"
      "station's minimum elevation), ended by a line of dashes;\n"

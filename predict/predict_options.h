@@ -12,7 +12,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot, Coming };
 
 struct Options {
     bool Help = false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/coming_passes.h"
 #include "display/station_plan_run.h"
 #include "listings/clock_texts.h"
 #include "listings/day_listing.h"
@@ -52,6 +53,19 @@ int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station
     } else {
         for (const std::string& line : listings::PlanTextLines(view)) text += line + "\n";
     }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        return Fail(std::string("cannot write the output: ") + std::strerror(errno));
+    return 0;
+}
+
+int RunComing(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
+{
+    const display::ComingPasses coming =
+        display::ComingPassesFrom(model, slots, orbit::UtSecondOf(model, model.Now()), StationPlanOf(o));
+    for (const std::string& name : coming.Run.Unusable) Note(listings::UnusableElementsText(name));
+    if (coming.Run.Computed == 0) return Fail("no set could be computed");
+    std::string text;
+    for (const std::string& line : coming.Lines) text += line + "\n";
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         return Fail(std::string("cannot write the output: ") + std::strerror(errno));
     return 0;

@@ -20,4 +20,8 @@ settings::StationPlanSettings StationPlanOf(const Options& o);
 int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station, const Options& o,
             const std::vector<int>& slots);
 
+// Prints the Coming Passes list of the usable sets in `slots` from the present instant; the exit
+// status.
+int RunComing(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots);
+
 }  // namespace predict

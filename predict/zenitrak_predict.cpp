@@ -234,6 +234,11 @@ int Run(predict::Options& o)
         return std::fflush(stdout) != 0 ? OutputFailed() : 0;
     }
 
+    if (o.Action == predict::Command::Coming) {
+        const int status = predict::RunComing(model, o, slots);
+        if (std::fflush(stdout) != 0) return OutputFailed();
+        return status;
+    }
     if (o.Action == predict::Command::Schedule || o.Action == predict::Command::Plan) {
         const int status = o.Action == predict::Command::Plan ? predict::RunPlan(model, settings.settings(), o, slots)
                                                                : predict::RunSchedule(model, o, slots);

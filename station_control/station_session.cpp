@@ -107,7 +107,7 @@ std::optional<Phase> StationSession::Update(const orbit::SetAtStation& set, orbi
         if (generation != *generation_) return;
         deciding_ = false;
         std::optional<Pointing> readback;
-        if (reply.Ok) readback = Pointing{reply.Azimuth, reply.Elevation};
+        if (reply.Ok) readback = lastReading_ = Pointing{reply.Azimuth, reply.Elevation};
         Decide(now, place, readback);
     });
     return phase;

@@ -85,6 +85,8 @@ public:
     bool Off(Device device) const { return (device == Device::Rotator ? rotatorHealth_ : rigHealth_).Off(); }
     // Every driven device is off.
     bool AllOff() const;
+    // Where the rotator said it was at its last good reading; nothing before one.
+    const std::optional<Pointing>& LastReading() const { return lastReading_; }
 
 private:
     void Send(Device device, const std::string& command, orbit::UtSecond when, Transport::ReplyHandler then);
@@ -102,6 +104,7 @@ private:
     std::optional<orbit::UtSecond> lastUpdate_;
     bool deciding_ = false;   // an update waits for the rotator's reading
     bool begunTold_ = false;
+    std::optional<Pointing> lastReading_;
     // Each pass followed has its own number: a reading that comes after the pass changed is ignored.
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };

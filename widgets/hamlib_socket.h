@@ -29,6 +29,8 @@ public:
     bool Busy() const override { return !pending_.empty() || !expected_.empty(); }
     // Drops the connection and whatever waits, unanswered (after a "q" when connected).
     void Close() override;
+    // Whether the connection to the daemon is open.
+    bool Connected() const { return socket_.state() == QAbstractSocket::ConnectedState; }
     // Counts a reply that has not come in time as a failure; called once a second.
     void CheckTimeout();
 

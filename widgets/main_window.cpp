@@ -1,6 +1,7 @@
 #include "widgets/main_window.h"
 
 #include <QPushButton>
+#include <QStatusBar>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@
 #include "widgets/map_view.h"
 #include "widgets/menu_bar.h"
 #include "widgets/message_box_notifier.h"
+#include "widgets/operator_view.h"
 #include "widgets/print_commands.h"
 #include "widgets/qt_sound_player.h"
 #include "widgets/selector.h"
@@ -144,6 +146,8 @@ void Display::ConnectMenus()
     connect(menus_, &MenuBar::alertsChosen, this, &Display::m_alert_Click);
     connect(menus_, &MenuBar::passCommandsChosen, this, &Display::m_passcmd_Click);
     connect(menus_, &MenuBar::stationControlChosen, stationControl_, &StationControl::m_stationctl_Click);
+    operatorView_ = new OperatorView(tracker_, *statusBar(), *this);
+    connect(menus_, &MenuBar::comingPassesChosen, operatorView_, &OperatorView::ShowComingPasses);
     connect(menus_, &MenuBar::sunChosen, this, &Display::m_sun_Click);
     connect(menus_, &MenuBar::moonChosen, this, &Display::m_moon_Click);
     connect(menus_, &MenuBar::footprintsChosen, this, &Display::m_hide_Click);
@@ -235,6 +239,7 @@ void Display::timer1_timer()
     ShowDisplay();
     passCommands_.Tick();
     stationControl_->Tick();
+    operatorView_->Tick(*stationControl_);
 }
 
 void Display::ShowTimeBarInstant()

@@ -32,6 +32,7 @@ class MessageBoxNotifier;
 class ElementUpdates;
 class PrintCommands;
 class Selector;
+class OperatorView;
 class StationControl;
 class StationDialog;
 class TimeBar;
@@ -73,6 +74,7 @@ public:
     MapView* map() const { return map_; }
     // The rotator and radio control, the Doppler columns of the tracking panel and the sky plot.
     StationControl* stationControl() const { return stationControl_; }
+    OperatorView* operatorView() const { return operatorView_; }
 
 signals:
     // The panels over the map were hidden.
@@ -178,6 +180,7 @@ private:
     PrintCommands* printCommands_ = nullptr;
     ElementUpdates* elementUpdates_ = nullptr;   // "Update Elements", "Element Sources...", old sets
     StationControl* stationControl_ = nullptr;   // rotator and radio, the Doppler columns, the sky plot
+    OperatorView* operatorView_ = nullptr;       // the station status strip and the Coming Passes list
     QPointer<StationDialog> stationDialog_;   // Defaults
     QPointer<HelpWindow> helpWindow_;
 };

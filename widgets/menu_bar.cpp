@@ -156,6 +156,8 @@ void MenuBar::BuildPredictionMenus()
             this, &MenuBar::stationControlChosen);
     connect(AddItem(passes, QStringLiteral("m_plan"), QStringLiteral("Station P&lan")), &QAction::triggered, this,
             &MenuBar::stationPlanChosen);
+    connect(AddItem(passes, QStringLiteral("m_coming"), QStringLiteral("C&oming Passes")), &QAction::triggered, this,
+            &MenuBar::comingPassesChosen);
 
     QAction* keplers = bar_.addAction(QStringLiteral("Show &Keplers"));
     keplers->setObjectName(QStringLiteral("m_showkeps"));

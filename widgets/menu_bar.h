@@ -64,6 +64,7 @@ signals:
     void passCommandsChosen();
     void stationControlChosen();
     void stationPlanChosen();
+    void comingPassesChosen();
     void keplersChosen();
     void sunChosen();
     void moonChosen();

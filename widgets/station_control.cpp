@@ -120,9 +120,7 @@ const station_control::FollowedSet* StationControl::SetOf(std::unique_ptr<statio
 
 orbit::UtSecond StationControl::TimeBarSecond() const
 {
-    if (display::AtComputerClock(tracker_)) return orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
-    const orbit::ClockState& c = tracker_.model.clockState();
-    return orbit::UtSecondOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute, 0);
+    return display::TimeBarSecond(tracker_);
 }
 
 void StationControl::Tick()
@@ -147,6 +145,18 @@ void StationControl::ShowDoppler()
     const double rate = place.Usable ? place.RangeRate : NAN;
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
     SetText(downlink_, listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate), "Downlink heard");
+}
+
+void StationControl::FillStatus(listings::StationStatus& status) const
+{
+    status.ControlRuns = settings_.Enabled && session_;
+    if (!status.ControlRuns) return;
+    status.Rotator = {settings::ParseEndpoint(settings_.Rotator).has_value(), rotator_->Connected(),
+                      session_->Off(station_control::Device::Rotator)};
+    status.Rig = {settings::ParseEndpoint(settings_.Rig).has_value(), rig_->Connected(),
+                  session_->Off(station_control::Device::Rig)};
+    if (const std::optional<station_control::Pointing>& reading = session_->LastReading())
+        status.RotatorPosition = std::make_pair(reading->Azimuth, reading->Elevation);
 }
 
 void StationControl::SetStatus(const std::string& text)

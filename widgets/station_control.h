@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "display/tracker.h"
+#include "listings/operator_view.h"
 #include "orbit/sky_position.h"
 #include "settings/station_control_files.h"
 #include "station_control/followed_set.h"
@@ -49,6 +50,9 @@ public:
     // A click on a pass of the selected satellite's pass list ("aos_los") shows that pass's sky
     // plot: the pass the line carries (MapPanels::kPassRoles), not its text.
     void FollowPassList(QListWidget& list);
+
+    // The rotator's and radio's part of the station status strip.
+    void FillStatus(listings::StationStatus& status) const;
 
     SkyPlotView* skyPlot() const { return skyPlot_; }
     const settings::StationControlSettings& settings() const { return settings_; }

@@ -409,7 +409,8 @@ private slots:
                {"m_alert", "&Audio Alerts", "", true},
                {"m_passcmd", "&Pass Commands...", "", true},
                {"m_stationctl", "Station &Control...", "", true},
-               {"m_plan", "Station P&lan", "", true}},
+               {"m_plan", "Station P&lan", "", true},
+               {"m_coming", "C&oming Passes", "", true}},
               QStringLiteral("m_aos"));
         const struct {
             const char* menu;

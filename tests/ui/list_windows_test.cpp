@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "listings/pass_lists.h"
@@ -69,6 +70,57 @@ private slots:
         QStringList shown;
         for (int row = 0; row < list->count(); ++row) shown << list->item(row)->text();
         QCOMPARE(shown, printed);
+    }
+
+    // At 23:54 "Coming Passes" lists the passes of the next 24 hours, the next day's too, as
+    // `zenitrak-predict coming` prints them; the status strip counts down to the next chosen AOS
+    // and both are read by screen readers.
+    void comingPassesRollAcrossMidnight()
+    {
+        ui_test::Tracker t({2025, 12, 28, 23, 54, 0});
+        settings::StationSettings station;
+        station.ButtonSet = {1, 3};
+        t.folder.Write("ZeniTrak.cfg", settings::FormatStationSettings(station));
+        settings::WindowState w;
+        w.ButtonShown = {1, 1};
+        t.folder.Write(settings::kWindowStateFileName, settings::FormatWindowState(w));
+        t.folder.Write("StationPlan.cfg", "priority NOAA 19 = 0.9\n");
+        QVERIFY(t.Start());
+        Child<QAction>(*t.window, "m_coming")->trigger();
+        QListWidget* list = Child<QListWidget>(*t.window, "coming_passes");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->accessibleName(), QStringLiteral("Coming Passes"));
+        const QStringList shown = Items(*list);
+        QVERIFY(shown.size() > 8);
+        QCOMPARE(shown[0], QStringLiteral("Coming passes, 24 hours from Sun 28 Dec 23:54 (UT)"));
+        for (int row = 2; row < shown.size(); ++row) {
+            QVERIFY2(shown[row].startsWith(QStringLiteral("Mon 29 Dec")), qPrintable(shown[row]));
+            QVERIFY2(shown[row].endsWith(QStringLiteral("chosen")) || shown[row].contains(QStringLiteral("dropped: ")),
+                     qPrintable(shown[row]));
+        }
+        QVERIFY(shown.filter(QStringLiteral("dropped: overlaps NOAA 19")).size() >= 1);
+
+        QProcess predict;
+        const QString folder = QString::fromStdString(t.folder.path());
+        predict.setWorkingDirectory(folder);
+        predict.start(QStringLiteral(ZENITRAK_PREDICT),
+                      {QStringLiteral("--now"), QStringLiteral("2025-12-28 23:54:00"), QStringLiteral("--sat"),
+                       QStringLiteral("NOAA 15"), QStringLiteral("--sat"), QStringLiteral("NOAA 19"), QStringLiteral("coming")});
+        QVERIFY(predict.waitForFinished(30000));
+        QCOMPARE(predict.exitCode(), 0);
+        QStringList printed = QString::fromUtf8(predict.readAllStandardOutput()).split(QLatin1Char('\n'));
+        printed.removeAll(QString());
+        QCOMPARE(shown, printed);
+
+        // The strip: the first chosen pass, counted down from the computer clock's 23:54:00.
+        t.window->timer1_timer();
+        QLabel* strip = Child<QLabel>(*t.window, "station_status");
+        const QString chosen = shown.filter(QStringLiteral("chosen")).front();
+        const QString name = chosen.mid(31).section(QStringLiteral("  "), 0, 0).trimmed();
+        QVERIFY2(strip->text().startsWith(name + QStringLiteral(" AOS in ")), qPrintable(strip->text() + " / " + name));
+        QVERIFY2(strip->text().contains(QRegularExpression(QStringLiteral("AOS in [0-9]+:[0-5][0-9]:[0-5][0-9], at "))),
+                 qPrintable(strip->text()));
+        QCOMPARE(strip->accessibleName(), QStringLiteral("Station status: ") + strip->text());
     }
 
     // F6 lists today's passes of the selected satellite; a double-click on another button

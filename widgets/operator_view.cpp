@@ -1,0 +1,100 @@
+#include "widgets/operator_view.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "display/pass_commands.h"
+#include "listings/operator_view.h"
+#include "settings/station_plan_file.h"
+#include "widgets/station_control.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr const char* kComingPasses = "Coming Passes";
+
+}  // namespace
+
+OperatorView::OperatorView(display::Tracker& tracker, QStatusBar& bar, QWidget& window)
+    : QObject(&window), tracker_(tracker)
+{
+    strip_ = new QLabel(&bar);
+    strip_->setObjectName(QStringLiteral("station_status"));
+    strip_->setTextFormat(Qt::PlainText);
+    strip_->setAccessibleName(QStringLiteral("Station status"));
+    strip_->setFocusPolicy(Qt::TabFocus);   // reachable by keyboard, so a screen reader reads it
+    bar.addWidget(strip_, 1);
+
+    listWindow_ = new QWidget(&window, Qt::Tool);
+    listWindow_->setObjectName(QStringLiteral("coming_passes_window"));
+    listWindow_->setWindowTitle(QLatin1String(kComingPasses));
+    listWindow_->setAccessibleName(QLatin1String(kComingPasses));
+    auto* layout = new QVBoxLayout(listWindow_);
+    list_ = new QListWidget(listWindow_);
+    list_->setObjectName(QStringLiteral("coming_passes"));
+    list_->setAccessibleName(QLatin1String(kComingPasses));
+    QFont fixed = list_->font();
+    fixed.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+    fixed.setStyleHint(QFont::TypeWriter);
+    list_->setFont(fixed);
+    layout->addWidget(list_);
+    listWindow_->resize(640, 360);
+}
+
+void OperatorView::Refresh(orbit::UtSecond now)
+{
+    // The plan file is read again once a minute, so its edits show.
+    if (now / 60 != rulesMinute_) {
+        rulesMinute_ = now / 60;
+        rules_ = settings::LoadStationPlan(settings::JoinPath(tracker_.startupFolder, settings::kStationPlanFileName)).Plan;
+    }
+    const std::vector<int> shown = display::PlanSlots(tracker_);
+    std::string key = std::to_string(now / 60) + "\n" + settings::FormatStationPlan(rules_);
+    for (const int slot : shown) {
+        key += std::to_string(slot);
+        if (slot >= 1 && slot <= tracker_.model.setTable().Count)
+            key += " " + tracker_.model.setTable()[slot].Name + " " + std::to_string(tracker_.model.setTable()[slot].Epoch);
+        key += "\n";
+    }
+    const orbit::Station& station = tracker_.model.station();
+    key += std::to_string(station.StationLatitude) + " " + std::to_string(station.StationLongitude) + " " +
+           std::to_string(tracker_.model.zoneSettings().Offset() * tracker_.model.zoneSettings().LocalTimeMode);
+    if (key == madeFor_) return;
+    madeFor_ = key;
+    coming_ = display::ComingPassesFrom(tracker_.model, shown, now, rules_);
+    list_->clear();
+    for (const std::string& line : coming_.Lines) {
+        auto* item = new QListWidgetItem(QString::fromStdString(line), list_);
+        item->setData(Qt::AccessibleTextRole, item->text().simplified());
+    }
+}
+
+void OperatorView::Tick(const StationControl& control)
+{
+    const orbit::UtSecond now = display::TimeBarSecond(tracker_);
+    Refresh(now);
+    listings::StationStatus status;
+    status.Now = now;
+    status.PassName = coming_.NextName;
+    status.Aos = coming_.NextSpan.Aos;
+    status.Los = coming_.NextSpan.Los;
+    control.FillStatus(status);
+    const QString text = QString::fromStdString(listings::StationStatusText(status, tracker_.model.zoneSettings()));
+    if (strip_->text() != text) {
+        strip_->setText(text);
+        strip_->setAccessibleName(QStringLiteral("Station status: ") + text);
+    }
+}
+
+void OperatorView::ShowComingPasses()
+{
+    Refresh(display::TimeBarSecond(tracker_));
+    listWindow_->show();
+    listWindow_->raise();
+}
+
+}  // namespace widgets
