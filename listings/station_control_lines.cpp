@@ -55,14 +55,14 @@ std::string RangeRateText(double rangeRate)
     return text;
 }
 
-std::string DownlinkText(std::int64_t downlinkHz, double rangeRate)
+std::string DownlinkText(std::int64_t downlinkHz, double rangeRate, bool retired)
 {
     if (downlinkHz <= 0 || !std::isfinite(rangeRate)) return "";
     char text[48];
     const orbit::PlainNumbers plain;
     std::snprintf(text, sizeof text, "%.4f MHz",
                   orbit::DopplerFrequency(static_cast<double>(downlinkHz), rangeRate) / 1e6);
-    return text;
+    return std::string(text) + (retired ? " (retired)" : "");
 }
 
 std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason)

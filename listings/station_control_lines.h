@@ -24,9 +24,10 @@ std::string TrackCommandLine(orbit::UtSecond when, const std::string& device, co
 std::string TrackEventLine(orbit::UtSecond when, const std::string& event, const std::string& name);
 
 // The tracking panel's values: the range rate "-4.321 km/s" and the downlink heard
-// "137.1023 MHz"; empty without a frequency or usable numbers.
+// "137.1023 MHz" ("137.1023 MHz (retired)" for a transmitter that has ended); empty without a
+// frequency or usable numbers.
 std::string RangeRateText(double rangeRate);
-std::string DownlinkText(std::int64_t downlinkHz, double rangeRate);
+std::string DownlinkText(std::int64_t downlinkHz, double rangeRate, bool retired = false);
 
 // "Rotator at localhost:4533: <reason>" / "Radio at ...".
 std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason);

@@ -37,8 +37,17 @@ DownlinkTable DownlinkTable::Defaults()
                   {"NOAA 18", 137912500},
                   {"NOAA 19", 137100000},
                   {"METEOR-M2 3", 137900000},
-                  {"METEOR-M2 4", 137900000}};
+                  {"METEOR-M2 4", 137100000},
+                  {"METOP-B", 1701300000},
+                  {"METOP-C", 1701300000},
+                  {"NOAA 20 (JPSS-1)", 7812000000},
+                  {"NOAA 21 (JPSS-2)", 7812000000}};
     return t;
+}
+
+bool DownlinkTable::Retired(const std::string& name)
+{
+    return name == "NOAA 15" || name == "NOAA 18" || name == "NOAA 19";
 }
 
 std::optional<std::int64_t> DownlinkTable::For(const std::string& name) const

@@ -19,8 +19,13 @@ inline constexpr const char* kStationControlFileName = "StationControl.cfg";
 // Downlink frequencies by satellite name, in Hz.
 class DownlinkTable {
 public:
-    // NOAA 15 137.620 MHz, NOAA 18 137.9125 MHz, NOAA 19 137.100 MHz, METEOR-M2 3 and 4 137.900 MHz.
+    // What transmits today: METEOR-M2 3 LRPT 137.900 MHz, METEOR-M2 4 LRPT 137.100 MHz, METOP-B and
+    // METOP-C HRPT 1701.300 MHz, NOAA 20 (JPSS-1) and NOAA 21 (JPSS-2) HRD 7812.000 MHz; and the APT
+    // of NOAA 15 (137.620 MHz), NOAA 18 (137.9125 MHz) and NOAA 19 (137.100 MHz), which ended in
+    // 2025, kept and marked retired.
     static DownlinkTable Defaults();
+    // Whether the satellite's built-in downlink is one that no longer transmits.
+    static bool Retired(const std::string& name);
 
     std::optional<std::int64_t> For(const std::string& name) const;
     // Sets or (with nothing) removes the frequency of a name.

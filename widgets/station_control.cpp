@@ -144,7 +144,10 @@ void StationControl::ShowDoppler()
     const orbit::SkyPosition place = orbit::ObserveAt(selected->set(), TimeBarSecond());
     const double rate = place.Usable ? place.RangeRate : NAN;
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
-    SetText(downlink_, listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate), "Downlink heard");
+    SetText(downlink_,
+            listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate,
+                                   settings::DownlinkTable::Retired(selected->name())),
+            "Downlink heard");
 }
 
 void StationControl::FillStatus(listings::StationStatus& status) const

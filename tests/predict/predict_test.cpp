@@ -84,10 +84,10 @@ TEST_F(PredictTest, StateGivesOneLinePerSetInFileOrder)
     const std::vector<std::string> lines = Output({"state", "--at", "2025-12-28 12:00"});
     ASSERT_EQ(lines.size(), kNames.size());
     EXPECT_EQ(NameOrder(lines), kNames);
-    // The sets with a downlink frequency (the defaults: NOAA 15, 18, 19, METEOR-M2 3 and 4) add
-    // it and the frequency heard.
+    // The sets with a downlink frequency (the defaults: all but the ISS) add it and the
+    // frequency heard.
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(Split(lines[i], '\t').size(), (i <= 2 || i == 6 || i == 7) ? 11u : 9u) << lines[i];
+        EXPECT_EQ(Split(lines[i], '\t').size(), i == 5 ? 9u : 11u) << lines[i];
     EXPECT_EQ(lines[1], "NOAA 18\t6219\t7234.343\t80\t89\t14\t-10\t4618.617\t-6.4970\t137912500\t137915489");
     EXPECT_EQ(lines[5], "ISS (ZARYA)\t54529\t6796.861\t5\t322\t224\t-24\t6066.880\t3.0221");
 }

@@ -77,7 +77,9 @@ TEST_F(TrackTest, StateGainsTheDownlinkColumnsOfSetsWithAFrequency)
     EXPECT_EQ(noaa19[9], "137100000");
     const double heard = 137100000.0 * (1.0 - Number(noaa19[8]) / orbit::kSpeedOfLight);
     EXPECT_NEAR(Number(noaa19[10]), heard, 1.0);
-    EXPECT_EQ(lines["METOP-B"].size(), 9u);
+    EXPECT_EQ(lines["METOP-B"].size(), 11u);   // HRPT, 1701.3 MHz
+    EXPECT_EQ(lines["METOP-B"][9], "1701300000");
+    EXPECT_EQ(lines["ISS (ZARYA)"].size(), 9u);
 
     // Downlinks.cfg beside the settings decides which sets have one.
     folder_.Write("Downlinks.cfg", "1701300000 METOP-B\n");
@@ -262,8 +264,8 @@ TEST_F(TrackTest, WrongUseIsTold)
          "option --svg does not belong to the command track"},
         {{"--sat", "NOAA 19", "passes", "--rotator", "a:1"}, "option --rotator does not belong to the command passes"},
         {{"--sat", "NOAA 19", "skyplot"}, "the command skyplot needs --svg FILE"},
-        {{"--sat", "METOP-B", "track", "--rig", "127.0.0.1:1"},
-         "No downlink frequency is known for METOP-B (Downlinks.cfg)"},
+        {{"--sat", "ISS (ZARYA)", "track", "--rig", "127.0.0.1:1"},
+         "No downlink frequency is known for ISS (ZARYA) (Downlinks.cfg)"},
     };
     for (const Row& row : rows) {
         const Result r = Predict(row.args);

@@ -22,8 +22,20 @@ TEST(Downlinks, DefaultsOfTheWeatherSatellites)
     EXPECT_EQ(t.For("NOAA 18"), 137912500);
     EXPECT_EQ(t.For("NOAA 19"), 137100000);
     EXPECT_EQ(t.For("METEOR-M2 3"), 137900000);
-    EXPECT_EQ(t.For("METEOR-M2 4"), 137900000);
-    EXPECT_FALSE(t.For("METOP-B"));
+    EXPECT_EQ(t.For("METEOR-M2 4"), 137100000);
+    EXPECT_EQ(t.For("METOP-B"), 1701300000);
+    EXPECT_EQ(t.For("METOP-C"), 1701300000);
+    EXPECT_EQ(t.For("NOAA 20 (JPSS-1)"), 7812000000);
+    EXPECT_EQ(t.For("NOAA 21 (JPSS-2)"), 7812000000);
+    EXPECT_FALSE(t.For("ISS (ZARYA)"));
+    // The APT of NOAA 15, 18 and 19 ended in 2025: kept, marked retired.
+    for (const char* name : {"NOAA 15", "NOAA 18", "NOAA 19"}) EXPECT_TRUE(DownlinkTable::Retired(name)) << name;
+    for (const char* name : {"METEOR-M2 3", "METOP-B", "NOAA 20 (JPSS-1)", "ISS (ZARYA)"})
+        EXPECT_FALSE(DownlinkTable::Retired(name)) << name;
+    // Every built-in frequency is one Downlinks.cfg can hold: the table written reads back whole.
+    const DownlinksRead back = ParseDownlinks(FormatDownlinks(t));
+    EXPECT_TRUE(back.BadLines.empty());
+    EXPECT_EQ(back.Table.Entries(), t.Entries());
 }
 
 TEST(Downlinks, FileWrittenAndReadBack)

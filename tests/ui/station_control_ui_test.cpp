@@ -65,14 +65,14 @@ private slots:
         ui_test::Tracker t(kBeforeAos);
         QVERIFY(t.Start());
         t.window->timer1_timer();
-        // NOAA 15 approaches: its downlink of 137.620 MHz is heard higher.
+        // NOAA 15 approaches: its downlink of 137.620 MHz, retired in 2025, is heard higher.
         const QString rate = Child<QLabel>(*t.window, "RangeRate")->text();
         QVERIFY2(rate.startsWith(QLatin1Char('-')) && rate.endsWith(QStringLiteral(" km/s")), qPrintable(rate));
         const std::int64_t heard =
             HeardHz(*t.window, orbit::UtSecondOf(t.window->tracker().model, kBeforeAos), 137620000);
         QVERIFY(heard > 137620000);
         QCOMPARE(Child<QLabel>(*t.window, "Downlink")->text(),
-                 QString::number(static_cast<double>(heard) / 1e6, 'f', 4) + QStringLiteral(" MHz"));
+                 QString::number(static_cast<double>(heard) / 1e6, 'f', 4) + QStringLiteral(" MHz (retired)"));
         QCOMPARE(Child<QLabel>(*t.window, "Downlink")->accessibleName(),
                  QStringLiteral("Downlink heard ") + Child<QLabel>(*t.window, "Downlink")->text());
 
