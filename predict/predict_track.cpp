@@ -63,7 +63,7 @@ std::optional<int> OneSet(orbit::OrbitalModel& model, const Options& o, const st
 }
 
 // What the track command prints of its session: each command sent but the rotator's readings
-// on stdout, with the AOS and LOS; the devices' errors on stderr.
+// on stdout, with the AOS and LOS; what goes wrong with the devices, and late pointings, on stderr.
 class PrintedSession final : public station_control::SessionEvents {
 public:
     PrintedSession(std::string name, const Options& o) : name_(std::move(name)), o_(o) {}
@@ -75,15 +75,34 @@ public:
     }
     void PassBegun(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Aos, "AOS", name_)); }
     void PassEnded(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Los, "LOS", name_)); }
-    void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override
+    void CommandFailed(station_control::Device device, const std::string& command, const std::string& reason) override
     {
-        const bool rotator = device == station_control::Device::Rotator;
-        const std::string caption = rotator ? "Rotator" : "Radio";
-        Note(listings::DeviceProblemText(caption, rotator ? o_.Rotator : o_.Rig, reason));
-        if (turnedOff) Note(listings::DeviceOffText(caption));
+        Note(listings::CommandFailedText(Caption(device), Endpoint(device), command, reason));
     }
+    void DeviceTurnedOff(station_control::Device device) override
+    {
+        Note(listings::DeviceOffText(device == station_control::Device::Rotator));
+    }
+    void DeviceLost(station_control::Device device, const std::string& reason, int retrySeconds) override
+    {
+        Note(listings::DeviceRetryText(Caption(device), Endpoint(device), reason, retrySeconds));
+    }
+    void DeviceBack(station_control::Device device) override
+    {
+        Note(listings::DeviceBackText(Caption(device), Endpoint(device)));
+    }
+    void PointingLate(orbit::UtSecond due, orbit::UtSecond at) override { Note(listings::PointingLateText(at - due)); }
 
 private:
+    static std::string Caption(station_control::Device device)
+    {
+        return listings::DeviceCaption(device == station_control::Device::Rotator);
+    }
+    const std::string& Endpoint(station_control::Device device) const
+    {
+        return device == station_control::Device::Rotator ? o_.Rotator : o_.Rig;
+    }
+
     std::string name_;
     const Options& o_;
 };
@@ -182,16 +201,31 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     station_control::StationSession session(follow, rotator.get(), rig.get(), printed);
     session.Follow(set, *pass, start, downlink);
 
+    // Each update at its instant of the clock. When the replies were so slow that the update due
+    // is kLateSeconds behind the clock, the update is made at the present instant instead (the
+    // session tells it as late). A run faster than real time is let fall behind by up to a second
+    // of real time first, so that the machine's load does not change what it prints.
+    using Seconds = std::chrono::duration<double>;
+    const auto realAt = [&](orbit::UtSecond t) {
+        return realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               Seconds(static_cast<double>(t - start) / speed));
+    };
     for (std::optional<orbit::UtSecond> at = start; at && !session.AllOff(); at = session.NextUpdate()) {
-        const orbit::UtSecond t = *at;
-        std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(static_cast<double>(t - start) / speed)));
+        std::this_thread::sleep_until(realAt(*at));
+        const auto realNow = std::chrono::steady_clock::now();
+        const auto present = start + static_cast<orbit::UtSecond>(std::floor(Seconds(realNow - realStart).count() * speed));
+        orbit::UtSecond t = *at;
+        if (present - t >= station_control::StationSession::kLateSeconds && realNow - realAt(t) >= Seconds(1)) t = present;
         session.Update(set, t);
     }
     if (rotator) rotator->Close();
     if (rig) rig->Close();
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
-    return session.Off(station_control::Device::Rotator) || session.Off(station_control::Device::Rig) ? kFailed : 0;
+    // A device turned off, or lost at the end, failed the pass.
+    bool failed = false;
+    for (const station_control::Device device : {station_control::Device::Rotator, station_control::Device::Rig})
+        failed = failed || session.Off(device) || session.Lost(device);
+    return failed ? kFailed : 0;
 }
 
 int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
