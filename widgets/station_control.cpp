@@ -117,6 +117,11 @@ const station_control::FollowedSet* StationControl::SetOf(std::unique_ptr<statio
     return cache->Usable() ? cache.get() : nullptr;
 }
 
+bool StationControl::AwaitingReplies() const
+{
+    return rotator_->Busy() || rig_->Busy();
+}
+
 orbit::UtSecond StationControl::TimeBarSecond() const
 {
     if (display::AtComputerClock(tracker_)) return orbit::UtSecondOf(tracker_.model, tracker_.model.Now());

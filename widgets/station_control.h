@@ -52,6 +52,8 @@ public:
     void FollowPassList(QListWidget& list);
 
     SkyPlotView* skyPlot() const { return skyPlot_; }
+    // Whether a command sent to the rotator or the radio still waits for its reply.
+    bool AwaitingReplies() const;
     const settings::StationControlSettings& settings() const { return settings_; }
     const settings::DownlinkTable& downlinks() const { return downlinks_; }
 

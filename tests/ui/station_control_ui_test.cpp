@@ -12,11 +12,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "listings/sky_plot.h"
 #include "station_control/hamlib_link.h"
 #include "station_control/pass_follower.h"
 #include "support/fake_daemon.h"
 #include "support/hamlib_daemons.h"
+#include "support/run_predictor.h"
 #include "ui_support.h"
 #include "widgets/map_view.h"
 #include "widgets/sky_plot_view.h"
@@ -241,6 +244,40 @@ private slots:
         QVERIFY2(status->text().startsWith(following), qPrintable(status->text()));
         QVERIFY(t.notifier.messages.empty());
         QVERIFY(rig.Connections() >= 2);
+    }
+
+    // The window and zenitrak-predict track follow one pass through the same session: each
+    // daemon is sent the same commands in the same order by both.
+    void windowAndTrackSendTheSameCommands()
+    {
+        test_support::FakeDaemon windowRotator, windowRig, trackRotator, trackRig;
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        FillDialog(*t.window, QString::fromStdString(windowRotator.Address()), QString::fromStdString(windowRig.Address()));
+        // Second by second from 14:49:30 to past LOS, each update's
+        // replies in before the next.
+        ClockTicks ticks(t, kBeforeAos);
+        t.window->timer1_timer();
+        for (int second = 0; second < 330; ++second) {
+            for (int wait = 0; wait < 2000 && t.window->stationControl()->AwaitingReplies(); ++wait) QTest::qWait(1);
+            QVERIFY(!t.window->stationControl()->AwaitingReplies());
+            ticks.Next();
+        }
+        const test_support::Result r = test_support::RunPredictor(
+            t.folder.path(), {"--sat", "NOAA 15", "track", "--rotator", trackRotator.Address(), "--rig", trackRig.Address(),
+                              "--threshold", "2", "--simulate-from", "2025-12-28 14:49:30", "--speed", "60"});
+        QVERIFY2(r.Status == 0, r.Err.c_str());
+        QVERIFY(windowRotator.Commands().size() > 100);
+        QVERIFY(windowRig.Commands().size() > 100);
+        for (const auto& [window, track] : {std::pair{windowRotator.Commands(), trackRotator.Commands()},
+                                            std::pair{windowRig.Commands(), trackRig.Commands()}}) {
+            const auto [w, p] = std::mismatch(window.begin(), window.end(), track.begin(), track.end());
+            QVERIFY2(w == window.end() && p == track.end(),
+                     qPrintable(QStringLiteral("command %1: the window sent %2, track %3")
+                                    .arg(w - window.begin())
+                                    .arg(QString::fromStdString(w == window.end() ? "nothing" : *w),
+                                         QString::fromStdString(p == track.end() ? "nothing" : *p))));
+        }
     }
 
     void skyPlotOfThePassOverTheMap()
