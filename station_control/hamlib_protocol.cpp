@@ -22,6 +22,16 @@ std::optional<int> Report(const std::string& line)
     return static_cast<int>(*code);
 }
 
+// What a command answers: a report only, or values.
+enum class ReplyKind { Report, Position, Frequency };
+
+ReplyKind ReplyKindOf(std::string_view command)
+{
+    if (command == kPositionQuery) return ReplyKind::Position;
+    if (command == kFrequencyQuery) return ReplyKind::Frequency;
+    return ReplyKind::Report;
+}
+
 // The long name a daemon echoes for each command sent.
 const char* LongName(std::string_view command)
 {
@@ -88,13 +98,6 @@ std::string FrequencyCommand(std::int64_t hz)
 std::string ExtendedLine(const std::string& command)
 {
     return "+" + command + "\n";
-}
-
-ReplyKind ReplyKindOf(std::string_view command)
-{
-    if (command == kPositionQuery) return ReplyKind::Position;
-    if (command == kFrequencyQuery) return ReplyKind::Frequency;
-    return ReplyKind::Report;
 }
 
 void ReplyReader::Feed(std::string_view bytes)

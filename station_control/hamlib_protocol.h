@@ -23,10 +23,6 @@ inline constexpr const char* kQuitCommand = "q";
 // The line sent for a command: "+P 123.45 10.20\n".
 std::string ExtendedLine(const std::string& command);
 
-// What a command answers.
-enum class ReplyKind { Report, Position, Frequency };
-ReplyKind ReplyKindOf(std::string_view command);
-
 struct Reply {
     bool Ok = false;
     // Not Ok and the link is not to be trusted any more (no connection, no reply in time, a
