@@ -261,10 +261,10 @@ TEST_F(TrackTest, ALostDaemonIsTriedAgainAfterGrowingWaitsAndFollowedWhenItAnswe
     }
     EXPECT_EQ(r.Out.find("rotator"), std::string::npos) << "nothing was sent";
 
-    // A daemon away for the first half second (15 s of the clock) is tried again and followed.
+    // A daemon away for the first second (30 s of the clock) is tried again and followed.
     test_support::FakeDaemon away(false);
     std::thread back([&away] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         away.Listen(true);
     });
     r = Predict(LastSeconds(away.Address(), "09:50:30", "30"));
