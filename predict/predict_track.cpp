@@ -202,21 +202,20 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     session.Follow(set, *pass, start, downlink);
 
     // Each update at its instant of the clock. When the replies were so slow that the update due
-    // is kLateSeconds behind the clock, the update is made at the present instant instead (the
-    // session tells it as late). A run faster than real time is let fall behind by up to a second
-    // of real time first, so that the machine's load does not change what it prints.
+    // is behind the clock, the update is made at the present instant instead, told as late: two
+    // seconds behind, or a second of real time for a run faster than real time, so that the
+    // machine's load does not change what such a run prints.
     using Seconds = std::chrono::duration<double>;
-    const auto realAt = [&](orbit::UtSecond t) {
-        return realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                               Seconds(static_cast<double>(t - start) / speed));
+    const auto present = [&] {
+        const double elapsed = Seconds(std::chrono::steady_clock::now() - realStart).count();
+        return start + static_cast<orbit::UtSecond>(std::floor(elapsed * speed));
     };
+    session.FollowClock(present, static_cast<orbit::UtSecond>(speed));
     for (std::optional<orbit::UtSecond> at = start; at && !session.AllOff(); at = session.NextUpdate()) {
-        std::this_thread::sleep_until(realAt(*at));
-        const auto realNow = std::chrono::steady_clock::now();
-        const auto present = start + static_cast<orbit::UtSecond>(std::floor(Seconds(realNow - realStart).count() * speed));
-        orbit::UtSecond t = *at;
-        if (present - t >= station_control::StationSession::kLateSeconds && realNow - realAt(t) >= Seconds(1)) t = present;
-        session.Update(set, t);
+        std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      Seconds(static_cast<double>(*at - start) / speed)));
+        const orbit::UtSecond now = present();
+        session.Update(set, now - *at >= session.lateSeconds() ? now : *at);
     }
     if (rotator) rotator->Close();
     if (rig) rig->Close();

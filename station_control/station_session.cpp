@@ -1,5 +1,6 @@
 #include "station_control/station_session.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "orbit/pass_search.h"
@@ -27,6 +28,7 @@ void StationSession::Follow(const orbit::SetAtStation& set, const FollowedPass& 
                             std::int64_t downlinkHz)
 {
     Stop();
+    set_ = set;
     pass_ = pass;
     firstUpdate_ = now;
     FollowSettings settings = settings_;
@@ -34,9 +36,16 @@ void StationSession::Follow(const orbit::SetAtStation& set, const FollowedPass& 
     follower_.emplace(settings, pass.Span, RotatorAzimuths(PassAhead(set, pass.Span, now)));
 }
 
+void StationSession::FollowClock(std::function<orbit::UtSecond()> present, orbit::UtSecond lateSeconds)
+{
+    present_ = std::move(present);
+    lateSeconds_ = std::max(kLateSeconds, lateSeconds);
+}
+
 void StationSession::Stop()
 {
     follower_.reset();
+    set_.reset();
     lastUpdate_.reset();
     deciding_ = false;
     begunTold_ = false;
@@ -116,7 +125,7 @@ std::optional<Phase> StationSession::Update(const orbit::SetAtStation& set, orbi
     const std::optional<orbit::UtSecond> due = NextUpdate();
     lastUpdate_ = now;
     const Phase phase = follower_->PhaseAt(now);
-    if (due && now - *due >= kLateSeconds && phase != Phase::Waiting) events_.PointingLate(*due, now);
+    if (due && now - *due >= lateSeconds_ && phase != Phase::Waiting) events_.PointingLate(*due, now);
     const orbit::SkyPosition place = orbit::ObserveAt(set, now);
     const bool active = phase == Phase::PrePositioning || phase == Phase::Tracking;
     if (!active || !Usable(Device::Rotator)) {
@@ -130,7 +139,15 @@ std::optional<Phase> StationSession::Update(const orbit::SetAtStation& set, orbi
         deciding_ = false;
         std::optional<Pointing> readback;
         if (reply.Ok) readback = Pointing{reply.Azimuth, reply.Elevation};
-        Decide(now, place, readback);
+        // A reading that came late: the update is for the present instant.
+        const orbit::UtSecond present = present_ ? present_() : now;
+        if (present - now < lateSeconds_ || !set_) {
+            Decide(now, place, readback);
+            return;
+        }
+        events_.PointingLate(now, present);
+        lastUpdate_ = present;
+        Decide(present, orbit::ObserveAt(*set_, present), readback);
     });
     return phase;
 }

@@ -8,6 +8,7 @@
 // threshold; at LOS the radio is tuned a last time and the rotator parked. Errors of a device
 // are counted in a row; five turn it off.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ std::optional<FollowedPass> NextFollowedPass(const orbit::SetAtStation& set, orb
 
 class StationSession {
 public:
-    // How late an update is told as late (seconds after it was due).
+    // How late an update is told as late (seconds after it was due), unless FollowClock says more.
     static constexpr orbit::UtSecond kLateSeconds = 2;
 
     // `rotator` and `rig` may be null for a device not driven; `settings.Rotator` and
@@ -67,6 +68,12 @@ public:
     // tuning the radio to `downlinkHz` (0: not tuned); the rotator's azimuths are planned from
     // the pass's places ahead.
     void Follow(const orbit::SetAtStation& set, const FollowedPass& pass, orbit::UtSecond now, std::int64_t downlinkHz);
+    // The clock the session follows: its present instant, asked when the rotator's reading comes,
+    // and how many of its seconds (kLateSeconds or more) an update may be behind before it is
+    // late. An update whose reading came that late is made for the present instant instead.
+    void FollowClock(std::function<orbit::UtSecond()> present, orbit::UtSecond lateSeconds = kLateSeconds);
+    orbit::UtSecond lateSeconds() const { return lateSeconds_; }
+
     // Follows nothing; a reply still to come is ignored.
     void Stop();
     bool Following() const { return follower_.has_value(); }
@@ -112,6 +119,9 @@ private:
     orbit::UtSecond firstUpdate_ = 0;
     std::optional<orbit::UtSecond> lastUpdate_;
     bool deciding_ = false;   // an update waits for the rotator's reading
+    std::optional<orbit::SetAtStation> set_;   // the followed set, for an update made late
+    std::function<orbit::UtSecond()> present_;
+    orbit::UtSecond lateSeconds_ = kLateSeconds;
     bool begunTold_ = false;
     // Each pass followed has its own number: a reading that comes after the pass changed is ignored.
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);

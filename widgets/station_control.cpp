@@ -252,6 +252,7 @@ void StationControl::ApplySettings()
     follow.Park = {settings_.ParkAzimuth, settings_.ParkElevation};
     station_control::SessionEvents& told = *this;
     session_ = std::make_unique<station_control::StationSession>(follow, rotator_, rig_, told);
+    session_->FollowClock([this] { return TimeBarSecond(); });
     followedMade_ = -1;
     SetStatus(downlinksProblem_);
 }

@@ -275,7 +275,7 @@ TEST_F(SessionFixture, ALostDeviceIsTriedAgainAfterGrowingWaitsAndFollowedWhenIt
     EXPECT_FALSE(session.Lost(Device::Rig));
 }
 
-TEST_F(SessionFixture, AnUpdateTwoSecondsOrMoreBehindIsToldAsLate)
+TEST_F(SessionFixture, UpdatesAndReadingsTwoSecondsLateAreMadeForThePresentAndTold)
 {
     StationSession session(follow, &rotator, &rig, log);
     ASSERT_TRUE(Begin(session));
@@ -285,6 +285,20 @@ TEST_F(SessionFixture, AnUpdateTwoSecondsOrMoreBehindIsToldAsLate)
     EXPECT_EQ(log.failures, (std::vector<std::string>{"late " + std::to_string(start + 11) + " " + std::to_string(start + 14)}));
     // The pointing of the late update is for the instant it is made.
     EXPECT_EQ(log.lines.back().substr(0, log.lines.back().find(' ')), std::to_string(start + 14));
+
+    // A reading that comes late: the radio and the rotator get the present instant's values.
+    orbit::UtSecond present = start + 19;
+    session.FollowClock([&present] { return present; });
+    rotator.holding = true;
+    rotator.readBack = Pointing{300, 80};   // far off: pointed again
+    session.Update(set, present);
+    present += 3;
+    log.lines.clear();
+    rotator.Release();
+    EXPECT_EQ(log.failures.back(), "late " + std::to_string(start + 19) + " " + std::to_string(start + 22));
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(start + 22)) << line;
+    EXPECT_EQ(session.NextUpdate(), start + 27);
 }
 
 }  // namespace
