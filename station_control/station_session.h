@@ -5,8 +5,13 @@
 //
 // At each update the rotator is read first ("p"); from that reading the follower decides, and
 // the radio is tuned ("F Hz") and the rotator pointed ("P az el") when it is further than the
-// threshold; at LOS the radio is tuned a last time and the rotator parked. Errors of a device
-// are counted in a row; five turn it off.
+// threshold; at LOS the radio is tuned a last time and the rotator parked. A command a daemon
+// refuses is told and its link kept; five failed checks of a device in a row (the rotator's
+// read-backs, the radio's tunings) turn it off; a broken link leaves the device alone for a
+// growing wait, then it is tried again and followed once it answers. An update made two seconds
+// or more after it was due (the replies were slow), or whose reading of the rotator came that
+// late, is told as late and made for the present instant: the pointing skips ahead rather than
+// falling behind.
 #include <cstdint>
 #include <functional>
 #include <memory>
