@@ -120,18 +120,13 @@ std::vector<std::string> ExpandPlaceholders(const std::vector<std::string>& word
     return out;
 }
 
-orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock)
-{
-    return orbit::UtSecondOf(model, clock.Now(model.zoneSettings().Offset())) / 60;
-}
-
 bool AtComputerClock(const Tracker& tracker)
 {
     if (tracker.state.RunMode != kRealTime) return false;
     const orbit::ClockState& c = tracker.model.clockState();
     const orbit::UtMinute bar =
         orbit::UtMinuteOf(orbit::DayNumber(c.ClockYear, c.ClockMonth, c.ClockDay), c.ClockHour, c.ClockMinute);
-    const orbit::UtMinute now = UtMinuteNow(tracker.model, tracker.clock);
+    const orbit::UtMinute now = tracker.clock.Now() / 60;
     return bar >= now - 1 && bar <= now + 1;
 }
 
@@ -214,7 +209,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         lastSecond_ = -1;
         return {};
     }
-    const orbit::UtMinute now = UtMinuteNow(model, clock);
+    const orbit::UtMinute now = clock.Now() / 60;
     // The station and the sets as they are now: a new station, or another element file in the
     // same slots, has its passes found again.
     const orbit::Station& place = model.station();
@@ -248,7 +243,7 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
-    return RunDue(settings, now, passes_, clock.Now(model.zoneSettings().Offset()).Second, station.Downlinks);
+    return RunDue(settings, now, passes_, orbit::SecondOfDay(clock.Now()) % 60, station.Downlinks);
 }
 
 std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,

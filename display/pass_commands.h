@@ -80,9 +80,6 @@ struct PassCommandRun {
     bool FirstFailure = false;         // the first failure of this command line: to be told
 };
 
-// The UT minute of the clock's local time, as the model turns local time into UT.
-orbit::UtMinute UtMinuteNow(const orbit::OrbitalModel& model, const orbit::Clock& clock);
-
 // Real time: the run mode is real time and the time bar within a minute of the computer clock.
 bool AtComputerClock(const Tracker& tracker);
 // The UT second of the time bar: the computer clock's when it follows it, else its minute.

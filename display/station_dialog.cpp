@@ -1,6 +1,5 @@
 #include "display/station_dialog.h"
 
-
 #include "display/map_projection.h"
 #include "settings/station_checks.h"
 
@@ -25,13 +24,20 @@ bool IsChoice(int index, int count)
 
 StationDialogController::StationDialogController(Tracker& tracker) : tracker_(tracker) {}
 
+void StationDialogController::FollowZoneOptions()
+{
+    // The clock's time mode and daylight saving take effect as they are chosen; the station's
+    // zone (from the longitude) changes at Save, when the station is set up again.
+    const orbit::StationValues values = settings::StationValuesFrom(tracker_.settings());
+    orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
+    zone.DaylightSaving = values.DaylightSaving;
+    zone.LocalTimeMode = values.LocalTimeMode;
+}
+
 StationDialogContents StationDialogController::Open()
 {
     const settings::StationSettings& s = tracker_.settings();
-    const orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
     opening_.Settings = s;
-    opening_.DaylightSavingInEffect = zone.DaylightSaving;
-    opening_.LocalTimeModeInEffect = zone.LocalTimeMode;
     opening_.ZoneNamed = tracker_.model.shownClock().ZoneNamed;
     opening_.LabelZone = tracker_.model.shownClock().LabelZone;
 
@@ -43,7 +49,7 @@ StationDialogContents StationDialogController::Open()
     out.Fields.MinimumElevation = std::to_string(s.MinimumElevation);
     out.ClockOption = Choice(s.LocalTimeMode, 0, 2);
     out.MarkerOption = Choice(s.MarkerStyle, 0, 2);
-    out.DaylightSavingOption = Choice(zone.DaylightSaving, 0, 2);
+    out.DaylightSavingOption = Choice(s.DaylightSavingOption, 0, 2);
     out.ZoneForceOption = Choice(s.ZoneShift, -1, 3);
     out.SatelliteOption = Choice(s.SetFilter, 0, 2);
     return out;
@@ -79,9 +85,8 @@ void StationDialogController::SetMinimumElevation(const std::string& text)
 
 void StationDialogController::SetLocalTimeMode(bool local)
 {
-    const std::int16_t mode = local ? 1 : 0;
-    tracker_.settingsFile.settings().LocalTimeMode = mode;
-    tracker_.model.zoneSettings().LocalTimeMode = mode;
+    tracker_.settingsFile.settings().LocalTimeMode = local ? 1 : 0;
+    FollowZoneOptions();
 }
 
 void StationDialogController::SetSatelliteMarker(MarkerStyle style)
@@ -93,10 +98,8 @@ void StationDialogController::SetSatelliteMarker(MarkerStyle style)
 
 void StationDialogController::SetDaylightSaving(bool on)
 {
-    // The stored option and the one in effect.
-    const std::int16_t option = on ? 1 : 0;
-    tracker_.settingsFile.settings().DaylightSavingOption = option;
-    tracker_.model.zoneSettings().DaylightSaving = option;
+    tracker_.settingsFile.settings().DaylightSavingOption = on ? 1 : 0;
+    FollowZoneOptions();
 }
 
 void StationDialogController::SetZoneForce(ZoneForce force)
@@ -153,7 +156,6 @@ bool StationDialogController::Save(const StationFieldTexts& fields)
     s.StationName = fields.Location;
     s.AltitudeMetres = *altitude;
     s.MinimumElevation = *minimumElevation;
-    tracker_.model.zoneSettings().ZoneIndex = static_cast<std::int16_t>(orbit::ZoneFromLongitude(s.LongitudeText));
 
     // The new station's set-up selects slot 1; the satellite the user follows stays selected.
     const int selected = tracker_.model.SelectedSlot();
@@ -189,9 +191,7 @@ void StationDialogController::Cancel()
     s.DaylightSavingOption = was.DaylightSavingOption;
     s.ZoneShift = was.ZoneShift;
     s.SetFilter = was.SetFilter;
-    orbit::ZoneSettings& zone = tracker_.model.zoneSettings();
-    zone.DaylightSaving = opening_.DaylightSavingInEffect;
-    zone.LocalTimeMode = opening_.LocalTimeModeInEffect;
+    FollowZoneOptions();
     if (s.MapCentre != was.MapCentre) {
         s.MapCentre = was.MapCentre;
         const int picture = MapPicture(s.MapCentre, s.ReliefMap);
@@ -201,7 +201,7 @@ void StationDialogController::Cancel()
 
     tracker_.model.ResetClock();
     // In local time the reset has named the zone of the settings put back.
-    if (zone.LocalTimeMode != 1) {
+    if (tracker_.model.zoneSettings().LocalTimeMode != 1) {
         tracker_.model.shownClock().ZoneNamed = opening_.ZoneNamed;
         tracker_.model.shownClock().LabelZone = opening_.LabelZone;
     }

@@ -73,11 +73,11 @@ public:
     void Cancel();
 
 private:
+    // The model's zone takes the options of the settings being edited.
+    void FollowZoneOptions();
     // The settings the dialog may change, as they were when it opened.
     struct Opening {
         settings::StationSettings Settings;
-        std::int16_t DaylightSavingInEffect = 0;
-        std::int16_t LocalTimeModeInEffect = 0;
         int MapPicture = 0;
         // The zone the time bar's clock caption named, to put back on Cancel.
         bool ZoneNamed = false;

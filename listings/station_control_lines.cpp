@@ -65,14 +65,54 @@ std::string DownlinkText(std::int64_t downlinkHz, double rangeRate, bool retired
     return std::string(text) + (retired ? " (retired)" : "");
 }
 
+std::string DeviceCaption(bool rotator)
+{
+    return rotator ? "Rotator" : "Radio";
+}
+
 std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason)
 {
     return device + " at " + PlainText(endpoint) + ": " + PlainText(reason);
 }
 
-std::string DeviceOffText(const std::string& device)
+std::string CommandFailedText(const std::string& device, const std::string& endpoint, const std::string& command,
+                              const std::string& reason)
 {
-    return device + " control is off after five errors in a row";
+    return device + " at " + PlainText(endpoint) + ", " + PlainText(command) + ": " + PlainText(reason);
+}
+
+std::string DeviceRetryText(const std::string& device, const std::string& endpoint, const std::string& reason,
+                            long long secondsLeft)
+{
+    return DeviceProblemText(device, endpoint, reason) + "; trying again " +
+           (secondsLeft > 0 ? "in " + std::to_string(secondsLeft) + " s" : std::string("at the next update"));
+}
+
+std::string DeviceBackText(const std::string& device, const std::string& endpoint)
+{
+    return device + " at " + PlainText(endpoint) + " answers again";
+}
+
+std::string DeviceOffText(bool rotator)
+{
+    return DeviceCaption(rotator) + " control is off after five failed " + (rotator ? "read-backs" : "tunings") +
+           " in a row";
+}
+
+std::string PointingLateText(long long seconds)
+{
+    return "The pointing was " + std::to_string(seconds) + " s late and skipped to the present";
+}
+
+std::string StatusLine(const std::vector<std::string>& parts)
+{
+    std::string line;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!line.empty()) line += ". ";
+        line += part;
+    }
+    return line;
 }
 
 std::string FollowingText(const std::string& name)

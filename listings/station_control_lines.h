@@ -29,10 +29,27 @@ std::string TrackEventLine(orbit::UtSecond when, const std::string& event, const
 std::string RangeRateText(double rangeRate);
 std::string DownlinkText(std::int64_t downlinkHz, double rangeRate, bool retired = false);
 
+// "Rotator" or "Radio".
+std::string DeviceCaption(bool rotator);
 // "Rotator at localhost:4533: <reason>" / "Radio at ...".
 std::string DeviceProblemText(const std::string& device, const std::string& endpoint, const std::string& reason);
-// "Rotator control is off after five errors in a row" / "Radio control ...".
-std::string DeviceOffText(const std::string& device);
+// A command the daemon refused or answered with nonsense: "Rotator at localhost:4533, P 10.00
+// 95.00: refused with error -1 (invalid parameter)".
+std::string CommandFailedText(const std::string& device, const std::string& endpoint, const std::string& command,
+                              const std::string& reason);
+// A broken link: "Rotator at localhost:4533: no reply in time; trying again in 20 s" (at the next
+// update once the wait is over).
+std::string DeviceRetryText(const std::string& device, const std::string& endpoint, const std::string& reason,
+                            long long secondsLeft);
+// "Rotator at localhost:4533 answers again".
+std::string DeviceBackText(const std::string& device, const std::string& endpoint);
+// "Rotator control is off after five failed read-backs in a row" / "Radio control is off after
+// five failed tunings in a row".
+std::string DeviceOffText(bool rotator);
+// "The pointing was 3 s late and skipped to the present".
+std::string PointingLateText(long long seconds);
+// The status line's parts as one line: "Station control follows NOAA 19. Rotator at ...".
+std::string StatusLine(const std::vector<std::string>& parts);
 // "Rotator and radio follow NOAA 19" and the like for the status line.
 std::string FollowingText(const std::string& name);
 // "Station control: next pass of NOAA 19 at 13:00" (the AOS in the display time).

@@ -1,7 +1,5 @@
 #include "network/element_update.h"
 
-#include <chrono>
-
 #include "elements/element_merge.h"
 #include "elements/source_answer.h"
 #include "settings/safe_file.h"
@@ -19,11 +17,6 @@ bool UpdateReport::Failed() const
     for (const SourceReport& source : Sources)
         if (SourceFailed(source.State)) return true;
     return false;
-}
-
-std::int64_t SecondsNow()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 namespace {

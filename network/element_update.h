@@ -77,7 +77,4 @@ bool SourceFailed(SourceState state);
 UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
                             const std::function<void(std::size_t, std::size_t)>& progress = {});
 
-// The system clock's UTC in seconds since 1970.
-std::int64_t SecondsNow();
-
 }  // namespace network

@@ -36,24 +36,36 @@ LocalDateTime AddHours(const LocalDateTime& t, int hours)
     return AddDays(later, days);
 }
 
-std::int64_t SecondsSince1970(const LocalDateTime& ut)
+UtSecond UtSecondOfReading(const LocalDateTime& ut)
 {
-    const std::int64_t days = DayNumber(ut.Year, ut.Month, ut.Day) - DayNumber(1970, 1, 1);
-    return ((days * 24 + ut.Hour) * 60 + ut.Minute) * 60 + ut.Second;
+    return UtSecondOf(DayNumber(ut.Year, ut.Month, ut.Day), ut.Hour, ut.Minute, ut.Second);
 }
 
-LocalDateTime SystemClock::UtcNow() const
+LocalDateTime ReadingOf(UtSecond when)
 {
-    const std::time_t now = seconds_ ? seconds_() : std::time(nullptr);
-    std::tm utc{};
-    if (!gmtime_r(&now, &utc)) return {1970, 1, 1, 0, 0, 0};
-    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
-            utc.tm_sec > 59 ? 59 : utc.tm_sec};
+    const CalendarDate date = DateOfDayNumber(DayOfSecond(when));
+    const int second = SecondOfDay(when);
+    return {date.Year, date.Month, date.Day, second / 3600, second / 60 % 60, second % 60};
 }
 
-LocalDateTime SystemClock::Now(int zoneOffsetHours) const
+LocalDateTime ReadingOf(UtSecond when, int offsetHours)
 {
-    return AddHours(UtcNow(), zoneOffsetHours);
+    return ReadingOf(when + static_cast<UtSecond>(offsetHours) * 3600);
+}
+
+UtSecond UtSecondOfUnix(std::int64_t seconds)
+{
+    return UtSecondOf(DayNumber(1970, 1, 1), 0, 0, 0) + seconds;
+}
+
+std::int64_t UnixSeconds(UtSecond when)
+{
+    return when - UtSecondOfUnix(0);
+}
+
+UtSecond SystemClock::Now() const
+{
+    return UtSecondOfUnix(seconds_ ? seconds_() : std::time(nullptr));
 }
 
 }  // namespace orbit

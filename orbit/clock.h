@@ -1,12 +1,14 @@
 #pragma once
-// The computer clock: the one place where the program learns what time it is. Production
-// reads the system clock's UTC and turns it into the station's local reading with the station's
-// zone, so the machine's own time zone changes nothing; tests and the command-line predictor
-// set any instant as the station's local reading.
+// The computer clock and the readings of a date and time. The clock gives the present instant
+// in UT (the system's UTC, so the machine's own time zone changes nothing); a station's local
+// reading is made from it with the station's zone. Tests and the command-line predictor set
+// any instant.
 #include <cstdint>
 #include <ctime>
 #include <functional>
 #include <utility>
+
+#include "orbit/ut_time.h"
 
 namespace orbit {
 
@@ -29,25 +31,29 @@ LocalDateTime AddDays(const LocalDateTime& t, int days);
 bool DaysWithinCalendar(const LocalDateTime& from, int days);
 // The reading `hours` later (or earlier when negative), across day, month and year ends.
 LocalDateTime AddHours(const LocalDateTime& t, int hours);
-// Seconds since 1970-01-01 00:00 UTC of a UT reading.
-std::int64_t SecondsSince1970(const LocalDateTime& ut);
+// The UT instant of a UT reading, and the UT reading of an instant.
+UtSecond UtSecondOfReading(const LocalDateTime& ut);
+LocalDateTime ReadingOf(UtSecond when);
+// The reading of an instant on a clock `offsetHours` ahead of UT (a station's local reading).
+LocalDateTime ReadingOf(UtSecond when, int offsetHours);
+// The instant of seconds since 1970-01-01 00:00 UTC, and back.
+UtSecond UtSecondOfUnix(std::int64_t seconds);
+std::int64_t UnixSeconds(UtSecond when);
 
+// The computer clock: the one place where the program learns what time it is.
 class Clock {
 public:
     virtual ~Clock() = default;
-    // The station's local reading of the present instant, for a station whose zone is
-    // `zoneOffsetHours` ahead of UT (ZoneSettings::Offset).
-    virtual LocalDateTime Now(int zoneOffsetHours) const = 0;
+    // The present instant.
+    virtual UtSecond Now() const = 0;
 };
 
-// The operating system's clock, read in UTC.
+// The operating system's clock.
 class SystemClock final : public Clock {
 public:
     // `seconds` gives the seconds since 1970-01-01 00:00 UTC; std::time by default.
     explicit SystemClock(std::function<std::time_t()> seconds = {}) : seconds_(std::move(seconds)) {}
-    LocalDateTime Now(int zoneOffsetHours) const override;
-    // The present instant in UT.
-    LocalDateTime UtcNow() const;
+    UtSecond Now() const override;
 
 private:
     std::function<std::time_t()> seconds_;
@@ -56,13 +62,16 @@ private:
 // A clock that stands still at the instant it is given, or moves only when told to.
 class FixedClock final : public Clock {
 public:
-    explicit FixedClock(const LocalDateTime& now) : now_(now) {}
-    // The station's local reading it was given, whatever the zone.
-    LocalDateTime Now(int /*zoneOffsetHours*/) const override { return now_; }
-    void Set(const LocalDateTime& now) { now_ = now; }
+    FixedClock() = default;
+    explicit FixedClock(UtSecond now) : now_(now) {}
+    // At a UT reading.
+    explicit FixedClock(const LocalDateTime& ut) : now_(UtSecondOfReading(ut)) {}
+    UtSecond Now() const override { return now_; }
+    void Set(UtSecond now) { now_ = now; }
+    void Set(const LocalDateTime& ut) { now_ = UtSecondOfReading(ut); }
 
 private:
-    LocalDateTime now_;
+    UtSecond now_ = 0;
 };
 
 }  // namespace orbit

@@ -55,11 +55,9 @@ void OrbitalModel::FillZoneNames()
 
 void OrbitalModel::ResetClock()
 {
-    const LocalDateTime local = Now();
-    SetInstantFromDate(local);
-    // The clock holds the computer's UTC: the station's reading taken back by the zone's
-    // offset, across the day, month and year ends.
-    const LocalDateTime ut = AddHours(local, -zone_.Offset());
+    SetInstantFromDate(Now());
+    // The clock holds the computer's UTC.
+    const LocalDateTime ut = ReadingOf(computerClock_.Now());
     clock_.ClockYear = SaturatingInt16(ut.Year);
     clock_.ClockMonth = static_cast<std::int16_t>(ut.Month);
     clock_.ClockDay = static_cast<std::int16_t>(ut.Day);

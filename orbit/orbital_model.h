@@ -145,7 +145,7 @@ public:
     ShownClock& shownClock() { return shownClock_; }
     // The present instant as the station's local reading (the computer's UTC in the station's
     // zone), and as the lists read it: that local reading in local-time mode, UT otherwise.
-    LocalDateTime Now() const { return computerClock_.Now(zone_.Offset()); }
+    LocalDateTime Now() const { return ReadingOf(computerClock_.Now(), zone_.Offset()); }
     // The clock "now" comes from, for a model that follows this one's present.
     const Clock& computerClock() const { return computerClock_; }
     LocalDateTime ListsNow() const { return AddHours(Now(), zone_.LocalTimeMode ? 0 : -zone_.Offset()); }

@@ -8,14 +8,6 @@ namespace orbit {
 
 namespace {
 
-constexpr UtSecond kSecondsPerDay = 86400;
-constexpr UtMinute kMinutesPerDay = 1440;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 bool Finite(double x)
 {
     return std::isfinite(x);
@@ -27,26 +19,6 @@ double Degrees(double radians)
 }
 
 }  // namespace
-
-UtSecond UtSecondOf(std::int32_t dayNumber, int hour, int minute, int second)
-{
-    return static_cast<UtSecond>(dayNumber) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-}
-
-UtMinute UtMinuteOf(std::int32_t dayNumber, int hour, int minute)
-{
-    return static_cast<UtMinute>(dayNumber) * kMinutesPerDay + hour * 60 + minute;
-}
-
-std::int32_t DayOf(UtMinute minute)
-{
-    return static_cast<std::int32_t>(FloorDiv(minute, kMinutesPerDay));
-}
-
-int MinuteOfDay(UtMinute minute)
-{
-    return static_cast<int>(minute - FloorDiv(minute, kMinutesPerDay) * kMinutesPerDay);
-}
 
 bool DescribesAnOrbit(const CurrentSatellite& c, const ModelConstants& k)
 {
@@ -135,11 +107,11 @@ SetAtStation PrepareSet(const ElementSet& set, const Station& station)
 
 ComputeInstant InstantOf(UtSecond when)
 {
-    const UtSecond day = FloorDiv(when, kSecondsPerDay);
-    const auto secondOfDay = static_cast<int>(when - day * kSecondsPerDay);
+    const std::int32_t day = DayOfSecond(when);
+    const int secondOfDay = SecondOfDay(when);
     const int hour = secondOfDay / 3600, minute = secondOfDay / 60 % 60, second = secondOfDay % 60;
     ComputeInstant instant;
-    instant.InstantDayNumber = static_cast<std::int32_t>(day);
+    instant.InstantDayNumber = day;
     instant.InstantHour = static_cast<std::int16_t>(hour);
     instant.InstantMinute = static_cast<std::int16_t>(minute);
     // The day scans' own fraction for a whole minute (second 0 adds nothing to it).

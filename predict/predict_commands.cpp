@@ -137,8 +137,11 @@ const std::vector<CommandEntry> kCommandTable = {
      "AOS and LOS. The pass is the first after now (--now) or\n"
      "after the local time of --simulate-from; from there time\n"
      "runs at real speed, or N (1..3600) times faster with\n"
-     "--speed (with --now or --simulate-from). Five errors in a\n"
-     "row of a device turn it off (exit status 2)\n"},
+     "--speed (with --now or --simulate-from). A refused\n"
+     "command is told and the link kept; five failed checks in\n"
+     "a row (readings, tunings) turn a device off (exit status\n"
+     "2); a daemon lost is tried again after 5 s up to a minute;\n"
+     "slow replies skip to the present, told as late\n"},
     {"skyplot", Command::Skyplot, Group::Station, false, {{"--date", kDate}, {"--svg", kFile, Shown::Required}},
      "writes, crash-safe, the sky plot of the next pass (from\n"
      "now, or from the start of that date) as an SVG picture:\n"

@@ -65,7 +65,7 @@ std::optional<int> OneSet(orbit::OrbitalModel& model, const Options& o, const st
 }
 
 // What the track command prints of its session: each command sent but the rotator's readings
-// on stdout, with the AOS and LOS; the devices' errors on stderr.
+// on stdout, with the AOS and LOS; what goes wrong with the devices, and late pointings, on stderr.
 class PrintedSession final : public station_control::SessionEvents {
 public:
     PrintedSession(std::string name, const Options& o) : name_(std::move(name)), o_(o) {}
@@ -77,15 +77,34 @@ public:
     }
     void PassBegun(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Aos, "AOS", name_)); }
     void PassEnded(const orbit::PassSpan& span) override { PrintLine(listings::TrackEventLine(span.Los, "LOS", name_)); }
-    void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override
+    void CommandFailed(station_control::Device device, const std::string& command, const std::string& reason) override
     {
-        const bool rotator = device == station_control::Device::Rotator;
-        const std::string caption = rotator ? "Rotator" : "Radio";
-        Note(listings::DeviceProblemText(caption, rotator ? o_.Rotator : o_.Rig, reason));
-        if (turnedOff) Note(listings::DeviceOffText(caption));
+        Note(listings::CommandFailedText(Caption(device), Endpoint(device), command, reason));
     }
+    void DeviceTurnedOff(station_control::Device device) override
+    {
+        Note(listings::DeviceOffText(device == station_control::Device::Rotator));
+    }
+    void DeviceLost(station_control::Device device, const std::string& reason, int retrySeconds) override
+    {
+        Note(listings::DeviceRetryText(Caption(device), Endpoint(device), reason, retrySeconds));
+    }
+    void DeviceBack(station_control::Device device) override
+    {
+        Note(listings::DeviceBackText(Caption(device), Endpoint(device)));
+    }
+    void PointingLate(orbit::UtSecond due, orbit::UtSecond at) override { Note(listings::PointingLateText(at - due)); }
 
 private:
+    static std::string Caption(station_control::Device device)
+    {
+        return listings::DeviceCaption(device == station_control::Device::Rotator);
+    }
+    const std::string& Endpoint(station_control::Device device) const
+    {
+        return device == station_control::Device::Rotator ? o_.Rotator : o_.Rig;
+    }
+
     std::string name_;
     const Options& o_;
 };
@@ -188,16 +207,30 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
     station_control::StationSession session(follow, rotator.get(), rig.get(), printed);
     session.Follow(set, *pass, start, downlink);
 
+    // Each update at its instant of the clock. When the replies were so slow that the update due
+    // is behind the clock, the update is made at the present instant instead, told as late: two
+    // seconds behind, or a second of real time for a run faster than real time, so that the
+    // machine's load does not change what such a run prints.
+    using Seconds = std::chrono::duration<double>;
+    const auto present = [&] {
+        const double elapsed = Seconds(std::chrono::steady_clock::now() - realStart).count();
+        return start + static_cast<orbit::UtSecond>(std::floor(elapsed * speed));
+    };
+    session.FollowClock(present, static_cast<orbit::UtSecond>(speed));
     for (std::optional<orbit::UtSecond> at = start; at && !session.AllOff(); at = session.NextUpdate()) {
-        const orbit::UtSecond t = *at;
         std::this_thread::sleep_until(realStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(static_cast<double>(t - start) / speed)));
-        session.Update(set, t);
+                                                      Seconds(static_cast<double>(*at - start) / speed)));
+        const orbit::UtSecond now = present();
+        session.Update(set, now - *at >= session.lateSeconds() ? now : *at);
     }
     if (rotator) rotator->Close();
     if (rig) rig->Close();
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
-    return session.Off(station_control::Device::Rotator) || session.Off(station_control::Device::Rig) ? kFailed : 0;
+    // A device turned off, or lost at the end, failed the pass.
+    bool failed = false;
+    for (const station_control::Device device : {station_control::Device::Rotator, station_control::Device::Rig})
+        failed = failed || session.Off(device) || session.Lost(device);
+    return failed ? kFailed : 0;
 }
 
 int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)

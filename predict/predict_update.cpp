@@ -89,7 +89,7 @@ bool IsUpdateCommand(const std::vector<std::string>& args)
     return false;
 }
 
-int RunUpdateCommand(const std::vector<std::string>& args)
+int RunUpdateCommand(const std::vector<std::string>& args, const orbit::Clock& clock)
 {
     UpdateOptions o;
     const std::string error = ParseUpdate(args, o);
@@ -114,7 +114,7 @@ int RunUpdateCommand(const std::vector<std::string>& args)
     }
     network::UpdateRequest request;
     request.Force = o.Force;
-    request.Now = network::SecondsNow();
+    request.Now = orbit::UnixSeconds(clock.Now());
     request.StampsPath = settings::JoinPath(folder, settings::kSourceStampsFileName);
     request.OutputPath = toStandardOutput   ? std::string()
                          : o.OutputPath.empty() ? settings::JoinPath(folder, elements::kDefaultElementFileName)

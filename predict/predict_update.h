@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "orbit/clock.h"
+
 namespace predict {
 
 // Whether the arguments name the command update.
 bool IsUpdateCommand(const std::vector<std::string>& args);
-// Runs it; the exit status (0, or 2 when a source failed or the file was not written).
-int RunUpdateCommand(const std::vector<std::string>& args);
+// Runs it, the sources' stamps going by `clock`; the exit status (0, or 2 when a source failed
+// or the file was not written).
+int RunUpdateCommand(const std::vector<std::string>& args, const orbit::Clock& clock);
 
 }  // namespace predict

@@ -169,7 +169,7 @@ bool SettingsAccepted(const settings::SettingsFile& settings, const predict::Opt
 int Run(predict::Options& o)
 {
     orbit::SystemClock systemClock;
-    orbit::FixedClock fixedClock(o.Now.value_or(orbit::LocalDateTime{}));
+    orbit::FixedClock fixedClock;
     const orbit::Clock& clock = o.Now ? static_cast<const orbit::Clock&>(fixedClock) : systemClock;
 
     // The tracker's start-up order; the settings file is only read.
@@ -179,6 +179,8 @@ int Run(predict::Options& o)
     std::string settingsError;
     if (!SettingsAccepted(settings, o, settingsError)) return Fail(settingsError);
     if (o.AllSets) settings.settings().SetFilter = 1;
+    // --now is a reading of the station's clock: its instant by the station's zone.
+    if (o.Now) fixedClock.Set(orbit::UtSecondOf(model, *o.Now));
     model.ResetClock();
     model.FillZoneNames();
     model.ShowClock();   // the zone label from the filled names, as the tracker's first tick shows it
@@ -291,7 +293,7 @@ int main(int argc, char** argv)
 {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (predict::IsUpdateCommand(args)) return predict::RunUpdateCommand(args);
+        if (predict::IsUpdateCommand(args)) return predict::RunUpdateCommand(args, orbit::SystemClock{});
         const predict::ParsedOptions parsed = predict::ParseOptions(args);
         if (!parsed.Error.empty()) return Fail(parsed.Error);
         if (parsed.Values.Help) {

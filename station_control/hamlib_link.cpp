@@ -88,9 +88,10 @@ bool HamlibLink::Connect(std::string& error)
 Reply HamlibLink::Exchange(const std::string& command)
 {
     Reply failed;
+    failed.Broken = true;
     if (socket_ < 0 && !Connect(failed.Error)) return failed;
     const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs_);
-    const std::string line = command + "\n";
+    const std::string line = ExtendedLine(command);
     std::size_t sent = 0;
     while (sent < line.size()) {
         if (!WaitFor(socket_, POLLOUT, deadline)) {
@@ -106,10 +107,9 @@ Reply HamlibLink::Exchange(const std::string& command)
         }
         if (n > 0) sent += static_cast<std::size_t>(n);
     }
-    const ReplyKind kind = ReplyKindOf(command);
     for (;;) {
-        if (std::optional<Reply> reply = reader_.Take(kind)) {
-            if (!reply->Ok) Drop();
+        if (std::optional<Reply> reply = reader_.Take(command)) {
+            if (reply->Broken) Drop();
             return *reply;
         }
         if (!WaitFor(socket_, POLLIN, deadline)) {

@@ -18,8 +18,9 @@ public:
     HamlibLink(const HamlibLink&) = delete;
     HamlibLink& operator=(const HamlibLink&) = delete;
 
-    // Sends one command and waits for its reply, connecting first when not connected. A failed
-    // exchange closes the connection, so the next one connects again.
+    // Sends one command and waits for its reply, connecting first when not connected. A broken
+    // exchange (no connection, no reply in time, a reply out of step) closes the connection, so
+    // the next one connects again; a command the daemon refused keeps it.
     Reply Exchange(const std::string& command);
     // The exchange as a transport: the reply is handed over before Send returns.
     void Send(const std::string& command, ReplyHandler replied) override { replied(Exchange(command)); }

@@ -129,11 +129,31 @@ std::optional<orbit::UtSecond> PassFollower::NextUpdate(orbit::UtSecond now) con
     return next;
 }
 
-bool DeviceHealth::Failed()
+bool ReadableByRotator(const Pointing& p)
+{
+    return p.Azimuth >= -180.0 && p.Azimuth <= 540.0 && p.Elevation >= -90.0 && p.Elevation <= 180.0;
+}
+
+bool DeviceHealth::CheckFailed()
 {
     if (Off()) return false;
     ++errors_;
     return Off();
+}
+
+int DeviceHealth::Lost(orbit::UtSecond now)
+{
+    wait_ = wait_ == 0 ? kFirstWait : std::min(2 * wait_, kLongestWait);
+    retryAt_ = now + wait_;
+    return wait_;
+}
+
+bool DeviceHealth::Answered()
+{
+    const bool wasLost = retryAt_.has_value();
+    retryAt_.reset();
+    wait_ = 0;
+    return wasLost;
 }
 
 }  // namespace station_control

@@ -102,18 +102,39 @@ private:
     bool parked_ = false;
 };
 
-// Errors of one device in a row; five turn its control off until it is switched on again.
+// Whether a rotator driven within azimuth 0..360 and elevation 0..90 can read `p`: within a half
+// turn beyond its azimuth stops and a quarter turn beyond its elevation's, as overlapping and
+// flipping rotators read; a reading beyond that is nonsense, never a place to point from.
+bool ReadableByRotator(const Pointing& p);
+
+// How one device's control stands. Each update's first exchange with a device is its check (the
+// rotator's read-back, the radio's tuning): five failed checks in a row turn its control off
+// until it is switched on again, whatever else succeeds between them. A broken link is lost: the
+// device is left alone for a wait that grows from 5 s to a minute, then tried again.
 class DeviceHealth {
 public:
     static constexpr int kErrorLimit = 5;
-    // Counts an error; true when this one turned the control off.
-    bool Failed();
-    void Succeeded() { errors_ = 0; }
+    static constexpr int kFirstWait = 5;
+    static constexpr int kLongestWait = 60;
+
+    // Counts a failed check; true when this one turned the control off.
+    bool CheckFailed();
+    void CheckSucceeded() { errors_ = 0; }
     bool Off() const { return errors_ >= kErrorLimit; }
-    void Reset() { errors_ = 0; }
+
+    // The link broke at `now`: the wait until it is tried again (seconds).
+    int Lost(orbit::UtSecond now);
+    // The daemon answered (even with a refusal); true when it was lost until then.
+    bool Answered();
+    bool IsLost() const { return retryAt_.has_value(); }
+    // Lost, and not to be tried before `now`.
+    bool Waiting(orbit::UtSecond now) const { return retryAt_ && now < *retryAt_; }
+    std::optional<orbit::UtSecond> RetryAt() const { return retryAt_; }
 
 private:
     int errors_ = 0;
+    int wait_ = 0;
+    std::optional<orbit::UtSecond> retryAt_;
 };
 
 }  // namespace station_control

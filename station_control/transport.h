@@ -14,10 +14,11 @@ public:
     using ReplyHandler = std::function<void(const Reply&)>;
 
     virtual ~Transport() = default;
-    // Sends one command line (without its line end) and hands its reply to `replied`: the reply's
-    // values, or why there is none (Ok false, Error set). A blocking transport calls `replied`
-    // before returning, an asynchronous one later. A failure answers the command that waited
-    // longest and drops the others waiting with it, unanswered.
+    // Sends one command (as shown, without the protocol's "+" and line end) and hands its reply
+    // to `replied`: the reply's values, or why there is none (Ok false, Error set). A blocking
+    // transport calls `replied` before returning, an asynchronous one later. A refusal keeps the
+    // connection; a broken link (Broken set) answers the command that waited longest, drops the
+    // others waiting with it, unanswered, and the connection.
     virtual void Send(const std::string& command, ReplyHandler replied) = 0;
     // Whether a command sent waits for its reply.
     virtual bool Busy() const = 0;

@@ -28,7 +28,7 @@ std::string Joined(const std::vector<std::string>& lines)
 // The tracker's clock in seconds since 1970 UTC: the sources' stamps go by it.
 std::int64_t SecondsNow(const orbit::OrbitalModel& model)
 {
-    return orbit::SecondsSince1970(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()));
+    return orbit::UnixSeconds(model.computerClock().Now());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void HamlibSocket::Send(const std::string& command, ReplyHandler replied)
 void HamlibSocket::WritePending()
 {
     while (!pending_.empty()) {
-        const std::string line = pending_.front().Line + "\n";
+        const std::string line = station_control::ExtendedLine(pending_.front().Line);
         socket_.write(line.data(), static_cast<qint64>(line.size()));
         if (expected_.empty()) waitingSince_.start();
         expected_.push_back(std::move(pending_.front()));
@@ -48,9 +48,9 @@ void HamlibSocket::ReadReplies()
     const QByteArray bytes = socket_.readAll();
     reader_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     while (!expected_.empty()) {
-        const std::optional<station_control::Reply> reply = reader_.Take(station_control::ReplyKindOf(expected_.front().Line));
+        const std::optional<station_control::Reply> reply = reader_.Take(expected_.front().Line);
         if (!reply) break;
-        if (!reply->Ok) {
+        if (reply->Broken) {
             Fail(reply->Error);
             return;
         }
@@ -76,11 +76,7 @@ void HamlibSocket::Fail(const std::string& reason)
     expected_.clear();
     reader_.Clear();
     socket_.abort();
-    if (first && first->Replied) {
-        station_control::Reply failed;
-        failed.Error = reason;
-        first->Replied(failed);
-    }
+    if (first && first->Replied) first->Replied(station_control::Reply::Failed(reason, true));
 }
 
 void HamlibSocket::Close()

@@ -2,9 +2,10 @@
 // A connection to rotctld or rigctld on Qt's asynchronous socket, as a station-control
 // transport: commands are queued and written once connected, each reply is handed to its
 // command's handler in the order of the commands, and nothing waits, so the window never
-// blocks. A failure (no connection, a lost one, a reply that does not come within three
-// seconds, or an error the daemon reports) answers the command that waited longest and drops
-// the connection and the queue; the next command connects again.
+// blocks. A command the daemon refuses is answered as refused and the link kept; a broken link
+// (no connection, a lost one, a reply that does not come within three seconds or is out of
+// step) answers the command that waited longest and drops the connection and the queue; the
+// next command connects again.
 #include <deque>
 #include <optional>
 #include <string>

@@ -26,7 +26,7 @@ void PassCommandRuns::Edit(QWidget* parent)
 
 void PassCommandRuns::ReadStation()
 {
-    const orbit::UtMinute now = display::UtMinuteNow(tracker_.model, tracker_.clock);
+    const orbit::UtMinute now = tracker_.clock.Now() / 60;
     if (now == stationRead_) return;
     stationRead_ = now;
     // What cannot be read is told where the files are edited and listed; here the defaults serve.

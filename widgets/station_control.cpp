@@ -118,6 +118,11 @@ const station_control::FollowedSet* StationControl::SetOf(std::unique_ptr<statio
     return cache->Usable() ? cache.get() : nullptr;
 }
 
+bool StationControl::AwaitingReplies() const
+{
+    return rotator_->Busy() || rig_->Busy();
+}
+
 orbit::UtSecond StationControl::TimeBarSecond() const
 {
     return display::TimeBarSecond(tracker_);
@@ -172,16 +177,76 @@ void StationControl::SetStatus(const std::string& text)
     status_->raise();
 }
 
-void StationControl::DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff)
+const std::string& StationControl::EndpointOf(station_control::Device device) const
+{
+    return device == station_control::Device::Rotator ? settings_.Rotator : settings_.Rig;
+}
+
+std::vector<std::string> StationControl::DeviceNotes(orbit::UtSecond now) const
+{
+    std::vector<std::string> notes;
+    for (const station_control::Device device : {station_control::Device::Rotator, station_control::Device::Rig}) {
+        const bool rotator = device == station_control::Device::Rotator;
+        if (session_->Off(device)) {
+            notes.push_back(listings::DeviceOffText(rotator));
+        } else if (session_->Lost(device)) {
+            notes.push_back(listings::DeviceRetryText(listings::DeviceCaption(rotator), EndpointOf(device),
+                                                      lostReason_[rotator ? 0 : 1],
+                                                      session_->RetryAt(device).value_or(now) - now));
+        }
+    }
+    if (now < noteUntil_) notes.push_back(note_);
+    return notes;
+}
+
+void StationControl::ShowControlStatus(const std::string& name, orbit::UtSecond now)
+{
+    std::vector<std::string> parts;
+    bool following = false;
+    for (const station_control::Device device : {station_control::Device::Rotator, station_control::Device::Rig})
+        following = following || (session_->Usable(device) && !session_->Lost(device));
+    const std::optional<station_control::Phase> phase = session_->PhaseAt(now);
+    if (following && phase)
+        parts.push_back(*phase == station_control::Phase::Waiting ? listings::NextPassWaitText(name, followedAos_)
+                                                                  : listings::FollowingText(name));
+    const std::vector<std::string> notes = DeviceNotes(now);
+    parts.insert(parts.end(), notes.begin(), notes.end());
+    SetStatus(listings::StatusLine(parts));
+}
+
+void StationControl::Tell(const std::string& text)
+{
+    note_ = text;
+    noteUntil_ = TimeBarSecond() + 10;
+}
+
+void StationControl::CommandFailed(station_control::Device device, const std::string& command, const std::string& reason)
 {
     const bool rotator = device == station_control::Device::Rotator;
-    const std::string caption = rotator ? "Rotator" : "Radio";
-    if (turnedOff) {
-        SetStatus(listings::DeviceOffText(caption));
-        tracker_.notifier.Information(kTitle, listings::DeviceOffText(caption));
-    } else {
-        SetStatus(listings::DeviceProblemText(caption, rotator ? settings_.Rotator : settings_.Rig, reason));
-    }
+    Tell(listings::CommandFailedText(listings::DeviceCaption(rotator), EndpointOf(device), command, reason));
+}
+
+void StationControl::DeviceTurnedOff(station_control::Device device)
+{
+    const std::string text = listings::DeviceOffText(device == station_control::Device::Rotator);
+    SetStatus(listings::StatusLine(DeviceNotes(TimeBarSecond())));
+    tracker_.notifier.Information(kTitle, text);
+}
+
+void StationControl::DeviceLost(station_control::Device device, const std::string& reason, int /*retrySeconds*/)
+{
+    lostReason_[device == station_control::Device::Rotator ? 0 : 1] = reason;
+}
+
+void StationControl::DeviceBack(station_control::Device device)
+{
+    const bool rotator = device == station_control::Device::Rotator;
+    Tell(listings::DeviceBackText(listings::DeviceCaption(rotator), EndpointOf(device)));
+}
+
+void StationControl::PointingLate(orbit::UtSecond due, orbit::UtSecond at)
+{
+    Tell(listings::PointingLateText(at - due));
 }
 
 void StationControl::ApplySettings()
@@ -201,6 +266,7 @@ void StationControl::ApplySettings()
     follow.Park = {settings_.ParkAzimuth, settings_.ParkElevation};
     station_control::SessionEvents& told = *this;
     session_ = std::make_unique<station_control::StationSession>(follow, rotator_, rig_, told);
+    session_->FollowClock([this] { return TimeBarSecond(); });
     followedMade_ = -1;
     SetStatus(downlinksProblem_);
 }
@@ -226,8 +292,13 @@ void StationControl::Plan(const station_control::FollowedSet& followed, orbit::U
 
 void StationControl::Control()
 {
-    if (!settings_.Enabled || session_->AllOff()) {
+    if (!settings_.Enabled) {
         session_->Stop();
+        return;
+    }
+    if (session_->AllOff()) {
+        session_->Stop();
+        SetStatus(listings::StatusLine(DeviceNotes(TimeBarSecond())));
         return;
     }
     if (!display::AtComputerClock(tracker_)) {
@@ -249,13 +320,11 @@ void StationControl::Control()
         Plan(*followed, now);
         if (!session_->Following()) return;
     }
+    // An update still waiting for its replies is not followed by another: the next one is made
+    // at the present instant, told as late.
     const std::optional<orbit::UtSecond> next = session_->NextUpdate();
-    if (!next || now < *next) return;
-    // An update still waiting for its replies is not followed by another.
-    const std::optional<station_control::Phase> phase = session_->Update(followed->set(), now);
-    if (!phase) return;
-    if (*phase == station_control::Phase::Waiting) SetStatus(listings::NextPassWaitText(followed->name(), followedAos_));
-    else SetStatus(listings::FollowingText(followed->name()));
+    if (next && now >= *next) session_->Update(followed->set(), now);
+    ShowControlStatus(followed->name(), now);
 }
 
 void StationControl::m_stationctl_Click()

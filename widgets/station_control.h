@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -55,6 +56,8 @@ public:
     void FillStatus(listings::StationStatus& status) const;
 
     SkyPlotView* skyPlot() const { return skyPlot_; }
+    // Whether a command sent to the rotator or the radio still waits for its reply.
+    bool AwaitingReplies() const;
     const settings::StationControlSettings& settings() const { return settings_; }
     const settings::DownlinkTable& downlinks() const { return downlinks_; }
 
@@ -74,7 +77,17 @@ private:
     void Plan(const station_control::FollowedSet& followed, orbit::UtSecond now);
     void ApplySettings();
     void SetStatus(const std::string& text);
-    void DeviceFailed(station_control::Device device, const std::string& reason, bool turnedOff) override;
+    // The status line of control under way: what it follows, how the devices stand and the latest
+    // event of the last ten seconds.
+    void ShowControlStatus(const std::string& name, orbit::UtSecond now);
+    std::vector<std::string> DeviceNotes(orbit::UtSecond now) const;
+    const std::string& EndpointOf(station_control::Device device) const;
+    void Tell(const std::string& text);
+    void CommandFailed(station_control::Device device, const std::string& command, const std::string& reason) override;
+    void DeviceTurnedOff(station_control::Device device) override;
+    void DeviceLost(station_control::Device device, const std::string& reason, int retrySeconds) override;
+    void DeviceBack(station_control::Device device) override;
+    void PointingLate(orbit::UtSecond due, orbit::UtSecond at) override;
     // The UT second of the time bar: the computer clock's when it follows it.
     orbit::UtSecond TimeBarSecond() const;
 
@@ -92,6 +105,9 @@ private:
     int selectedMade_ = 0;   // counts the followed sets made for the selection
     int followedMade_ = -1;  // the one the session's pass was planned on
     std::string followedAos_;   // display time
+    std::string lostReason_[2];   // why the rotator's and the radio's links broke
+    std::string note_;            // the latest event, shown until noteUntil_
+    orbit::UtSecond noteUntil_ = 0;
 
     std::optional<std::pair<std::int64_t, std::int64_t>> plotPass_;   // UT minutes of the plotted pass
     int plotSlot_ = 0;

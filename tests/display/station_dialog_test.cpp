@@ -55,6 +55,31 @@ TEST(StationDialog, FailedWriteIsToldAndTheStationStillSetUp)
     EXPECT_EQ(h.tracker.model.zoneSettings().ZoneIndex, 12);
 }
 
+// "&Save" sets the station up with the zone of the options chosen: the longitude's zone, the
+// forced shift, daylight saving and the lists' time mode, written or not.
+TEST(StationDialog, SaveComputesWithTheZoneOfTheChosenOptions)
+{
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "written" : "not written");
+        Harness h;
+        if (!writable) {
+            std::filesystem::remove(h.folder.File("ZeniTrak.cfg"));
+            std::filesystem::create_directory(h.folder.File("ZeniTrak.cfg"));
+        }
+        StationDialogContents contents = h.dialog.Open();
+        h.dialog.SetLocalTimeMode(true);
+        h.dialog.SetDaylightSaving(true);
+        h.dialog.SetZoneForce(ZoneForce::East);
+        contents.Fields.Longitude = "40";
+        ASSERT_TRUE(h.dialog.Save(contents.Fields));
+        const orbit::ZoneSettings& zone = h.tracker.model.zoneSettings();
+        EXPECT_EQ(zone.ZoneIndex, 15);
+        EXPECT_EQ(zone.DaylightSaving, 1);
+        EXPECT_EQ(zone.LocalTimeMode, 1);
+        EXPECT_EQ(zone.Offset(), 5);
+    }
+}
+
 // "&Save" refuses a latitude or longitude that does not start with a number, naming the field:
 // nothing is written, the station stays where it was and the dialog stays open.
 TEST(StationDialog, SaveRefusesALatitudeOrLongitudeThatIsNoNumber)
@@ -95,8 +120,8 @@ TEST(StationDialog, SaveRefusesALatitudeOrLongitudeThatIsNoNumber)
     }
 }
 
-// Every edit and option reaches the settings at once; "&Cancel" puts them all back, the
-// daylight saving in effect and the map picture too, and writes nothing.
+// Every edit and option reaches the settings at once, the time mode and daylight saving the
+// clock too; "&Cancel" puts them all back, the map picture too, and writes nothing.
 TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)
 {
     Harness h;
@@ -119,8 +144,11 @@ TEST(StationDialog, CancelPutsBackEverySettingTheDialogChanged)
     EXPECT_EQ(s.AltitudeMetres, 1200);
     EXPECT_EQ(s.MinimumElevation, 12);
     EXPECT_EQ(s.ZoneShift, 1);
+    EXPECT_EQ(s.DaylightSavingOption, 1);
+    EXPECT_EQ(s.LocalTimeMode, 1);
     EXPECT_EQ(h.tracker.model.zoneSettings().DaylightSaving, 1);
     EXPECT_EQ(h.tracker.model.zoneSettings().LocalTimeMode, 1);
+    EXPECT_EQ(h.tracker.model.zoneSettings().ZoneIndex, 11);   // the longitude's zone at Save
     EXPECT_EQ(h.tracker.state.MapPicture, 2);   // plain, centred on 180
 
     h.tracker.model.clockState().ClockHour = 3;

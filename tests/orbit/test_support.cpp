@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "orbit/calendar.h"
+#include "orbit/sky_position.h"
 
 namespace orbit::test {
 
@@ -36,11 +37,17 @@ StationValues StationInZone(int zoneIndex, int daylightSaving, int localTimeMode
 }
 
 ModelFixture::ModelFixture(const LocalDateTime& now, const StationValues& station)
-    : Clock(now), Settings(station), Model(Clock, Settings)
+    : Settings(station), Model(Clock, Settings)
 {
     Model.InitModel();
+    SetStationNow(now);
     Model.FillZoneNames();
     Model.ResetClock();
+}
+
+void ModelFixture::SetStationNow(const LocalDateTime& local)
+{
+    Clock.Set(UtSecondOf(Model, local));
 }
 
 void ModelFixture::Load(const std::vector<ThreeLines>& sets)

@@ -16,9 +16,11 @@ struct ThreeLines {
 // The sets of a three-line element file in tests/data (for example "elements-2025-12.txt").
 std::vector<ThreeLines> ReadElementFile(const std::string& fileName);
 
-// A model with its own clock and station, InitModel already run.
+// A model with its own clock and station, InitModel already run; `now` is the station's reading.
 struct ModelFixture {
     explicit ModelFixture(const LocalDateTime& now = {2025, 12, 28, 12, 0, 0}, const StationValues& station = {});
+    // Sets the clock at a reading of the station's clock, in the station's zone.
+    void SetStationNow(const LocalDateTime& local);
     // Stores the sets into slots 1..n and sets the count.
     void Load(const std::vector<ThreeLines>& sets);
     // Propagate and LookAngles at a UT day count and fraction for the selected model slot.

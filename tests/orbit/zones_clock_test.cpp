@@ -244,10 +244,10 @@ TEST(ShowClockTest, Label2IsTheComputerClockTimeInLocalMode)
 {
     ModelFixture f({2025, 12, 28, 12, 0, 0}, StationInZone(6, 0, 1));
     EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "12:00:00");
-    f.Clock.Set({2025, 12, 28, 7, 3, 9});
+    f.SetStationNow({2025, 12, 28, 7, 3, 9});
     f.Model.ShowClock();
     EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "07:03:09");
-    f.Clock.Set({2025, 12, 28, 23, 59, 59});
+    f.SetStationNow({2025, 12, 28, 23, 59, 59});
     f.Model.ShowClock();
     EXPECT_EQ(listings::ClockTextsOf(f.Model.shownClock()).Label2, "23:59:59");
 }
@@ -353,12 +353,37 @@ TEST(ResetClockTest, SetsTheInstantAndTheClockFromTheComputerClock)
     }
 }
 
-TEST(SecondsSince1970Test, CountsFromTheEpochAcrossLeapYears)
+TEST(UnixSecondsTest, CountsFromTheEpochAcrossLeapYears)
 {
-    EXPECT_EQ(SecondsSince1970({1970, 1, 1, 0, 0, 0}), 0);
-    EXPECT_EQ(SecondsSince1970({2025, 12, 13, 23, 51, 0}), 1765669860);
-    EXPECT_EQ(SecondsSince1970({2000, 2, 29, 12, 0, 1}), 951825601);
-    EXPECT_EQ(SecondsSince1970({1969, 12, 31, 23, 59, 59}), -1);
+    EXPECT_EQ(UnixSeconds(UtSecondOfReading({1970, 1, 1, 0, 0, 0})), 0);
+    EXPECT_EQ(UnixSeconds(UtSecondOfReading({2025, 12, 13, 23, 51, 0})), 1765669860);
+    EXPECT_EQ(UnixSeconds(UtSecondOfReading({2000, 2, 29, 12, 0, 1})), 951825601);
+    EXPECT_EQ(UnixSeconds(UtSecondOfReading({1969, 12, 31, 23, 59, 59})), -1);
+}
+
+// An instant read on UT and on a station's clock east and west, across the day, month and year
+// ends and 29 February.
+TEST(ReadingOfTest, ReadsAnInstantInAnyZoneAcrossDayAndYearEnds)
+{
+    const struct {
+        LocalDateTime Ut;
+        int Offset;
+        LocalDateTime Local;
+    } cases[] = {
+        {{2025, 12, 31, 23, 51, 7}, 3, {2026, 1, 1, 2, 51, 7}},
+        {{2026, 1, 1, 0, 10, 0}, -5, {2025, 12, 31, 19, 10, 0}},
+        {{2024, 2, 28, 22, 0, 59}, 11, {2024, 2, 29, 9, 0, 59}},
+        {{2024, 3, 1, 4, 0, 0}, -11, {2024, 2, 29, 17, 0, 0}},
+        {{2025, 12, 13, 23, 51, 0}, 0, {2025, 12, 13, 23, 51, 0}},
+    };
+    for (const auto& c : cases) {
+        const UtSecond when = UtSecondOfReading(c.Ut);
+        EXPECT_EQ(ReadingOf(when), c.Ut);
+        EXPECT_EQ(ReadingOf(when, c.Offset), c.Local);
+        EXPECT_EQ(UtSecondOf(DayNumber(c.Local.Year, c.Local.Month, c.Local.Day), c.Local.Hour - c.Offset,
+                             c.Local.Minute, c.Local.Second),
+                  when);
+    }
 }
 
 TEST(ResetClockTest, ReturnsToTheComputerClockAfterTheClockWasMoved)

@@ -1,5 +1,6 @@
 // zenitrak-predict track, skyplot and the downlink columns of state, run as processes; track
 // drives Hamlib's dummy daemons on 127.0.0.1, whose rotator and radio are read back afterwards.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "orbit/sky_position.h"
 #include "station_control/hamlib_link.h"
+#include "support/fake_daemon.h"
 #include "support/hamlib_daemons.h"
 #include "support/run_predictor.h"
 #include "support/temp_folder.h"
@@ -105,16 +107,17 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
     HamlibDaemon rotctld("rotctld"), rigctld("rigctld");
     ASSERT_TRUE(rotctld.Running() && rigctld.Running()) << "rotctld and rigctld (libhamlib-utils) are needed";
     // The pass of 09:38 to 09:51 UT (south-east, 26 degrees), from 90 s before its AOS, with an
-    // update every 5 s (the dummy radio takes some 40 ms a command).
+    // update every 10 s: at 120 times real speed, 83 ms, for a dummy radio that takes some 40 ms
+    // a command.
     const Result r = Predict({"--sat", "NOAA 19", "track", "--rotator", rotctld.Address(), "--rig", rigctld.Address(),
-                              "--park", "30,0", "--interval", "5", "--simulate-from", "2025-12-28 09:36:30",
-                              "--speed", "600"});
+                              "--park", "30,0", "--interval", "10", "--simulate-from", "2025-12-28 09:36:30",
+                              "--speed", "120"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
 
     std::vector<std::vector<std::string>> lines;
     for (const std::string& line : Split(r.Out, '\n')) lines.push_back(Split(line, '\t'));
-    ASSERT_GT(lines.size(), 300u);
+    ASSERT_GT(lines.size(), 100u);
     std::string aos, los, lastF;
     std::string lastFTime;
     int pointingsCompared = 0, tuningsCompared = 0;
@@ -235,14 +238,103 @@ TEST_F(TrackTest, APassAcrossNorthNeverTurnsTheRotatorFully)
     EXPECT_LT(travel, 120.0);   // 360 down to 262: no full turn
 }
 
-TEST_F(TrackTest, FiveErrorsInARowTurnControlOff)
+// The notes of a run on stderr, without the warnings of old sets.
+std::vector<std::string> Notes(const Result& r)
 {
-    const Result r = Predict({"--sat", "NOAA 19", "track", "--rotator", "127.0.0.1:" + std::to_string(test_support::FreePort()),
-                              "--simulate-from", "2025-12-28 09:37:00", "--speed", "3600"});
+    return Split(WithoutOldSetWarnings(r.Err), '\n');
+}
+
+// The last seconds of the 09:37 pass, rotator only, from `from` ("hh:mm:ss" UT) at `speed`.
+std::vector<std::string> LastSeconds(const std::string& address, const std::string& from, const std::string& speed)
+{
+    return {"--sat", "NOAA 19", "track", "--rotator", address, "--simulate-from", "2025-12-28 " + from, "--speed", speed};
+}
+
+TEST_F(TrackTest, ALostDaemonIsTriedAgainAfterGrowingWaitsAndFollowedWhenItAnswers)
+{
+    const std::string nobody = "127.0.0.1:" + std::to_string(test_support::FreePort());
+    Result r = Predict(LastSeconds(nobody, "09:37:00", "3600"));
     EXPECT_EQ(r.Status, 2);
-    EXPECT_NE(r.Err.find("zenitrak-predict: Rotator at 127.0.0.1:"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Err.find("zenitrak-predict: Rotator control is off after five errors in a row\n"), std::string::npos)
-        << r.Err;
+    std::vector<std::string> notes = Notes(r);
+    ASSERT_GE(notes.size(), 6u) << r.Err;
+    for (const int i : {0, 1, 2, 3, 4, 5}) {
+        const std::string wait = std::to_string(std::min(60, 5 << i));
+        EXPECT_EQ(notes[i], "zenitrak-predict: Rotator at " + nobody + ": Connection refused; trying again in " + wait + " s");
+    }
+    EXPECT_EQ(r.Out.find("rotator"), std::string::npos) << "nothing was sent";
+
+    // A daemon away for the first second (30 s of the clock) is tried again and followed.
+    test_support::FakeDaemon away(false);
+    std::thread back([&away] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        away.Listen(true);
+    });
+    r = Predict(LastSeconds(away.Address(), "09:50:30", "30"));
+    back.join();
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    notes = Notes(r);
+    ASSERT_GE(notes.size(), 2u) << r.Err;
+    EXPECT_EQ(notes.back(), "zenitrak-predict: Rotator at " + away.Address() + " answers again");
+    EXPECT_NE(r.Out.find("\tLOS\tNOAA 19\n"), std::string::npos) << r.Out;
+    EXPECT_EQ(away.Commands().back(), "+P 0.00 0.00");   // parked
+    EXPECT_EQ(away.Connections(), 1);
+}
+
+TEST_F(TrackTest, ARefusalIsToldAndTheOneConnectionKept)
+{
+    test_support::FakeDaemon daemon;
+    test_support::FakeDaemon::Behaviour refuseOnce;
+    refuseOnce.Refuse = "P";
+    refuseOnce.RefuseTimes = 1;
+    daemon.Set(refuseOnce);
+    const Result r = Predict(LastSeconds(daemon.Address(), "09:51:00", "60"));
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> notes = Notes(r);
+    ASSERT_EQ(notes.size(), 1u) << r.Err;
+    EXPECT_EQ(notes[0].rfind("zenitrak-predict: Rotator at " + daemon.Address() + ", P ", 0), 0u) << notes[0];
+    EXPECT_NE(notes[0].find(": refused with error -1 (invalid parameter)"), std::string::npos) << notes[0];
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
+// A rotator whose readings are nonsense is turned off after five, though it takes every pointing.
+TEST_F(TrackTest, FiveFailedReadBacksInARowTurnTheRotatorOff)
+{
+    test_support::FakeDaemon daemon;
+    test_support::FakeDaemon::Behaviour nonsense;
+    nonsense.Position = "1e308 -1e308";
+    daemon.Set(nonsense);
+    const Result r = Predict(LastSeconds(daemon.Address(), "09:45:00", "3600"));
+    EXPECT_EQ(r.Status, 2);
+    const std::vector<std::string> notes = Notes(r);
+    ASSERT_EQ(notes.size(), 6u) << r.Err;
+    EXPECT_EQ(notes[0], "zenitrak-predict: Rotator at " + daemon.Address() +
+                            ", p: the rotator reads azimuth 1e+308, elevation -1e+308, beyond its range");
+    EXPECT_EQ(notes[5], "zenitrak-predict: Rotator control is off after five failed read-backs in a row");
+    const std::vector<std::string> commands = daemon.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "+p"), 5);
+    EXPECT_EQ(commands.size(), 9u);   // each reading but the fifth followed by a pointing
+    EXPECT_EQ(daemon.Connections(), 1);
+}
+
+// Replies of 1.8 s to updates due every second: the pointing skips to the present and says so,
+// and the run ends at LOS in real time instead of falling further behind.
+TEST_F(TrackTest, SlowRepliesSkipToThePresent)
+{
+    test_support::FakeDaemon daemon;
+    test_support::FakeDaemon::Behaviour slow;
+    slow.DelayMs = 1800;
+    daemon.Set(slow);
+    const Result r = Predict(LastSeconds(daemon.Address(), "09:51:55", "1"));
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> notes = Notes(r);
+    ASSERT_FALSE(notes.empty());
+    for (const std::string& note : notes)
+        EXPECT_TRUE(std::regex_match(note, std::regex("zenitrak-predict: The pointing was [0-9]+ s late and skipped to the present")))
+            << note;
+    EXPECT_NE(r.Out.find("2025-12-28T09:52:02Z\tLOS\tNOAA 19\n"), std::string::npos) << r.Out;
+    // Seven seconds to LOS: read seven times when following every second, over 12 s.
+    const std::vector<std::string> commands = daemon.Commands();
+    EXPECT_LE(std::count(commands.begin(), commands.end(), "+p"), 4);
 }
 
 TEST_F(TrackTest, WrongUseIsTold)

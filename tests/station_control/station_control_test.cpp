@@ -1,15 +1,18 @@
 // Station control: the daemons' replies, the rotator's azimuths on a pass across north, the
-// follower's commands at each update and the count of errors in a row; and the blocking link
-// against Hamlib's dummy daemons.
+// follower's commands at each update, the failed checks in a row and the waits of a lost link;
+// and the blocking link against Hamlib's dummy daemons and a fake one that misbehaves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "station_control/hamlib_link.h"
 #include "station_control/hamlib_protocol.h"
 #include "station_control/pass_follower.h"
+#include "support/fake_daemon.h"
 #include "support/hamlib_daemons.h"
 
 namespace station_control {
@@ -18,60 +21,73 @@ namespace {
 TEST(ReplyReader, RepliesComeWholeWhateverTheBytesArriveAs)
 {
     ReplyReader r;
-    r.Feed("RPR");
-    EXPECT_FALSE(r.Take(ReplyKind::Report));
-    r.Feed("T 0\n123.45\n");
-    std::optional<Reply> reply = r.Take(ReplyKind::Report);
+    r.Feed("set_pos: 1");
+    EXPECT_FALSE(r.Take("P 1.00 2.00"));
+    r.Feed("0.00 2.00\nRPR");
+    EXPECT_FALSE(r.Take("P 10.00 2.00"));   // not before its report
+    r.Feed("T 0\nget_pos:\r\nAzimuth: 123.450000\nElevation: -0.5\n");
+    std::optional<Reply> reply = r.Take("P 10.00 2.00");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->Ok);
-    EXPECT_FALSE(r.Take(ReplyKind::Position));   // the elevation line is still missing
-    r.Feed("-0.50\r\n137100123\n");
-    reply = r.Take(ReplyKind::Position);
+    EXPECT_FALSE(r.Take(kPositionQuery));
+    r.Feed("RPRT 0\nget_freq:\nFrequency: 137100123\nRPRT 0\n");
+    reply = r.Take(kPositionQuery);
     ASSERT_TRUE(reply && reply->Ok);
     EXPECT_DOUBLE_EQ(reply->Azimuth, 123.45);
     EXPECT_DOUBLE_EQ(reply->Elevation, -0.5);
-    reply = r.Take(ReplyKind::Frequency);
+    reply = r.Take(kFrequencyQuery);
     ASSERT_TRUE(reply && reply->Ok);
     EXPECT_EQ(reply->Hz, 137100123);
 }
 
-TEST(ReplyReader, ReportsAndNonsenseAreErrors)
+// A refusal and values that make no sense leave the link standing; a reply out of step, or
+// one that is not the protocol's, breaks it.
+TEST(ReplyReader, RefusalsNonsenseAndRepliesOutOfStep)
 {
     struct Row {
         const char* bytes;
-        ReplyKind kind;
+        const char* command;
+        bool broken;
         const char* error;
     };
     const Row rows[] = {
-        {"RPRT -9\n", ReplyKind::Report, "the daemon reported error -9"},
-        {"RPRT -1\n", ReplyKind::Position, "the daemon reported error -1"},
-        {"RPRT 0\n", ReplyKind::Frequency, "the daemon gave no value"},
-        {"hello\n", ReplyKind::Report, "the daemon's reply makes no sense: hello"},
-        {"12x\n4\n", ReplyKind::Position, "the daemon's position makes no sense"},
-        {"-5\n", ReplyKind::Frequency, "the daemon's frequency makes no sense"},
+        {"set_pos: 10 999\nRPRT -1\n", "P 10.00 999.00", false, "refused with error -1 (invalid parameter)"},
+        {"get_pos:\nRPRT -9\n", "p", false, "refused with error -9 (rejected by the device)"},
+        {"set_freq: 5\nRPRT -3\n", "F 5", false, "refused with error -3"},
+        {"get_pos:\nAzimuth: 12x\nElevation: 4\nRPRT 0\n", "p", false, "the daemon's position makes no sense"},
+        {"get_pos:\nAzimuth: 12\nRPRT 0\n", "p", false, "the daemon's position makes no sense"},
+        {"get_freq:\nFrequency: -5\nRPRT 0\n", "f", false, "the daemon's frequency makes no sense"},
+        {"get_pos:\nAzimuth: 1\nElevation: 2\nRPRT 0\n", "P 1.00 2.00", true, "the daemon's reply is out of step: get_pos:"},
+        {"RPRT 0\n", "P 1.00 2.00", true, "the daemon's reply is out of step: RPRT 0"},
+        {"set_position: 1 2\nRPRT 0\n", "P 1.00 2.00", true, "the daemon's reply is out of step: set_position: 1 2"},
+        {"set_pos: 1 2\nRPRT zero\n", "P 1.00 2.00", true, "the daemon's reply makes no sense"},
     };
     for (const Row& row : rows) {
         ReplyReader r;
         r.Feed(row.bytes);
-        const std::optional<Reply> reply = r.Take(row.kind);
+        const std::optional<Reply> reply = r.Take(row.command);
         ASSERT_TRUE(reply) << row.bytes;
         EXPECT_FALSE(reply->Ok) << row.bytes;
+        EXPECT_EQ(reply->Broken, row.broken) << row.bytes;
         EXPECT_EQ(reply->Error, row.error);
     }
     ReplyReader endless;
     endless.Feed(std::string(300, '1'));
-    const std::optional<Reply> reply = endless.Take(ReplyKind::Frequency);
+    std::optional<Reply> reply = endless.Take(kFrequencyQuery);
     ASSERT_TRUE(reply);
-    EXPECT_FALSE(reply->Ok);
+    EXPECT_TRUE(reply->Broken);
+    ReplyReader noReport;
+    for (int i = 0; i < 20; ++i) noReport.Feed("Azimuth: 1\n");
+    reply = noReport.Take(kPositionQuery);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->Broken);
 }
 
 TEST(Commands, AsTheDaemonsReadThem)
 {
     EXPECT_EQ(PointCommand(123.456, 7.0), "P 123.46 7.00");
     EXPECT_EQ(FrequencyCommand(137102345), "F 137102345");
-    EXPECT_EQ(ReplyKindOf("p"), ReplyKind::Position);
-    EXPECT_EQ(ReplyKindOf("f"), ReplyKind::Frequency);
-    EXPECT_EQ(ReplyKindOf("P 1.00 2.00"), ReplyKind::Report);
+    EXPECT_EQ(ExtendedLine("P 1.00 2.00"), "+P 1.00 2.00\n");
 }
 
 // A pass's places every five seconds: azimuth from `from` turning by `turn` degrees (through
@@ -226,16 +242,37 @@ TEST(PassFollower, OnlyTheDevicesThatAreDriven)
     EXPECT_FALSE(rigOnly.Update(1600, f.Place(220, 0), std::nullopt).Point);
 }
 
-TEST(DeviceHealth, FiveErrorsInARowTurnControlOff)
+TEST(DeviceHealth, FailedChecksInARowAndGrowingWaitsOfALostLink)
 {
     DeviceHealth health;
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(health.Failed());
-    health.Succeeded();
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(health.Failed());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(health.CheckFailed());
+    health.CheckSucceeded();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(health.CheckFailed());
     EXPECT_FALSE(health.Off());
-    EXPECT_TRUE(health.Failed());
+    EXPECT_TRUE(health.CheckFailed());
     EXPECT_TRUE(health.Off());
-    EXPECT_FALSE(health.Failed());   // told once
+    EXPECT_FALSE(health.CheckFailed());   // told once
+
+    DeviceHealth link;
+    std::vector<int> waits;
+    for (int i = 0; i < 7; ++i) waits.push_back(link.Lost(1000));
+    EXPECT_EQ(waits, (std::vector<int>{5, 10, 20, 40, 60, 60, 60}));
+    EXPECT_TRUE(link.Waiting(1059));
+    EXPECT_FALSE(link.Waiting(1060));
+    EXPECT_TRUE(link.Answered());
+    EXPECT_FALSE(link.IsLost());
+    EXPECT_FALSE(link.Answered());
+    EXPECT_EQ(link.Lost(2000), 5);   // a new outage waits from the start
+}
+
+TEST(ReadableByRotator, ReadingsBeyondAnyStopAreNonsense)
+{
+    EXPECT_TRUE(ReadableByRotator({0, 0}));
+    EXPECT_TRUE(ReadableByRotator({-5, -1}));     // a little past the stops
+    EXPECT_TRUE(ReadableByRotator({450, 180}));   // overlap and flip
+    EXPECT_FALSE(ReadableByRotator({1e308, -1e308}));
+    EXPECT_FALSE(ReadableByRotator({541, 10}));
+    EXPECT_FALSE(ReadableByRotator({10, -91}));
 }
 
 TEST(HamlibLink, TalksToTheDummyDaemons)
@@ -253,11 +290,46 @@ TEST(HamlibLink, TalksToTheDummyDaemons)
     const Reply frequency = rig.Exchange(kFrequencyQuery);
     ASSERT_TRUE(frequency.Ok) << frequency.Error;
     EXPECT_EQ(frequency.Hz, 137102345);
-    // A command the rotator refuses is an error, and the next exchange connects again.
+    // A command the rotator refuses is told, and the link stays.
     const Reply refused = rotator.Exchange(PointCommand(10, 999));
     EXPECT_FALSE(refused.Ok);
-    EXPECT_EQ(refused.Error, "the daemon reported error -1");
+    EXPECT_FALSE(refused.Broken);
+    EXPECT_EQ(refused.Error, "refused with error -1 (invalid parameter)");
+    EXPECT_TRUE(rotator.Connected());
     EXPECT_TRUE(rotator.Exchange(kPositionQuery).Ok);
+}
+
+TEST(HamlibLink, OnlyARefusalKeepsTheLink)
+{
+    test_support::FakeDaemon daemon;
+    test_support::FakeDaemon::Behaviour behaviour;
+    behaviour.Refuse = "P";
+    behaviour.RefuseTimes = 1;
+    daemon.Set(behaviour);
+    HamlibLink link({"127.0.0.1", daemon.Port()}, 500);
+    EXPECT_FALSE(link.Exchange(PointCommand(10, 20)).Ok);
+    EXPECT_TRUE(link.Exchange(PointCommand(10, 20)).Ok);
+    EXPECT_EQ(link.Exchange(kPositionQuery).Azimuth, 10);
+    EXPECT_EQ(daemon.Connections(), 1);
+    EXPECT_EQ(daemon.Commands(), (std::vector<std::string>{"+P 10.00 20.00", "+P 10.00 20.00", "+p"}));
+
+    behaviour = {};
+    behaviour.OutOfStep = true;
+    daemon.Set(behaviour);
+    Reply reply = link.Exchange(kPositionQuery);
+    EXPECT_TRUE(reply.Broken);
+    EXPECT_EQ(reply.Error, "the daemon's reply is out of step: set_pos:");
+    EXPECT_FALSE(link.Connected());
+    behaviour = {};
+    behaviour.DelayMs = 800;
+    daemon.Set(behaviour);
+    reply = link.Exchange(kPositionQuery);
+    EXPECT_TRUE(reply.Broken);
+    EXPECT_EQ(reply.Error, "no reply in time");
+    daemon.Set({});
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));   // the late reply goes to the old link
+    EXPECT_TRUE(link.Exchange(kPositionQuery).Ok);
+    EXPECT_EQ(daemon.Connections(), 3);
 }
 
 TEST(HamlibLink, NoDaemonIsAnErrorWithoutWaiting)

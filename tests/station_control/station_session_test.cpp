@@ -3,10 +3,12 @@
 // later, and errors in a row. The pass is NOAA 19's of 2025-12-28, 09:37 to 09:52 UT.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +20,24 @@ namespace station_control {
 namespace {
 
 // A daemon's transport that records what it is sent. It answers at once, or holds the replies
-// until Release; a rotator reads back where it was last pointed; commands fail while Failing.
+// until Release; a rotator reads back where it was last pointed, or `readBack` when set;
+// commands fail while `broken` (a link that breaks), and those starting with `refuse` are
+// refused.
 class FakeTransport final : public Transport {
 public:
     void Send(const std::string& command, ReplyHandler replied) override
     {
         sent.push_back(command);
         Reply reply;
-        reply.Ok = !failing;
-        if (failing) reply.Error = "no connection";
-        if (command == kPositionQuery) {
-            reply.Azimuth = pointed.Azimuth;
-            reply.Elevation = pointed.Elevation;
+        reply.Ok = true;
+        if (broken) reply = Reply::Failed("no connection", true);
+        else if (!refuse.empty() && command.rfind(refuse, 0) == 0) reply = Reply::Failed("refused with error -1", false);
+        if (reply.Ok && command == kPositionQuery) {
+            reply.Azimuth = readBack.value_or(pointed).Azimuth;
+            reply.Elevation = readBack.value_or(pointed).Elevation;
         }
-        if (command.rfind("P ", 0) == 0) std::sscanf(command.c_str(), "P %lf %lf", &pointed.Azimuth, &pointed.Elevation);
+        if (reply.Ok && command.rfind("P ", 0) == 0)
+            std::sscanf(command.c_str(), "P %lf %lf", &pointed.Azimuth, &pointed.Elevation);
         if (holding) waiting.push_back([replied, reply] { replied(reply); });
         else replied(reply);
     }
@@ -52,8 +58,10 @@ public:
 
     std::vector<std::string> sent;
     Pointing pointed{-1, -1};
+    std::optional<Pointing> readBack;
+    std::string refuse;
     bool holding = false;
-    bool failing = false;
+    bool broken = false;
     int closed = 0;
     std::deque<std::function<void()>> waiting;
 };
@@ -69,9 +77,19 @@ public:
     }
     void PassBegun(const orbit::PassSpan&) override { lines.push_back(std::to_string(update) + " AOS"); }
     void PassEnded(const orbit::PassSpan&) override { lines.push_back(std::to_string(update) + " LOS"); }
-    void DeviceFailed(Device, const std::string& reason, bool turnedOff) override
+    void CommandFailed(Device, const std::string& command, const std::string& reason) override
     {
-        failures.push_back(reason + (turnedOff ? " (off)" : ""));
+        failures.push_back(command + ": " + reason);
+    }
+    void DeviceTurnedOff(Device) override { failures.push_back("off"); }
+    void DeviceLost(Device, const std::string& reason, int retrySeconds) override
+    {
+        failures.push_back(std::to_string(update) + " lost: " + reason + ", again in " + std::to_string(retrySeconds));
+    }
+    void DeviceBack(Device) override { failures.push_back(std::to_string(update) + " back"); }
+    void PointingLate(orbit::UtSecond due, orbit::UtSecond at) override
+    {
+        failures.push_back("late " + std::to_string(due) + " " + std::to_string(at));
     }
     orbit::UtSecond update{};
     std::vector<std::string> lines;
@@ -180,22 +198,107 @@ TEST_F(SessionFixture, RepliesThatComeLaterHoldTheNextUpdate)
     EXPECT_EQ(log.lines.size(), told);
 }
 
-TEST_F(SessionFixture, FiveErrorsInARowTurnADeviceOff)
+TEST_F(SessionFixture, FiveFailedReadBacksInARowTurnTheRotatorOffWhateverSucceedsBetween)
 {
     follow.Rig = false;
+    struct Row {
+        const char* what;
+        std::optional<Pointing> readBack;
+        const char* refuse;
+        const char* failure;
+    };
+    const Row rows[] = {
+        {"refused", std::nullopt, "p", "p: refused with error -1"},
+        {"beyond any stop", Pointing{1e308, -1e308}, "",
+         "p: the rotator reads azimuth 1e+308, elevation -1e+308, beyond its range"},
+    };
+    for (const Row& row : rows) {
+        FakeTransport turning;
+        Log told;
+        turning.readBack = row.readBack;
+        turning.refuse = row.refuse;
+        StationSession session(follow, &turning, nullptr, told);
+        ASSERT_TRUE(Begin(session));
+        // Each update: the failed reading, then a pointing that succeeds.
+        for (int i = 0; i < 5; ++i) session.Update(set, start + i);
+        std::vector<std::string> expected(5, row.failure);
+        expected.push_back("off");
+        EXPECT_EQ(told.failures, expected) << row.what;
+        EXPECT_EQ(std::count_if(turning.sent.begin(), turning.sent.end(), [](const std::string& c) { return c[0] == 'P'; }), 4)
+            << row.what;
+        EXPECT_TRUE(session.Off(Device::Rotator));
+        EXPECT_TRUE(session.AllOff());
+        EXPECT_EQ(turning.closed, 1);
+        const std::size_t sent = turning.sent.size();
+        session.Update(set, start + 5);
+        EXPECT_EQ(turning.sent.size(), sent);
+    }
+}
+
+// A rotator that refuses every pointing past its stop is told each time, keeps being read and
+// stays on: it still reads back where it is.
+TEST_F(SessionFixture, RefusedPointingsAreToldAndNeverTurnTheRotatorOff)
+{
+    follow.Rig = false;
+    rotator.refuse = "P ";
     StationSession session(follow, &rotator, nullptr, log);
     ASSERT_TRUE(Begin(session));
-    rotator.failing = true;
-    // Each update fails twice: the reading, then the pointing sent without it.
-    for (int i = 0; i < 3; ++i) session.Update(set, start + i);
-    EXPECT_EQ(log.failures, (std::vector<std::string>{"no connection", "no connection", "no connection",
-                                                      "no connection", "no connection (off)"}));
-    EXPECT_TRUE(session.Off(Device::Rotator));
-    EXPECT_TRUE(session.AllOff());
-    EXPECT_EQ(rotator.closed, 1);
-    const std::size_t sent = rotator.sent.size();
-    session.Update(set, start + 3);
-    EXPECT_EQ(rotator.sent.size(), sent);
+    for (int i = 0; i < 8; ++i) session.Update(set, start + i);
+    EXPECT_EQ(log.failures, std::vector<std::string>(8, "P 22.70 0.00: refused with error -1"));
+    EXPECT_FALSE(session.Off(Device::Rotator));
+    EXPECT_EQ(rotator.closed, 0);
+}
+
+// A broken link is left alone for 5, 10, 20 s... and tried again at the first update after the
+// wait; once it answers, it is followed again.
+TEST_F(SessionFixture, ALostDeviceIsTriedAgainAfterGrowingWaitsAndFollowedWhenItAnswers)
+{
+    follow.IntervalSeconds = 1;
+    StationSession session(follow, &rotator, &rig, log);
+    ASSERT_TRUE(Begin(session));
+    rig.broken = true;
+    for (orbit::UtSecond t = start; t < start + 35; ++t) session.Update(set, t);
+    const auto at = [this](int seconds) { return std::to_string(start + seconds); };
+    EXPECT_EQ(log.failures, (std::vector<std::string>{at(0) + " lost: no connection, again in 5",
+                                                      at(5) + " lost: no connection, again in 10",
+                                                      at(15) + " lost: no connection, again in 20"}));
+    EXPECT_EQ(rig.sent.size(), 3u);
+    EXPECT_TRUE(session.Lost(Device::Rig));
+    EXPECT_FALSE(session.Off(Device::Rig));
+    EXPECT_EQ(session.RetryAt(Device::Rig), start + 35);
+    EXPECT_GE(rotator.sent.size(), 35u);   // the rotator is followed meanwhile
+
+    rig.broken = false;
+    for (orbit::UtSecond t = start + 35; t < start + 38; ++t) session.Update(set, t);
+    EXPECT_EQ(log.failures.back(), at(35) + " back");
+    EXPECT_EQ(rig.sent.size(), 6u);
+    EXPECT_FALSE(session.Lost(Device::Rig));
+}
+
+TEST_F(SessionFixture, UpdatesAndReadingsTwoSecondsLateAreMadeForThePresentAndTold)
+{
+    StationSession session(follow, &rotator, &rig, log);
+    ASSERT_TRUE(Begin(session));
+    session.Update(set, start);        // on time
+    session.Update(set, start + 6);    // due at +5
+    session.Update(set, start + 14);   // due at +11
+    EXPECT_EQ(log.failures, (std::vector<std::string>{"late " + std::to_string(start + 11) + " " + std::to_string(start + 14)}));
+    // The pointing of the late update is for the instant it is made.
+    EXPECT_EQ(log.lines.back().substr(0, log.lines.back().find(' ')), std::to_string(start + 14));
+
+    // A reading that comes late: the radio and the rotator get the present instant's values.
+    orbit::UtSecond present = start + 19;
+    session.FollowClock([&present] { return present; });
+    rotator.holding = true;
+    rotator.readBack = Pointing{300, 80};   // far off: pointed again
+    session.Update(set, present);
+    present += 3;
+    log.lines.clear();
+    rotator.Release();
+    EXPECT_EQ(log.failures.back(), "late " + std::to_string(start + 19) + " " + std::to_string(start + 22));
+    ASSERT_EQ(log.lines.size(), 2u);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(start + 22)) << line;
+    EXPECT_EQ(session.NextUpdate(), start + 27);
 }
 
 }  // namespace

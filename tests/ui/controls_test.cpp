@@ -95,7 +95,8 @@ private slots:
     // the other captions do nothing.
     void zoneLabelSwitchesTheZone()
     {
-        Tracker t(kNoon);
+        // 10:00 UT on the computer clock is noon at a station 30 degrees east.
+        Tracker t({2025, 12, 28, 10, 0, 30});
         settings::StationSettings s;
         s.LongitudeText = "30";
         t.folder.Write(settings::kSettingsFileName, settings::FormatStationSettings(s));
@@ -106,7 +107,6 @@ private slots:
         QTest::mouseClick(Child<QLabel>(*t.window, QStringLiteral("Epoch_n_3")), Qt::LeftButton);
         QCOMPARE(zone->text(), QStringLiteral("UT/GMT"));
 
-        // The computer clock's local noon is 10:00 UT.
         const struct {
             const char* label;
             const char* hour;

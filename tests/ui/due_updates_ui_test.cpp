@@ -37,7 +37,7 @@ std::size_t ToldUpdates(const ui_test::RecordingNotifier& notifier)
 // Seconds since 1970 of a UT reading.
 std::int64_t Seconds(const orbit::LocalDateTime& ut)
 {
-    return orbit::SecondsSince1970(ut);
+    return orbit::UnixSeconds(orbit::UtSecondOfReading(ut));
 }
 
 // A tracker whose window state file has "Update when due" on, with one element source.

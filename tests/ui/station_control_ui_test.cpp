@@ -1,6 +1,6 @@
 // "Station Control...": its dialog and files, the range rate and heard downlink of the tracking
 // panel, the rotator and radio driven on Hamlib's dummy daemons while the time bar follows the
-// computer clock, five errors in a row, and the sky plot over the map.
+// computer clock, failed read-backs and a lost daemon, and the sky plot over the map.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,10 +12,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "listings/sky_plot.h"
 #include "station_control/hamlib_link.h"
 #include "station_control/pass_follower.h"
+#include "support/fake_daemon.h"
 #include "support/hamlib_daemons.h"
+#include "support/run_predictor.h"
 #include "ui_support.h"
 #include "widgets/map_view.h"
 #include "widgets/sky_plot_view.h"
@@ -55,6 +59,35 @@ std::int64_t HeardHz(widgets::Display& window, orbit::UtSecond when, std::int64_
     const orbit::SetAtStation set = orbit::PrepareSet(model.SelectedSet(), model.station());
     return station_control::CorrectedHz(downlinkHz, orbit::ObserveAt(set, when).RangeRate);
 }
+
+// The window's clock moved on a second a tick, each tick followed by station control's.
+class ClockTicks {
+public:
+    ClockTicks(ui_test::Tracker& t, orbit::LocalDateTime from) : t_(t), now_(from) {}
+    void Next()
+    {
+        // Within the hour of the pass.
+        if (++now_.Second == 60) {
+            now_.Second = 0;
+            ++now_.Minute;
+        }
+        t_.clock.Set(now_);
+        t_.window->timer1_timer();
+    }
+    // A tick unless `done` holds already: for QTRY_VERIFY, which lets the sockets' events come
+    // between its tries.
+    template <typename Done>
+    bool Until(Done done)
+    {
+        if (done()) return true;
+        Next();
+        return false;
+    }
+
+private:
+    ui_test::Tracker& t_;
+    orbit::LocalDateTime now_;
+};
 
 class StationControlUiTest : public QObject {
     Q_OBJECT
@@ -132,33 +165,119 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(atAos(), 15000);
     }
 
-    void fiveErrorsInARowTurnControlOff()
+    // A rotator whose readings are nonsense: five in a row turn it off, told once in a message and
+    // shown under the map, which no longer says that control follows.
+    void failedReadBacksTurnTheRotatorOffAndSaySo()
     {
+        test_support::FakeDaemon daemon;
+        test_support::FakeDaemon::Behaviour nonsense;
+        nonsense.Position = "1e308 -1e308";
+        daemon.Set(nonsense);
         ui_test::Tracker t(kBeforeAos);
         QVERIFY(t.Start());
-        const QString nobody = QStringLiteral("127.0.0.1:%1").arg(test_support::FreePort());
-        FillDialog(*t.window, nobody, QString());
+        FillDialog(*t.window, QString::fromStdString(daemon.Address()), QString());
         const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
-        const QString off = QStringLiteral("Rotator control is off after five errors in a row");
-        // A tick a second while the status line waits for the end: a tick while an attempt is still
-        // under way tries nothing, and an attempt may fail more than once (reading, then pointing).
-        orbit::LocalDateTime now = kBeforeAos;
-        const auto tickUntilOff = [&] {
-            if (status->text() == off) return true;
-            if (now.Second < 58) ++now.Second;
-            t.clock.Set(now);
-            t.window->timer1_timer();
-            return false;
-        };
-        QTRY_VERIFY(tickUntilOff());
+        const QString off = QStringLiteral("Rotator control is off after five failed read-backs in a row");
+        ClockTicks ticks(t, kBeforeAos);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return status->text() == off; }), 15000);
         QVERIFY(status->isVisible());
-        QCOMPARE(t.notifier.messages.back().Text, std::string("Rotator control is off after five errors in a row"));
-        // Nothing more is tried.
-        now.Second = 59;
-        t.clock.Set(now);
-        t.window->timer1_timer();
-        QTest::qWait(100);
         QCOMPARE(t.notifier.messages.size(), static_cast<std::size_t>(1));
+        QCOMPARE(t.notifier.messages.back().Text, off.toStdString());
+        // Nothing more is tried, and the line stays.
+        const std::size_t sent = daemon.Commands().size();
+        for (int i = 0; i < 3; ++i) ticks.Next();
+        QTest::qWait(100);
+        QCOMPARE(daemon.Commands().size(), sent);
+        QCOMPARE(status->text(), off);
+        QCOMPARE(t.notifier.messages.size(), static_cast<std::size_t>(1));
+    }
+
+    // A pointing refused once is shown and the one connection kept; replies slower than the
+    // updates are shown as a late pointing.
+    void refusalsAndSlowRepliesAreShownOnTheOneConnection()
+    {
+        test_support::FakeDaemon daemon;
+        test_support::FakeDaemon::Behaviour refuseOnce;
+        refuseOnce.Refuse = "P";
+        refuseOnce.RefuseTimes = 1;
+        daemon.Set(refuseOnce);
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        FillDialog(*t.window, QString::fromStdString(daemon.Address()), QString());
+        const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
+        ClockTicks ticks(t, kBeforeAos);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return status->text().contains(QStringLiteral("refused")); }), 15000);
+        QVERIFY2(status->text().startsWith(QStringLiteral("Station control follows NOAA 15. Rotator at ")), qPrintable(status->text()));
+        QVERIFY2(status->text().endsWith(QStringLiteral(": refused with error -1 (invalid parameter)")), qPrintable(status->text()));
+
+        test_support::FakeDaemon::Behaviour slow;
+        slow.DelayMs = 1500;
+        daemon.Set(slow);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ticks.Until([&] { return status->text().contains(QStringLiteral(" s late and skipped to the present")); }), 15000);
+        QCOMPARE(daemon.Connections(), 1);
+        QVERIFY(t.notifier.messages.empty());
+    }
+
+    // A radio daemon away for a while: the line under the map says it is tried again instead of
+    // saying control follows, and control resumes by itself once it answers.
+    void lostDaemonIsTriedAgainAndFollowedWhenItAnswers()
+    {
+        test_support::FakeDaemon rig;
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        FillDialog(*t.window, QString(), QString::fromStdString(rig.Address()));
+        const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
+        ClockTicks ticks(t, kBeforeAos);
+        const QString following = QStringLiteral("Station control follows NOAA 15");
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return status->text() == following && !rig.Commands().empty(); }), 15000);
+
+        rig.Listen(false);
+        const QString lost = QStringLiteral("Radio at %1: ").arg(QString::fromStdString(rig.Address()));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return status->text().startsWith(lost); }), 15000);
+        QVERIFY2(status->text().contains(QStringLiteral("; trying again in ")), qPrintable(status->text()));
+        QVERIFY(!status->text().contains(QStringLiteral("follows")));
+
+        const std::size_t sent = rig.Commands().size();
+        rig.Listen(true);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return rig.Commands().size() > sent + 2; }), 15000);
+        QVERIFY2(status->text().startsWith(following), qPrintable(status->text()));
+        QVERIFY(t.notifier.messages.empty());
+        QVERIFY(rig.Connections() >= 2);
+    }
+
+    // The window and zenitrak-predict track follow one pass through the same session: each
+    // daemon is sent the same commands in the same order by both.
+    void windowAndTrackSendTheSameCommands()
+    {
+        test_support::FakeDaemon windowRotator, windowRig, trackRotator, trackRig;
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        FillDialog(*t.window, QString::fromStdString(windowRotator.Address()), QString::fromStdString(windowRig.Address()));
+        // Second by second from 14:49:30 to past LOS, each update's
+        // replies in before the next.
+        ClockTicks ticks(t, kBeforeAos);
+        t.window->timer1_timer();
+        for (int second = 0; second < 330; ++second) {
+            for (int wait = 0; wait < 2000 && t.window->stationControl()->AwaitingReplies(); ++wait) QTest::qWait(1);
+            QVERIFY(!t.window->stationControl()->AwaitingReplies());
+            ticks.Next();
+        }
+        const test_support::Result r = test_support::RunPredictor(
+            t.folder.path(), {"--sat", "NOAA 15", "track", "--rotator", trackRotator.Address(), "--rig", trackRig.Address(),
+                              "--threshold", "2", "--simulate-from", "2025-12-28 14:49:30", "--speed", "60"});
+        QVERIFY2(r.Status == 0, r.Err.c_str());
+        QVERIFY(windowRotator.Commands().size() > 100);
+        QVERIFY(windowRig.Commands().size() > 100);
+        for (const auto& [window, track] : {std::pair{windowRotator.Commands(), trackRotator.Commands()},
+                                            std::pair{windowRig.Commands(), trackRig.Commands()}}) {
+            const auto [w, p] = std::mismatch(window.begin(), window.end(), track.begin(), track.end());
+            QVERIFY2(w == window.end() && p == track.end(),
+                     qPrintable(QStringLiteral("command %1: the window sent %2, track %3")
+                                    .arg(w - window.begin())
+                                    .arg(QString::fromStdString(w == window.end() ? "nothing" : *w),
+                                         QString::fromStdString(p == track.end() ? "nothing" : *p))));
+        }
     }
 
     void skyPlotOfThePassOverTheMap()
