@@ -51,10 +51,11 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
-std::string DeviceText(const char* caption, const DeviceStatus& device)
+std::string DeviceText(const char* caption, const DeviceStatus& device, orbit::UtSecond now)
 {
     std::string text = std::string(" \xC2\xB7 ") + caption + ": ";
     if (device.Off) return text + "off after errors";
+    if (device.RetryAt) return text + "not connected, retrying in " + CountdownText(*device.RetryAt - now);
     return text + (device.Connected ? "connected" : "not connected");
 }
 
@@ -118,8 +119,8 @@ std::string StationStatusText(const StationStatus& status, const orbit::ZoneSett
     }
     if (!status.ControlRuns) return text;
     if (status.Rotator.Driven) {
-        text += DeviceText("Rotator", status.Rotator);
-        if (!status.Rotator.Off && status.Rotator.Connected && status.RotatorPosition) {
+        text += DeviceText("Rotator", status.Rotator, status.Now);
+        if (!status.Rotator.Off && !status.Rotator.RetryAt && status.Rotator.Connected && status.RotatorPosition) {
             const orbit::PlainNumbers plain;
             char position[64];
             std::snprintf(position, sizeof position, ", az %.1f\xC2\xB0 el %.1f\xC2\xB0", status.RotatorPosition->first,
@@ -127,7 +128,7 @@ std::string StationStatusText(const StationStatus& status, const orbit::ZoneSett
             text += position;
         }
     }
-    if (status.Rig.Driven) text += DeviceText("Radio", status.Rig);
+    if (status.Rig.Driven) text += DeviceText("Radio", status.Rig, status.Now);
     return text;
 }
 

@@ -29,6 +29,7 @@ struct DeviceStatus {
     bool Driven = false;       // an address is set for it
     bool Connected = false;    // its daemon's connection is open
     bool Off = false;          // turned off after errors
+    std::optional<orbit::UtSecond> RetryAt;   // its link broke: when it is tried again
 };
 
 // What the status strip shows.
@@ -43,7 +44,8 @@ struct StationStatus {
 
 // "NOAA 19 AOS in 5:12, at 23:58 (UT)", "NOAA 19 pass in progress, LOS in 7:30, at 00:11 (UT)" or "No pass
 // in the next 24 hours"; while station control runs, then " · Rotator: connected, az 123.4°
-// el 10.2° · Radio: not connected" (or "off after errors") for each device driven.
+// el 10.2° · Radio: not connected, retrying in 0:12" (or "off after errors") for each device
+// driven.
 std::string StationStatusText(const StationStatus& status, const orbit::ZoneSettings& zone);
 
 }  // namespace listings

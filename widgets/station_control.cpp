@@ -159,10 +159,14 @@ void StationControl::FillStatus(listings::StationStatus& status) const
 {
     status.ControlRuns = settings_.Enabled && session_;
     if (!status.ControlRuns) return;
-    status.Rotator = {settings::ParseEndpoint(settings_.Rotator).has_value(), rotator_->Connected(),
-                      session_->Off(station_control::Device::Rotator)};
-    status.Rig = {settings::ParseEndpoint(settings_.Rig).has_value(), rig_->Connected(),
-                  session_->Off(station_control::Device::Rig)};
+    for (const station_control::Device device : {station_control::Device::Rotator, station_control::Device::Rig}) {
+        const bool rotator = device == station_control::Device::Rotator;
+        listings::DeviceStatus& shown = rotator ? status.Rotator : status.Rig;
+        shown.Driven = settings::ParseEndpoint(rotator ? settings_.Rotator : settings_.Rig).has_value();
+        shown.Connected = (rotator ? rotator_ : rig_)->Connected();
+        shown.Off = session_->Off(device);
+        if (session_->Lost(device)) shown.RetryAt = session_->RetryAt(device);
+    }
     if (const std::optional<station_control::Pointing>& reading = session_->LastReading())
         status.RotatorPosition = std::make_pair(reading->Azimuth, reading->Elevation);
 }

@@ -36,6 +36,9 @@ TEST(OperatorView, StatusNamesThePassItsCountdownAndTheDevices)
     s.RotatorPosition = std::make_pair(123.45, 10.0);
     EXPECT_EQ(StationStatusText(s, ut), "NOAA 19 pass in progress, LOS in 12:00, at 00:11 (UT) \xC2\xB7 Rotator: connected, az "
                                         "123.5\xC2\xB0 el 10.0\xC2\xB0 \xC2\xB7 Radio: not connected");
+    s.Rotator.RetryAt = s.Now + 12;   // the link broke: no position, the wait told
+    EXPECT_EQ(StationStatusText(s, ut), "NOAA 19 pass in progress, LOS in 12:00, at 00:11 (UT) \xC2\xB7 Rotator: not "
+                                        "connected, retrying in 0:12 \xC2\xB7 Radio: not connected");
     s.Rotator.Off = true;
     s.Rig.Driven = false;
     s.PassName.reset();

@@ -151,6 +151,10 @@ private slots:
         t.window->timer1_timer();
         const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
         QCOMPARE(status->text(), QStringLiteral("Station control follows NOAA 15"));
+        // The status strip counts down to the LOS of the pass just risen (above 0 degrees from
+        // 14:49, as station control follows it).
+        const QLabel* strip = Child<QLabel>(*t.window, "station_status");
+        QVERIFY2(strip->text().startsWith(QStringLiteral("NOAA 15 pass in progress, LOS in 5:0")), qPrintable(strip->text()));
 
         // The radio is tuned to the heard downlink at once; the rotator turns to the AOS azimuth.
         const std::int64_t heard =
@@ -163,6 +167,14 @@ private slots:
             return std::fabs(p.Azimuth - 39.5) < 2.5 && std::fabs(p.Elevation) < 2.5;
         };
         QTRY_VERIFY_WITH_TIMEOUT(atAos(), 15000);
+
+        // The status strip shows both devices and the rotator's reading.
+        ClockTicks ticks(t, kBeforeAos);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.Until([&] { return strip->text().contains(QStringLiteral("Rotator: connected, az ")); }),
+                                 15000);
+        QVERIFY2(strip->text().startsWith(QStringLiteral("NOAA 15 ")), qPrintable(strip->text()));
+        QVERIFY2(strip->text().endsWith(QStringLiteral("Radio: connected")), qPrintable(strip->text()));
+        QCOMPARE(strip->accessibleName(), QStringLiteral("Station status: ") + strip->text());
     }
 
     // A rotator whose readings are nonsense: five in a row turn it off, told once in a message and
