@@ -131,6 +131,11 @@ const std::vector<CommandEntry> kCommandTable = {
      "runs at real speed, or N (1..3600) times faster with\n"
      "--speed (with --now or --simulate-from). Five errors in a\n"
      "row of a device turn it off (exit status 2)\n"},
+    {"skyplot", Command::Skyplot, Group::Station, false, {{"--date", kDate}, {"--svg", kFile, Shown::Required}},
+     "writes, crash-safe, the sky plot of the next pass (from\n"
+     "now, or from the start of that date) as an SVG picture:\n"
+     "horizon, 30 and 60 degree rings, N E S W, the track minute\n"
+     "by minute with AOS, highest point and LOS\n"},
     {"transmitters", Command::Transmitters, Group::Station, false,
      {{"--update", nullptr}, {"--source", "URL|FILE"}, {"--force", nullptr}, {"--pick", "UUID", Shown::Optional, true},
       {"--unpick", nullptr}},
@@ -146,11 +151,6 @@ const std::vector<CommandEntry> kCommandTable = {
      "transmitter its satellite's downlink for state, track and\n"
      "the tracker (DownlinkPicks.cfg), before Downlinks.cfg;\n"
      "--unpick with --sat NAME goes back to Downlinks.cfg\n"},
-    {"skyplot", Command::Skyplot, Group::Station, false, {{"--date", kDate}, {"--svg", kFile, Shown::Required}},
-     "writes, crash-safe, the sky plot of the next pass (from\n"
-     "now, or from the start of that date) as an SVG picture:\n"
-     "horizon, 30 and 60 degree rings, N E S W, the track minute\n"
-     "by minute with AOS, highest point and LOS\n"},
 };
 
 const std::vector<GlobalOption> kGlobalOptions = {
