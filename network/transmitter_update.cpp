@@ -9,6 +9,17 @@ namespace network {
 
 namespace {
 
+// The scheme and host (with its port) of a web address, in lower case: "https://db.satnogs.org".
+std::string Origin(const std::string& address)
+{
+    const std::size_t start = address.find("://");
+    if (start == std::string::npos) return {};
+    std::string origin = address.substr(0, address.find_first_of("/?#", start + 3));
+    for (char& ch : origin)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return origin;
+}
+
 // Reads a whole answer, page by page, into `all`; false when it cannot be used, with why in the
 // source's report. `status`: the last status answered (0 when no answer came).
 bool Answer(const TransmitterRequest& request, Fetcher& fetcher, TransmitterReport& report, long& status,
@@ -41,6 +52,7 @@ bool Answer(const TransmitterRequest& request, Fetcher& fetcher, TransmitterRepo
         for (elements::Transmitter& t : read.List) all.push_back(std::move(t));
         if (read.Next.empty()) return true;
         std::string why = SourceAddressProblem(read.Next);
+        if (why.empty() && Origin(read.Next) != Origin(request.Source)) why = "it lies on another site";
         if (why.empty() && asked.count(read.Next)) why = "it was asked before";
         if (why.empty() && report.Pages >= kMaxTransmitterPages)
             why = "the answer has more than " + std::to_string(kMaxTransmitterPages) + " pages";

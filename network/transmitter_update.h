@@ -1,9 +1,10 @@
 #pragma once
 // Fetching the downlink transmitters of the SatNOGS DB, as politely as the element sources: the
 // source is asked at most once in two hours, and after an answer other than 200 only when forced.
-// A paged answer is followed page by page ("next"), at most kMaxTransmitterPages pages; the
-// answer counts only when every page came with 200 and is whole and sound, and then the offered
-// transmitters are written crash-safe to the kept file. A source may also be a file.
+// A paged answer is followed page by page ("next", on the same site by the same scheme), at most
+// kMaxTransmitterPages pages; the answer counts only when every page came with 200 and is whole
+// and sound, and then the offered transmitters are written crash-safe to the kept file. A source
+// may also be a file.
 #include <cstdint>
 #include <string>
 

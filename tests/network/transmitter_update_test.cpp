@@ -142,6 +142,7 @@ TEST_F(TransmitterUpdateTest, ABrokenOrPartialAnswerKeepsTheOldList)
         {"second page cut", Answer(200, Page(0, 4, server.Url("/b2"))), Cut(Page(4, 9, ""), 40, false), SourceState::Unsound},
         {"pages in a loop", Answer(200, Page(0, 4, server.Url("/b1"))), HttpServer::Answer{}, SourceState::Unsound},
         {"next not a web address", Answer(200, Page(0, 4, "file:///etc/passwd")), HttpServer::Answer{}, SourceState::Unsound},
+        {"next on another site", Answer(200, Page(0, 4, "http://localhost:1/b2")), HttpServer::Answer{}, SourceState::Unsound},
     };
     for (const auto& c : cases) {
         server.Set("/b1", c.First);
