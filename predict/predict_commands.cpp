@@ -139,6 +139,21 @@ const std::vector<CommandEntry> kCommandTable = {
      "now, or from the start of that date) as an SVG picture:\n"
      "horizon, 30 and 60 degree rings, N E S W, the track minute\n"
      "by minute with AOS, highest point and LOS\n"},
+    {"transmitters", Command::Transmitters, Group::Station, false,
+     {{"--update", nullptr}, {"--source", "URL|FILE"}, {"--force", nullptr}, {"--pick", "UUID", Shown::Optional, true},
+      {"--unpick", nullptr}},
+     "the SatNOGS DB's active, alive transmitters with a\n"
+     "downlink for each set, kept in Transmitters.json beside\n"
+     "the settings: name, catalogue number, \"picked\" or \"-\",\n"
+     "description, mode, downlink in MHz, \"inverted\" or \"-\",\n"
+     "uuid. --update fetches the list from db.satnogs.org first\n"
+     "(at most once in 2 hours; one that answered other than 200\n"
+     "only with --force), --source from another address or a\n"
+     "file (JSON, one array or pages); an answer that breaks off\n"
+     "or is not sound keeps the old list. --pick UUID makes the\n"
+     "transmitter its satellite's downlink for state, track and\n"
+     "the tracker (DownlinkPicks.cfg), before Downlinks.cfg;\n"
+     "--unpick with --sat NAME goes back to Downlinks.cfg\n"},
 };
 
 const std::vector<GlobalOption> kGlobalOptions = {

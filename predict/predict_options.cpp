@@ -8,6 +8,7 @@
 #include "settings/safe_file.h"
 #include "predict/predict_commands.h"
 #include "predict/predict_track.h"
+#include "predict/predict_transmitters.h"
 
 namespace predict {
 
@@ -131,6 +132,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
             continue;
         }
+        if (TakeTransmitterSwitch(arg, o)) {
+            given.insert(arg);
+            continue;
+        }
         std::string folderError;
         if (settings::TakeFolderOption(args, i, o.Folder, folderError)) {
             if (!folderError.empty()) return fail(folderError);
@@ -193,7 +198,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         } else if (arg == "--output" || arg == "--pdf") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
-        } else if (std::string error; TakeStationOption(arg, value, o, error)) {
+        } else if (std::string error; TakeStationOption(arg, value, o, error) || TakeTransmitterOption(arg, value, o, error)) {
             if (!error.empty()) return fail(error);
         } else {   // --from-hour
             int hour = 0;
@@ -237,6 +242,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.PdfPath == kStandardOutput && o.OutputPath == kStandardOutput)
         return fail("--pdf - and --output - cannot both write to standard output");
     if (const std::string error = CheckStationOptions(o, given, command); !error.empty()) return fail(error);
+    if (const std::string error = CheckTransmitterOptions(o, given, command); !error.empty()) return fail(error);
     return result;
 }
 

@@ -12,7 +12,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot, Transmitters };
 
 struct Options {
     bool Help = false;
@@ -58,6 +58,13 @@ struct Options {
     std::optional<orbit::LocalDateTime> SimulateFrom;
     int Speed = 1;
     std::string SvgPath;
+    // transmitters: --source URL|FILE or --update (the SatNOGS DB) fetch the list first, --force
+    // asks a source that is not due; --pick UUID and --unpick change the picks.
+    std::string TransmitterSource;
+    bool UpdateTransmitters = false;
+    bool ForceFetch = false;
+    std::string Pick;
+    bool Unpick = false;
     // state and track: the downlink frequencies, read by the program from beside the settings file.
     settings::DownlinkTable Downlinks;
 };

@@ -144,6 +144,7 @@ void Display::ConnectMenus()
     connect(menus_, &MenuBar::alertsChosen, this, &Display::m_alert_Click);
     connect(menus_, &MenuBar::passCommandsChosen, this, &Display::m_passcmd_Click);
     connect(menus_, &MenuBar::stationControlChosen, stationControl_, &StationControl::m_stationctl_Click);
+    connect(menus_, &MenuBar::transmittersChosen, stationControl_, &StationControl::m_transmitters_Click);
     connect(menus_, &MenuBar::sunChosen, this, &Display::m_sun_Click);
     connect(menus_, &MenuBar::moonChosen, this, &Display::m_moon_Click);
     connect(menus_, &MenuBar::footprintsChosen, this, &Display::m_hide_Click);

@@ -154,6 +154,8 @@ void MenuBar::BuildPredictionMenus()
             &MenuBar::passCommandsChosen);
     connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
             this, &MenuBar::stationControlChosen);
+    connect(AddItem(passes, QStringLiteral("m_transmitters"), QStringLiteral("&Downlink Transmitters...")),
+            &QAction::triggered, this, &MenuBar::transmittersChosen);
     connect(AddItem(passes, QStringLiteral("m_plan"), QStringLiteral("Station P&lan")), &QAction::triggered, this,
             &MenuBar::stationPlanChosen);
 

@@ -63,6 +63,7 @@ signals:
     void alertsChosen();
     void passCommandsChosen();
     void stationControlChosen();
+    void transmittersChosen();
     void stationPlanChosen();
     void keplersChosen();
     void sunChosen();

@@ -24,6 +24,8 @@ TEST(PredictCommands, EachCommandTakesItsOwnOptionsAndRefusesTheOthers)
         {"--rotator", "localhost:4533"}, {"--rig", "localhost:4532"}, {"--threshold", "5"},
         {"--park", "0,0"},            {"--interval", "2"},    {"--simulate-from", "2025-12-28 10:00:00"},
         {"--speed", "2"},             {"--svg", "sky.svg"},
+        {"--update", ""},             {"--source", "list.json"}, {"--force", ""},
+        {"--pick", "Wx9DgpGQHVsvW6NPTnrSoP"}, {"--unpick", ""},
     };
     // What a command cannot run without, so that only the option decides.
     const std::map<std::string, std::vector<std::string>> needs = {

@@ -409,6 +409,7 @@ private slots:
                {"m_alert", "&Audio Alerts", "", true},
                {"m_passcmd", "&Pass Commands...", "", true},
                {"m_stationctl", "Station &Control...", "", true},
+               {"m_transmitters", "&Downlink Transmitters...", "", true},
                {"m_plan", "Station P&lan", "", true}},
               QStringLiteral("m_aos"));
         const struct {
