@@ -61,20 +61,22 @@ const std::vector<CommandEntry> kCommandTable = {
      "--pdf writes its printed form (two columns per day) to a\n"
      "PDF file instead of the text, unless --output is given too\n"},
     {"schedule", Command::Schedule, Group::Schedules, false,
-     {{"--days", "1..14"}, {"--format", "tsv|json|ics"}, {"--min-elevation", "DEG"}},
+     {{"--days", "1..14"}, {"--format", "tsv|json|ics|csv"}, {"--min-elevation", "DEG"}},
      "every pass of the sets from now for N days (default 1),\n"
      "in order of AOS, all times UT as 2025-12-28T14:50:00Z; a\n"
      "pass under way now is included. tsv: name, catalogue\n"
      "number, AOS, AOS azimuth, LOS, LOS azimuth, maximum\n"
      "elevation, its time, direction (S or N); json: one object\n"
-     "a line with those fields; ics: an iCalendar file, one\n"
-     "event a pass. Only passes reaching DEG degrees (0..90,\n"
-     "default 0). The times come from the same minute-by-minute\n"
-     "scan as the other commands and are to the minute (AOS and\n"
-     "LOS are the first and last minute above the horizon)\n"},
+     "a line with those fields; csv: a header line, then those\n"
+     "fields a record (RFC 4180, CR LF lines); ics: an\n"
+     "iCalendar file, one event a pass. Only passes reaching DEG\n"
+     "degrees (0..90, default 0). The times come from the same\n"
+     "minute-by-minute scan as the other commands and are to\n"
+     "the minute (AOS and LOS are the first and last minute\n"
+     "above the horizon)\n"},
     {"plan", Command::Plan, Group::Schedules, false,
      {{"--days", "1..14"},
-      {"--format", "text|json|ics"},
+      {"--format", "text|json|ics|csv"},
       {"--priority", "NAME=P", Shown::Repeatable},
       {"--min-elevation", "DEG"}},
      "the station's plan for one antenna (StationPlan.cfg\n"
@@ -84,7 +86,8 @@ const std::vector<CommandEntry> kCommandTable = {
      "LOS against the horizon mask. text: a table; json: one\n"
      "object a line (name, catalog, aos, aos_azimuth, los,\n"
      "los_azimuth, max_elevation, priority, chosen, reason);\n"
-     "ics: the chosen passes as schedule writes them.\n"
+     "csv: a header line and those fields a record; ics: the\n"
+     "chosen passes as schedule writes them.\n"
      "--priority (0..1, repeatable; NAME a name or catalogue\n"
      "number) and --min-elevation (every satellite's lowest\n"
      "highest elevation) replace the file's values for the run\n"},

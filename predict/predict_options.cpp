@@ -183,8 +183,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             if (!ReadSmallNumber(value, 1, 14, o.Days)) o.Days = -1;
             daysText = value;
         } else if (arg == "--format") {
-            if (value != "tsv" && value != "text" && value != "json" && value != "ics")
-                return fail("--format " + Quoted(value) + " is not tsv, text, json or ics");
+            if (value != "tsv" && value != "text" && value != "json" && value != "ics" && value != "csv")
+                return fail("--format " + Quoted(value) + " is not tsv, text, json, ics or csv");
             o.Format = value;
         } else if (arg == "--min-elevation") {
             if (value.size() > 2 || !ReadSmallNumber(value, 0, 90, o.MinElevation))
@@ -230,7 +230,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.Action == Command::Plan && !given.count("--format")) o.Format = "text";
     if (given.count("--format") && (o.Action == Command::Plan ? o.Format == "tsv" : o.Format == "text"))
         return fail("--format " + Quoted(o.Format) + " is not " +
-                    (o.Action == Command::Plan ? "text, json or ics" : "tsv, json or ics"));
+                    (o.Action == Command::Plan ? "text, json, ics or csv" : "tsv, json, ics or csv"));
     for (const char* option : {"--format", "--min-elevation", "--priority", "--days", "--pdf", "--output"})
         if (misplaced(option)) return notBelonging(option);
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "widgets/elements_panel.h"
+#include "widgets/export_commands.h"
 #include "widgets/ephemeris_panel.h"
 #include "widgets/main_window.h"
 #include "widgets/map_panels.h"
@@ -18,8 +19,9 @@ namespace widgets {
 ListCommands::ListCommands(Display& window, display::ListController& controller, display::Tracker& tracker,
                            MapView& map, MapPanels& panels, MenuBar& menus, TimeBar& timeBar)
     : QObject(&window), window_(window), controller_(controller), tracker_(tracker), map_(map), panels_(panels),
-      menus_(menus)
+      menus_(menus), exports_(new ExportCommands(window, tracker, menus))
 {
+    connect(&window_, &Display::panelsClosed, exports_, &ExportCommands::ListHidden);
     controller_.setPanelCloser([this] { window_.ClosePanels(); });
     controller_.setEventPump([] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     controller_.setBusyPointer([](bool on) {
@@ -102,6 +104,7 @@ void ListCommands::m_1_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips, out.Passes);
+        exports_->ListShown(listings::ExportView::PassList);
     }
     ShowPrintItem();
 }
@@ -121,6 +124,7 @@ void ListCommands::m_3_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+        exports_->ListShown(listings::ExportView::AllSatellites);
     }
     ShowPrintItem();
 }
@@ -133,6 +137,7 @@ void ListCommands::m_4_Click(int index)
         QListWidget* formLines = panels_.timeFormList();
         formLines->clear();
         for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
+        exports_->ListShown(listings::ExportView::TimeList);
     }
     ShowPrintItem();
 }
@@ -142,12 +147,14 @@ void ListCommands::m_plan_Click()
     const display::ListOutput out = controller_.ShowStationPlan();
     panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
     panels_.timeFormList()->clear();
+    exports_->ListShown(listings::ExportView::StationPlan);
     ShowPrintItem();
 }
 
 void ListCommands::AOS_LOS_Click()
 {
     panels_.passList()->hide();
+    exports_->ListHidden();
     controller_.ClearPrintView();
     ShowPrintItem();
 }
@@ -155,6 +162,7 @@ void ListCommands::AOS_LOS_Click()
 void ListCommands::aos_los2_Click()
 {
     panels_.timeList()->hide();
+    exports_->ListHidden();
     controller_.ClearPrintView();
     ShowPrintItem();
     map_.setFocus();

@@ -9,6 +9,7 @@
 namespace widgets {
 
 class Display;
+class ExportCommands;
 
 // Which of the panels that follow the selection are open.
 struct FollowingPanels {
@@ -29,6 +30,8 @@ public:
 
     using Panels = FollowingPanels;
     Panels OpenPanels() const;
+    // "E&xport..." of the list on show.
+    ExportCommands& exports() { return *exports_; }
     // Another satellite was selected by a double-click: the pass list and the elements panel,
     // when shown or open before the double-click's first click closed them, show it.
     void FollowSelection(Panels openBefore = {});
@@ -71,6 +74,7 @@ private:
     MapView& map_;
     MapPanels& panels_;
     MenuBar& menus_;
+    ExportCommands* exports_;
 };
 
 }  // namespace widgets

@@ -126,8 +126,12 @@ void MenuBar::BuildPredictionMenus()
                [this](int destination) { emit monthlyListChosen(destination); });
     AddItemRow(AddSubMenu(predict, "m_ext", QStringLiteral("Extended Printout")), "m_sevenday",
                {QStringLiteral("7-day listing to printer"), QStringLiteral("14-day listing to printer"),
-                QStringLiteral("-"), QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file")},
-               {}, this, [this](int item) { emit extendedListingChosen(item); });
+                QStringLiteral("-"), QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file"),
+                QStringLiteral("-"), QStringLiteral("Export 7-day listing..."), QStringLiteral("Export 14-day listing...")},
+               {}, this, [this](int item) {
+                   if (item >= 6) emit listingExportChosen(item == 6 ? 7 : 14);
+                   else emit extendedListingChosen(item);
+               });
 
     QMenu* passes = AddMenu(bar_, "m_aos", QStringLiteral("&AOS/LOS"));
     const QStringList days{QStringLiteral("&Yesterday"), QStringLiteral("&Today"), QStringLiteral("T&omorrow"),
@@ -199,6 +203,10 @@ void MenuBar::BuildMapAndHelpMenus()
     print_->setObjectName(QStringLiteral("m_print"));
     print_->setEnabled(false);
     connect(print_, &QAction::triggered, this, &MenuBar::printChosen);
+    export_ = bar_.addAction(QStringLiteral("E&xport..."));
+    export_->setObjectName(QStringLiteral("m_export"));
+    export_->setEnabled(false);
+    connect(export_, &QAction::triggered, this, &MenuBar::exportChosen);
 
     // The caption ends in eight blanks.
     QMenu* help = AddMenu(bar_, "m_help", QStringLiteral("&Help        "));
@@ -241,6 +249,11 @@ void MenuBar::ShowSaveItem(bool shown)
 void MenuBar::ShowPrintItem(bool enabled)
 {
     print_->setEnabled(enabled);
+}
+
+void MenuBar::ShowExportItem(bool enabled)
+{
+    export_->setEnabled(enabled);
 }
 
 void MenuBar::ShowNextPass(const std::string& caption)

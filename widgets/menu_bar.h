@@ -30,6 +30,8 @@ public:
     void ShowSaveItem(bool shown);
     // "P&rint" is enabled exactly while there is something to print.
     void ShowPrintItem(bool enabled);
+    // "E&xport..." is enabled exactly while a list that can be exported is on show.
+    void ShowExportItem(bool enabled);
     // The right-most item: the next pass ("next_aos").
     void ShowNextPass(const std::string& caption);
 
@@ -71,6 +73,9 @@ signals:
     // 0 no tracks, 1..3 orbits, 4 a day.
     void groundTracksChosen(int tracks);
     void printChosen();
+    void exportChosen();
+    // "Export 7-day listing..." (7) or "Export 14-day listing..." (14).
+    void listingExportChosen(int days);
     void helpChosen();
     void versionChosen();
     void keyboardShortcutsChosen();
@@ -83,6 +88,7 @@ private:
     QMenuBar& bar_;
     QAction* saveSet_ = nullptr;       // m_save
     QAction* print_ = nullptr;         // m_print
+    QAction* export_ = nullptr;        // m_export
     QAction* sun_ = nullptr;           // m_sun
     QAction* moon_ = nullptr;          // m_moon
     QAction* footprints_ = nullptr;    // m_hide
