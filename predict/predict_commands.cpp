@@ -29,14 +29,17 @@ const std::vector<CommandEntry> kCommandTable = {
      "heard, f * (1 - range rate / c), both in Hz\n"},
     {"next", Command::Next, Group::Predictions, false, {},
      "the next pass from now: name, \"AOS to LOS\" and the zone\n"},
-    {"passlist", Command::PassList, Group::PrintedLists, true, {{"--date", kDate}, {"--pdf", kFile}},
+    {"passlist", Command::PassList, Group::PrintedLists, true, {{"--date", kDate}, {"--details", nullptr}, {"--pdf", kFile}},
      "each set's pass list of the day (passes reaching the\n"
      "station's minimum elevation), ended by a line of dashes;\n"
+     "--details adds the AOS and LOS azimuths and the time of\n"
+     "the highest elevation, as the tracker's \"Pass Details\";\n"
      "a set below 30 degrees of inclination is skipped with a\n"
      "line on stderr\n"},
-    {"timelist", Command::TimeList, Group::PrintedLists, true, {{"--date", kDate}, {"--pdf", kFile}},
+    {"timelist", Command::TimeList, Group::PrintedLists, true, {{"--date", kDate}, {"--details", nullptr}, {"--pdf", kFile}},
      "the passes of the first twelve sets merged in order of\n"
-     "AOS, one line each\n"},
+     "AOS, one line each; --details as for passlist (on the\n"
+     "lines, not on the printed form)\n"},
     {"keplers", Command::Keplers, Group::PrintedLists, true, {{"--pdf", kFile}},
      "each set's name, then its Keplerian elements\n"},
     {"monthly", Command::Monthly, Group::Predictions, false,

@@ -126,6 +126,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             o.AllSets = true;
             continue;
         }
+        if (arg == "--details") {
+            if (!given.insert(arg).second) return fail("option " + arg + " is given twice");
+            o.PassDetails = true;
+            continue;
+        }
         if (arg == "--ns" || arg == "--elevation") {
             given.insert(arg);
             (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
@@ -215,7 +220,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     const auto notBelonging = [&](const std::string& option) {
         return fail("option " + option + " does not belong to the command " + command);
     };
-    for (const char* option : {"--date", "--from-hour", "--at"})
+    for (const char* option : {"--date", "--from-hour", "--at", "--details"})
         if (misplaced(option)) return notBelonging(option);
     for (const std::string& option : kMonthlyOptions)
         if (misplaced(option)) return notBelonging(option);

@@ -28,6 +28,7 @@ struct Options {
 
     Command Action = Command::Passes;
     std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris, passlist, timelist: the local date (time unused)
+    bool PassDetails = false;                  // passlist, timelist: --details, the AOS/LOS azimuths and the highest point's time
     int FromHour = 0;                          // ephemeris: first hour of the scan
     orbit::LocalDateTime At;                   // state: the UT instant
 

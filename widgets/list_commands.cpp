@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "widgets/elements_panel.h"
 #include "widgets/export_commands.h"
@@ -22,6 +25,8 @@ ListCommands::ListCommands(Display& window, display::ListController& controller,
       menus_(menus), exports_(new ExportCommands(window, tracker, menus))
 {
     connect(&window_, &Display::panelsClosed, exports_, &ExportCommands::ListHidden);
+    timeListLeft_ = panels_.timeList()->x();
+    timeListWidth_ = panels_.timeList()->width();
     controller_.setPanelCloser([this] { window_.ClosePanels(); });
     controller_.setEventPump([] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     controller_.setBusyPointer([](bool on) {
@@ -65,6 +70,7 @@ void ListCommands::ConnectMenus(MenuBar& menus)
         m_2_Click(day);
     });
     connect(&menus, &MenuBar::keplersChosen, this, &ListCommands::m_showkeps_Click);
+    connect(&menus, &MenuBar::passDetailsChosen, this, &ListCommands::m_details_Click);
     connect(&menus, &MenuBar::stationPlanChosen, this, [this] {
         window_.ClosePanels();
         m_plan_Click();
@@ -79,6 +85,22 @@ void ListCommands::ConnectMenus(MenuBar& menus)
 void ListCommands::ShowPrintItem()
 {
     menus_.ShowPrintItem(tracker_.state.PrintView != 0);
+}
+
+void ListCommands::m_details_Click()
+{
+    tracker_.state.PassDetails = tracker_.state.PassDetails == 1 ? 0 : 1;
+    menus_.ShowChecks(tracker_.state);
+}
+
+void ListCommands::FitToLines(QListWidget* list)
+{
+    if (tracker_.state.PassDetails != 1) return;
+    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    if (needed <= list->width()) return;
+    const int width = std::min(needed, map_.width());
+    list->resize(width, list->height());
+    list->move(std::max(0, std::min(list->x(), map_.width() - width)), list->y());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,6 +126,7 @@ void ListCommands::m_1_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips, out.Passes);
+        FitToLines(panels_.passList());
         exports_->ListShown(listings::ExportView::PassList);
     }
     ShowPrintItem();
@@ -124,6 +147,7 @@ void ListCommands::m_3_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+        FitToLines(panels_.passList());
         exports_->ListShown(listings::ExportView::AllSatellites);
     }
     ShowPrintItem();
@@ -133,7 +157,10 @@ void ListCommands::m_4_Click(int index)
 {
     const display::ListOutput out = controller_.ShowTimeList(static_cast<display::ListDayChoice>(index));
     if (out.Show) {
-        panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
+        QListWidget* list = panels_.timeList();
+        list->setGeometry(timeListLeft_, list->y(), timeListWidth_, list->height());
+        panels_.ShowPassLines(list, out.Lines, out.HeightTwips);
+        FitToLines(list);
         QListWidget* formLines = panels_.timeFormList();
         formLines->clear();
         for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));

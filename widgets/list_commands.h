@@ -4,6 +4,8 @@
 // to show and show it in the panels over the map.
 #include <QObject>
 
+class QListWidget;
+
 #include "display/list_controller.h"
 
 namespace widgets {
@@ -42,6 +44,10 @@ private:
     void RestorePassListPlace();
     // The Print item is enabled exactly while there is something to print.
     void ShowPrintItem();
+    // "Pass &Details": the pass lists' details on or off, from the next list on.
+    void m_details_Click();
+    // With the details, a list widens to its lines, within the map.
+    void FitToLines(QListWidget* list);
 
     // The "&AOS/LOS" menu and its lists; the index is the day (yesterday, today, tomorrow, the
     // time-bar date).
@@ -75,6 +81,7 @@ private:
     MapPanels& panels_;
     MenuBar& menus_;
     ExportCommands* exports_;
+    int timeListLeft_ = 0, timeListWidth_ = 0;   // the list by time's own place, which the details widen
 };
 
 }  // namespace widgets

@@ -154,6 +154,10 @@ void MenuBar::BuildPredictionMenus()
     alerts_ = AddItem(passes, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
     alerts_->setCheckable(true);
     connect(alerts_, &QAction::triggered, this, &MenuBar::alertsChosen);
+    // The pass lists' AOS and LOS azimuths and the time of the highest elevation, on screen and paper.
+    details_ = AddItem(passes, QStringLiteral("m_details"), QStringLiteral("Pass &Details"));
+    details_->setCheckable(true);
+    connect(details_, &QAction::triggered, this, &MenuBar::passDetailsChosen);
     connect(AddItem(passes, QStringLiteral("m_passcmd"), QStringLiteral("&Pass Commands...")), &QAction::triggered, this,
             &MenuBar::passCommandsChosen);
     connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
@@ -233,6 +237,7 @@ void MenuBar::ShowChecks(const display::DisplayState& state)
     const int track = state.TrackMenuIndex >= 0 && state.TrackMenuIndex <= 4 ? state.TrackMenuIndex : 0;
     groundTracks_[static_cast<std::size_t>(track)]->setChecked(true);
     alerts_->setChecked(state.AlertsOn != 0);
+    details_->setChecked(state.PassDetails == 1);
 }
 
 void MenuBar::ShowFootprintsCheck(bool shown)

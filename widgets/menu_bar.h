@@ -22,7 +22,7 @@ public:
     // Fills `bar`, the window's menu bar.
     explicit MenuBar(QMenuBar& bar);
 
-    // The Map menu's checks and "&Audio Alerts" as the display state says.
+    // The Map menu's checks, "&Audio Alerts" and "Pass &Details" as the display state says.
     void ShowChecks(const display::DisplayState& state);
     // "&Footprints" alone, as the Map menu shows it when it opens.
     void ShowFootprintsCheck(bool shown);
@@ -63,6 +63,7 @@ signals:
     // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
     void extendedListingChosen(int item);
     void alertsChosen();
+    void passDetailsChosen();
     void passCommandsChosen();
     void stationControlChosen();
     void stationPlanChosen();
@@ -93,6 +94,7 @@ private:
     QAction* moon_ = nullptr;          // m_moon
     QAction* footprints_ = nullptr;    // m_hide
     QAction* alerts_ = nullptr;        // m_alert
+    QAction* details_ = nullptr;       // m_details
     QAction* nextPass_ = nullptr;      // next_aos
     std::array<QAction*, 5> groundTracks_{};  // m_orbit
 };
