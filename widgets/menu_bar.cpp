@@ -151,13 +151,13 @@ void MenuBar::BuildPredictionMenus()
     AddItemRow(AddSubMenu(passes, "m_time", QStringLiteral("List by &Time")), "m_4", days,
                functionKeys(Qt::ShiftModifier), this, [this](int day) { emit passesByTimeChosen(day); });
     AddSeparator(passes, QStringLiteral("b4"));
-    alerts_ = AddItem(passes, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
-    alerts_->setCheckable(true);
-    connect(alerts_, &QAction::triggered, this, &MenuBar::alertsChosen);
     // The pass lists' AOS and LOS azimuths and the time of the highest elevation, on screen and paper.
     details_ = AddItem(passes, QStringLiteral("m_details"), QStringLiteral("Pass &Details"));
     details_->setCheckable(true);
     connect(details_, &QAction::triggered, this, &MenuBar::passDetailsChosen);
+    alerts_ = AddItem(passes, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
+    alerts_->setCheckable(true);
+    connect(alerts_, &QAction::triggered, this, &MenuBar::alertsChosen);
     connect(AddItem(passes, QStringLiteral("m_passcmd"), QStringLiteral("&Pass Commands...")), &QAction::triggered, this,
             &MenuBar::passCommandsChosen);
     connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
