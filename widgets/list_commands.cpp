@@ -87,6 +87,12 @@ void ListCommands::ShowPrintItem()
     menus_.ShowPrintItem(tracker_.state.PrintView != 0);
 }
 
+void ListCommands::PassListTaken()
+{
+    const listings::ExportView shown = exports_->ShownView();
+    if (shown == listings::ExportView::PassList || shown == listings::ExportView::AllSatellites) exports_->ListHidden();
+}
+
 void ListCommands::m_details_Click()
 {
     tracker_.state.PassDetails = tracker_.state.PassDetails == 1 ? 0 : 1;

@@ -34,6 +34,8 @@ public:
     Panels OpenPanels() const;
     // "E&xport..." of the list on show.
     ExportCommands& exports() { return *exports_; }
+    // The monthly list's screen compile takes the pass list's place: no pass list to export.
+    void PassListTaken();
     // Another satellite was selected by a double-click: the pass list and the elements panel,
     // when shown or open before the double-click's first click closed them, show it.
     void FollowSelection(Panels openBefore = {});

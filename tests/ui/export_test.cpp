@@ -18,6 +18,7 @@
 #include "support/run_predictor.h"
 #include "widgets/export_commands.h"
 #include "widgets/export_dialog.h"
+#include "widgets/selector.h"
 #include "ui_support.h"
 
 namespace {
@@ -129,7 +130,21 @@ private slots:
         QVERIFY(t.Start());
         auto* exports = t.window->findChild<widgets::ExportCommands*>();
         QVERIFY(exports);
+        // The monthly list on the screen (its item's key leaves the pass list open) takes the pass
+        // list's place: nothing to export then.
         QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QAction* item = Child<QAction>(*t.window, "m_export");
+        QVERIFY(item->isEnabled());
+        Child<QAction>(*t.window, "m_5_0")->trigger();
+        auto* selector = t.window->findChild<widgets::Selector*>(QStringLiteral("Selector"));
+        QVERIFY(selector);
+        QTest::mouseClick(Child<QAbstractButton>(*selector, "OKbox_0"), Qt::LeftButton);
+        QTRY_VERIFY(!t.window->findChild<widgets::Selector*>());
+        QVERIFY(Child<QListWidget>(*t.window, "aos_los")->isVisible());
+        QVERIFY(!item->isEnabled());
+
+        Child<QAction>(*t.window, "m_1_1")->trigger();
+        QVERIFY(item->isEnabled());
         QStringList checked;
         bool chooserAsked = false;
         exports->setDialogShown([&](widgets::ExportDialog& dialog) {
@@ -140,7 +155,7 @@ private slots:
             chooserAsked = true;
             return QString();
         });
-        Child<QAction>(*t.window, "m_export")->trigger();
+        item->trigger();
         QCOMPARE(checked, QStringList{QStringLiteral("NOAA 15")});
         QVERIFY(!chooserAsked);
 
