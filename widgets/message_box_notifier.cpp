@@ -49,12 +49,12 @@ private:
         label.setWordWrap(false);
         const int unwrapped = label.sizeHint().width();
         label.setWordWrap(true);
+        // A table of columns keeps its lines whole.
+        if (label.textFormat() == Qt::RichText) return unwrapped;
         int widestWord = 0;
-        if (label.textFormat() != Qt::RichText) {
-            const QFontMetrics metrics(label.font());
-            for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + kWordMargin);
-        }
+        const QFontMetrics metrics(label.font());
+        for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + kWordMargin);
         return std::min(unwrapped, std::max(widestWord, kWrapWidth));
     }
 
