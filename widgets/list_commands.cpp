@@ -93,6 +93,12 @@ void ListCommands::PassListTaken()
     if (shown == listings::ExportView::PassList || shown == listings::ExportView::AllSatellites) exports_->ListHidden();
 }
 
+void ListCommands::RestoreTimeListPlace()
+{
+    QListWidget* list = panels_.timeList();
+    list->setGeometry(timeListLeft_, list->y(), timeListWidth_, list->height());
+}
+
 void ListCommands::m_details_Click()
 {
     tracker_.state.PassDetails = tracker_.state.PassDetails == 1 ? 0 : 1;
@@ -163,10 +169,9 @@ void ListCommands::m_4_Click(int index)
 {
     const display::ListOutput out = controller_.ShowTimeList(static_cast<display::ListDayChoice>(index));
     if (out.Show) {
-        QListWidget* list = panels_.timeList();
-        list->setGeometry(timeListLeft_, list->y(), timeListWidth_, list->height());
-        panels_.ShowPassLines(list, out.Lines, out.HeightTwips);
-        FitToLines(list);
+        RestoreTimeListPlace();
+        panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
+        FitToLines(panels_.timeList());
         QListWidget* formLines = panels_.timeFormList();
         formLines->clear();
         for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
@@ -178,6 +183,7 @@ void ListCommands::m_4_Click(int index)
 void ListCommands::m_plan_Click()
 {
     const display::ListOutput out = controller_.ShowStationPlan();
+    RestoreTimeListPlace();
     panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
     panels_.timeFormList()->clear();
     exports_->ListShown(listings::ExportView::StationPlan);

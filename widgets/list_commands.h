@@ -48,6 +48,8 @@ private:
     void ShowPrintItem();
     // "Pass &Details": the pass lists' details on or off, from the next list on.
     void m_details_Click();
+    // The list by time's own place and width, which the details widen.
+    void RestoreTimeListPlace();
     // With the details, a list widens to its lines, within the map.
     void FitToLines(QListWidget* list);
 
