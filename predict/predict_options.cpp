@@ -127,6 +127,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             o.AllSets = true;
             continue;
         }
+        if (arg == "--details") {
+            if (!given.insert(arg).second) return fail("option " + arg + " is given twice");
+            o.PassDetails = true;
+            continue;
+        }
         if (arg == "--ns" || arg == "--elevation") {
             given.insert(arg);
             (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
@@ -188,8 +193,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             if (!ReadSmallNumber(value, 1, 14, o.Days)) o.Days = -1;
             daysText = value;
         } else if (arg == "--format") {
-            if (value != "tsv" && value != "text" && value != "json" && value != "ics")
-                return fail("--format " + Quoted(value) + " is not tsv, text, json or ics");
+            if (value != "tsv" && value != "text" && value != "json" && value != "ics" && value != "csv")
+                return fail("--format " + Quoted(value) + " is not tsv, text, json, ics or csv");
             o.Format = value;
         } else if (arg == "--min-elevation") {
             if (value.size() > 2 || !ReadSmallNumber(value, 0, 90, o.MinElevation))
@@ -220,7 +225,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     const auto notBelonging = [&](const std::string& option) {
         return fail("option " + option + " does not belong to the command " + command);
     };
-    for (const char* option : {"--date", "--from-hour", "--at"})
+    for (const char* option : {"--date", "--from-hour", "--at", "--details"})
         if (misplaced(option)) return notBelonging(option);
     for (const std::string& option : kMonthlyOptions)
         if (misplaced(option)) return notBelonging(option);
@@ -235,7 +240,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.Action == Command::Plan && !given.count("--format")) o.Format = "text";
     if (given.count("--format") && (o.Action == Command::Plan ? o.Format == "tsv" : o.Format == "text"))
         return fail("--format " + Quoted(o.Format) + " is not " +
-                    (o.Action == Command::Plan ? "text, json or ics" : "tsv, json or ics"));
+                    (o.Action == Command::Plan ? "text, json, ics or csv" : "tsv, json, ics or csv"));
     for (const char* option : {"--format", "--min-elevation", "--priority", "--days", "--pdf", "--output"})
         if (misplaced(option)) return notBelonging(option);
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");

@@ -29,10 +29,7 @@ settings::StationPlanSettings PlanSettings(const Options& o)
     for (const std::string& text : listings::BadStationPlanLinesTexts(read.BadLines)) Note("warning: " + text);
     settings::StationPlanSettings plan = read.Plan;
     for (const auto& [satellite, priority] : o.Priorities) plan.SetPriority(satellite, priority);
-    if (o.MinElevationGiven) {
-        plan.DefaultMinimum = o.MinElevation;
-        for (settings::SatelliteRule& rule : plan.Satellites) rule.Minimum.reset();
-    }
+    if (o.MinElevationGiven) plan.SetEveryMinimum(o.MinElevation);
     return plan;
 }
 
@@ -48,16 +45,9 @@ int RunPlan(orbit::OrbitalModel& model, const Options& o, const std::vector<int>
     for (const std::string& name : run.Unusable) Note(listings::UnusableElementsText(name));
     if (run.Computed == 0) return Fail("no set could be computed");
 
-    const std::vector<planning::PlannedPass>& plan = run.Plan;
-    const listings::PlanView view = run.View();
-    std::string text;
-    if (o.Format == "ics") {
-        text = listings::PlanIcs(view, now);
-    } else if (o.Format == "json") {
-        for (const planning::PlannedPass& pass : plan) text += listings::PlanJsonLine(view, pass) + "\n";
-    } else {
-        for (const std::string& line : listings::PlanTextLines(view)) text += line + "\n";
-    }
+    const listings::ScheduleFormat format =
+        listings::ScheduleFormatNamed(o.Format, "text").value_or(listings::ScheduleFormat::Table);
+    const std::string text = listings::PlanText(run.View(), format, now);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         return Fail(std::string("cannot write the output: ") + std::strerror(errno));
     return 0;

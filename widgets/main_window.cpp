@@ -439,8 +439,10 @@ void Display::m_5_Click(int destination)
     // The printer destination prints through the print dialog's printer unless a test set one.
     selector_ = new Selector(monthly_, printCommands_->MonthlyListPrinter(), this);
     connect(selector_, &Selector::screenCompileRunning, this, &Display::HoldForMonthlyList);
-    connect(selector_, &Selector::listShown, this,
-            [this](int left, int width, int height) { panels_->ShowMonthlyList(left, width, height); });
+    connect(selector_, &Selector::listShown, this, [this](int left, int width, int height) {
+        listCommands_->PassListTaken();
+        panels_->ShowMonthlyList(left, width, height);
+    });
     connect(selector_, &Selector::lineAdded, this, [this](const QString& line) { panels_->AddMonthlyLine(line); });
     selector_->Form_Load();
     selector_->show();

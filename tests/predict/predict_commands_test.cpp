@@ -18,7 +18,7 @@ TEST(PredictCommands, EachCommandTakesItsOwnOptionsAndRefusesTheOthers)
     const std::map<std::string, std::string> values = {
         {"--date", "2025-12-28"},     {"--from-hour", "3"},   {"--at", "2025-12-28 12:00"},
         {"--from", "2025-12-28"},     {"--months", "2"},      {"--passes", "6"},
-        {"--ns", ""},                 {"--elevation", ""},    {"--date-format", "1"},
+        {"--ns", ""},                 {"--elevation", ""},    {"--date-format", "1"}, {"--details", ""},
         {"--output", "out.txt"},      {"--days", "7"},        {"--pdf", "out.pdf"},
         {"--format", "json"},         {"--min-elevation", "5"}, {"--priority", "NOAA 19=1"},
         {"--rotator", "localhost:4533"}, {"--rig", "localhost:4532"}, {"--threshold", "5"},
