@@ -63,6 +63,7 @@ StartOutput DisplayController::Start()
     if (saved.Complete) {
         state_.AlertsOn = saved.State.AlertsOn;
         state_.UpdateWhenDue = saved.State.UpdateWhenDue;
+        state_.PassDetails = saved.State.PassDetails;
         SetGroundTracks(static_cast<GroundTracks>(saved.State.TrackOrbits));
         if (saved.State.SunShown == 1) {
             ToggleSun();
@@ -245,6 +246,7 @@ bool DisplayController::WriteWindowState(int windowLeftPixels, int windowTopPixe
     w.TimeBarLocal = model_.TimeBarLocal ? 1 : 0;
     w.AlertsOn = state_.AlertsOn;
     w.UpdateWhenDue = state_.UpdateWhenDue;
+    w.PassDetails = state_.PassDetails;
     w.SunShown = state_.SunShown() ? 1 : 0;
     w.MoonShown = state_.MoonShown() ? 1 : 0;
     // The menu index is stored, so that "24 hours" comes back as "24 hours".

@@ -41,6 +41,7 @@ public:
     std::int16_t TrackMenuIndex = 0;   // the checked ground-track item 0..4
     std::int16_t AlertsOn = 1;         // the pass sounds: only 1 sounds them
     std::int16_t UpdateWhenDue = 0;    // the element sources updated when due: only 1 updates
+    std::int16_t PassDetails = 0;      // the pass lists show AOS/LOS azimuths and the highest point's time: only 1
     std::int16_t RunMode = kRealTime;
     std::int16_t RunButton = kRealTime;   // the checked run-mode button; activation leaves it
     std::int16_t PrintView = 0;        // what Print prints; 0 = nothing

@@ -41,6 +41,7 @@ listings::ListContext ListController::Context() const
     context.ListDate = ListDate(state_.ListDay);
     context.ZoneText = listings::ZoneText(model_.zoneSettings());
     context.MinimumElevation = tracker_.settings().MinimumElevation;
+    context.PassDetails = state_.PassDetails == 1;
     return context;
 }
 

@@ -42,7 +42,7 @@ void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs
         // The satellite the real-time display left set up: the selected one.
         model.SetInstantFromDate(listDate);
         model.ScanDay(hour);
-        listings::PrintPassList(sink, selected.Name, heading, model.dayPassTable());
+        listings::PrintPassList(sink, selected.Name, heading, model.dayPassTable(), tracker_.state.PassDetails == 1);
         break;
     case listings::kPrintEphemeris: {
         const orbit::DayPassTable& table = model.dayPassTable();
@@ -63,7 +63,7 @@ void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs
         for (const int slot : ShownSlots(tracker_)) {
             const orbit::DayPassTable& passes = model.PassesOfDay(slot, listDate);
             listings::PrintAllSatellitesBlock(sink, model.currentSatellite().SatName, zone, passes,
-                                              tracker_.settings().MinimumElevation);
+                                              tracker_.settings().MinimumElevation, tracker_.state.PassDetails == 1);
         }
         break;
     case listings::kPrintTimeList:

@@ -19,6 +19,7 @@
 #include "settings/settings_files.h"
 #include "settings/station_control_files.h"
 #include "settings/station_plan_file.h"
+#include "settings/transmitter_picks.h"
 #include "settings/page_setup.h"
 #include "settings/window_size.h"
 #include "settings/write_report.h"
@@ -55,6 +56,8 @@ struct Tracker {
               std::string(settings::kPassCommandsLog), std::string(settings::kElementSourcesFileName),
               std::string(settings::kSourceStampsFileName), std::string(settings::kDownlinksFileName),
               std::string(settings::kStationControlFileName), std::string(settings::kStationPlanFileName),
+              std::string(settings::kTransmittersFileName), std::string(settings::kTransmitterStampsFileName),
+              std::string(settings::kTransmitterPicksFileName),
               listings::ListingFileName(7), listings::ListingFileName(14)})
             settings::RemoveStaleTemporaries(settings::JoinPath(startupFolder, name));
         settings::RemoveStaleTemporariesIn(startupFolder, [](const std::string& name) { return listings::IsMonthlyFileName(name); });

@@ -79,31 +79,48 @@ public:
             }
             return records;
         }
-        if (!Take('[')) return records;
-        SkipSpace();
-        if (Take(']')) {
+        if (Array(records)) {
             SkipSpace();
             whole_ = position_ == text_.size();
-            return records;
         }
-        while (records.size() < kMaxOmmRecords) {
-            SkipSpace();
-            if (Peek() == '{') {
-                OmmRecord record;
-                if (!Object(record, 0)) break;
-                records.push_back(std::move(record));
-            } else if (!SkipValue(0)) {
-                break;
-            }
-            SkipSpace();
-            if (!Take(',')) {
-                if (Take(']')) {
-                    SkipSpace();
-                    whole_ = position_ == text_.size();
+        return records;
+    }
+
+    // The records of an array that is the text, or the member `listName` of the object that is
+    // the text; the object's other plain members go to `outer`. Whole only when the list was
+    // found and the object ends the text.
+    std::vector<OmmRecord> ListedRecords(std::string_view listName, OmmRecord& outer)
+    {
+        std::vector<OmmRecord> records;
+        SkipSpace();
+        if (Peek() == '[') return Records();
+        if (!Take('{')) return records;
+        bool listed = false;
+        SkipSpace();
+        if (!Take('}')) {
+            while (true) {
+                SkipSpace();
+                std::string name;
+                if (!String(name) || (SkipSpace(), !Take(':'))) return records;
+                SkipSpace();
+                if (Upper(name) == Upper(listName) && Peek() == '[' && !listed) {
+                    if (!Array(records)) return records;
+                    listed = true;
+                } else if (Peek() == '{' || Peek() == '[') {
+                    if (!SkipValue(1)) return records;
+                } else {
+                    std::string value;
+                    const bool quoted = Peek() == '"';
+                    if (!(quoted ? String(value) : Plain(value))) return records;
+                    if (quoted || value != "null") Keep(outer, name, value);
                 }
-                break;
+                SkipSpace();
+                if (Take('}')) break;
+                if (!Take(',')) return records;
             }
         }
+        SkipSpace();
+        whole_ = listed && position_ == text_.size();
         return records;
     }
 
@@ -120,6 +137,27 @@ private:
     void SkipSpace()
     {
         while (position_ < text_.size() && IsSpace(text_[position_])) ++position_;
+    }
+
+    // An array of records (other values in it skipped); true when it was read to its "]".
+    bool Array(std::vector<OmmRecord>& records)
+    {
+        if (!Take('[')) return false;
+        SkipSpace();
+        if (Take(']')) return true;
+        while (records.size() < kMaxOmmRecords) {
+            SkipSpace();
+            if (Peek() == '{') {
+                OmmRecord record;
+                if (!Object(record, 0)) return false;
+                records.push_back(std::move(record));
+            } else if (!SkipValue(0)) {
+                return false;
+            }
+            SkipSpace();
+            if (!Take(',')) return Take(']');
+        }
+        return false;
     }
 
     // An object whose plain values go into the record; nested values are skipped.
@@ -378,6 +416,14 @@ std::vector<OmmRecord> ReadOmmJson(std::string_view text, bool* whole)
 {
     JsonReader reader(WithoutByteOrderMark(text));
     std::vector<OmmRecord> records = reader.Records();
+    if (whole) *whole = reader.Whole();
+    return records;
+}
+
+std::vector<OmmRecord> ReadJsonRecords(std::string_view text, std::string_view listName, OmmRecord& outer, bool* whole)
+{
+    JsonReader reader(WithoutByteOrderMark(text));
+    std::vector<OmmRecord> records = reader.ListedRecords(listName, outer);
     if (whole) *whole = reader.Whole();
     return records;
 }

@@ -29,6 +29,12 @@ inline constexpr std::size_t kMaxOmmValue = 256;      // characters kept per val
 // bracket, XML the end tag of its outer element, CSV a line end after a last row with every
 // field of the header.
 std::vector<OmmRecord> ReadOmmJson(std::string_view text, bool* whole = nullptr);
+// The same reading of JSON for other lists of records: the text is an array of objects, or an
+// object whose member `listName` (in any case) holds that array, as a paged answer of a web
+// service holds its "results"; the object's other plain members ("next", "count") go to `outer`.
+// Whole: the text was read to its end with the list in it.
+std::vector<OmmRecord> ReadJsonRecords(std::string_view text, std::string_view listName, OmmRecord& outer,
+                                       bool* whole = nullptr);
 std::vector<OmmRecord> ReadOmmCsv(std::string_view text, bool* whole = nullptr);
 std::vector<OmmRecord> ReadOmmXml(std::string_view text, bool* whole = nullptr);
 

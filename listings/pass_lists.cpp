@@ -36,7 +36,36 @@ std::string PrintLine(const orbit::DayPassTable& table, std::size_t i, const std
            listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree;
 }
 
+// The text right-aligned in `width` characters.
+std::string RightIn(const std::string& text, int width)
+{
+    const int count = CharacterCount(text);
+    return std::string(count < width ? static_cast<std::size_t>(width - count) : 0, ' ') + text;
+}
+
 }  // namespace
+
+std::string PassDetailsText(const orbit::DayPassTable& table, int pass)
+{
+    if (pass < 1 || pass > orbit::kMaxPasses) return {};
+    const auto i = static_cast<std::size_t>(pass);
+    return "  " + RightIn(listings::ZeroPad(table.AosAzimuth[i], 3) + kDegree, 6) + "  " +
+           RightIn(listings::ZeroPad(table.LosAzimuth[i], 3) + kDegree, 6) + "  " +
+           RightIn(MinuteText(table.MaxElevationMinute[i]), 6);
+}
+
+std::string PassDetailsHeading()
+{
+    return "  AOS Az  LOS Az  Max at";
+}
+
+std::string PassDetailsUnits(const std::string& zoneText)
+{
+    std::string zone = zoneText;
+    zone.erase(0, zone.find_first_not_of(' '));
+    zone.erase(zone.find_last_not_of(' ') + 1);
+    return "  " + RightIn("(deg)", 6) + "  " + RightIn("(deg)", 6) + "  " + RightIn(zone, 6);
+}
 
 bool PassListed(const orbit::DayPassTable& table, int pass, int minimumElevation)
 {
@@ -62,8 +91,10 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
     PassBlock block;
     if (RecordedPasses(table) == 0) return block;
     block.Lines.push_back(PassBlockTitle(name, context.ListDate));
-    block.Lines.push_back("    AOS      LOS      Eqx    Maximum  Duration");
-    block.Lines.push_back("  " + context.ZoneText + " " + context.ZoneText + "  (deg.W) Elevation   (min)");
+    block.Lines.push_back(std::string("    AOS      LOS      Eqx    Maximum  Duration") +
+                          (context.PassDetails ? " " + PassDetailsHeading() : ""));
+    block.Lines.push_back("  " + context.ZoneText + " " + context.ZoneText + "  (deg.W) Elevation   (min)" +
+                          (context.PassDetails ? " " + PassDetailsUnits(context.ZoneText) : ""));
     block.Lines.emplace_back();
     // Two no-break spaces follow the crossing's degree sign: they look like blanks, and scripts
     // that read the lists rely on the line's exact bytes.
@@ -74,7 +105,8 @@ PassBlock BuildPassBlock(const orbit::DayPassTable& table, const std::string& na
         block.Lines.push_back("   " + AosText(table, pass) + "    " + LosText(table, pass) + "      " +
                               listings::ZeroPad(360 - table.CrossingLongitude[i], 3) + afterCrossing +
                               listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "  " +
-                              listings::RightAlign(Duration(table, i), 8));
+                              listings::RightAlign(Duration(table, i), 8) +
+                              (context.PassDetails ? PassDetailsText(table, pass) : ""));
         block.Passes.resize(block.Lines.size() - 1, 0);
         block.Passes.push_back(pass);
         ++block.Listed;
@@ -91,7 +123,12 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
         const auto i = static_cast<std::size_t>(pass);
         lines.Shown.push_back("  A.O.S. = " + AosText(table, pass) + "   " + listings::ZeroPad(Duration(table, i), 2) +
                               " min    elev = " + listings::ZeroPad(table.PassMaxElevation[i], 2) + kDegree + "   " +
-                              DirectionLetter(table, pass) + "   " + name);
+                              DirectionLetter(table, pass) + "   " +
+                              (context.PassDetails ? "AOS az " + listings::ZeroPad(table.AosAzimuth[i], 3) + kDegree +
+                                                         "  LOS az " + listings::ZeroPad(table.LosAzimuth[i], 3) + kDegree +
+                                                         "  max at " + MinuteText(table.MaxElevationMinute[i]) + "   "
+                                                   : "") +
+                              name);
         lines.PrintForm.push_back(PrintLine(table, i, name, "   "));
     }
     return lines;

@@ -16,7 +16,18 @@ struct ListContext {
     orbit::LocalDateTime ListDate;        // the day listed (only the date is used)
     std::string ZoneText = "   (UT) ";    // zone label of the headings
     int MinimumElevation = 1;             // whole degrees; passes that stay lower are not listed
+    // The pass details: each pass line also shows the AOS and LOS azimuths and the time of the
+    // highest elevation (the block's headings name them); the list by time's print form and the
+    // listings' print lines stay as they are.
+    bool PassDetails = false;
 };
+
+// The pass details of pass 1..30 as the lists show them: the AOS and LOS azimuths, each right
+// in 6 characters ("  143°"), and the time of the highest elevation (" 12:11"), two blanks before
+// each; and the two heading lines over them with the zone label.
+std::string PassDetailsText(const orbit::DayPassTable& table, int pass);
+std::string PassDetailsHeading();
+std::string PassDetailsUnits(const std::string& zoneText);
 
 // A pass is listed when its maximum elevation reaches the station's minimum elevation.
 bool PassListed(const orbit::DayPassTable& table, int pass, int minimumElevation);

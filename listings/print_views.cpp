@@ -6,6 +6,7 @@
 
 #include "listings/keplers.h"
 #include "listings/list_text.h"
+#include "listings/pass_lists.h"
 #include "listings/text_print_sink.h"
 #include "orbit/calendar.h"
 #include "listings/pass_texts.h"
@@ -85,8 +86,10 @@ std::string DatedHeading(const PrintHeading& heading)
 }  // namespace
 
 void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading& heading,
-                   const orbit::DayPassTable& table)
+                   const orbit::DayPassTable& table, bool details)
 {
+    // The details' column, clear of the duration.
+    constexpr int kDetailsColumn = 60;
     // Eight lines of heading, the passes and the rule.
     KeepTogether(sink, 8 + PassesOf(table) + 1);
     sink.EndLine();
@@ -99,9 +102,21 @@ void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading&
     sink.EmphasisB(false);
     sink.EmphasisA(true);
     sink.EndLine();
-    Line(sink, 20, " AOS      LOS      Eqx    Max  Duration");
+    sink.Tab(20);
+    sink.Text(" AOS      LOS      Eqx    Max  Duration");
+    if (details) {
+        sink.Tab(kDetailsColumn);
+        sink.Text(PassDetailsHeading());
+    }
+    sink.EndLine();
     sink.EmphasisA(false);
-    Line(sink, 18, heading.ZoneText + " " + heading.ZoneText + "  (deg.W) Elev.  (min)");
+    sink.Tab(18);
+    sink.Text(heading.ZoneText + " " + heading.ZoneText + "  (deg.W) Elev.  (min)");
+    if (details) {
+        sink.Tab(kDetailsColumn);
+        sink.Text(PassDetailsUnits(heading.ZoneText));
+    }
+    sink.EndLine();
     sink.EndLine();
     for (int n = 1; n <= PassesOf(table); ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -111,6 +126,10 @@ void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading&
         sink.Text(LosText(table, n) + listings::RightAlign(360 - table.CrossingLongitude[i], 8) + kDegree +
                   listings::RightAlign(table.PassMaxElevation[i], 5) + kDegree +
                   listings::RightAlign(PassDurationMinutes(table, n), 7));
+        if (details) {
+            sink.Tab(kDetailsColumn);
+            sink.Text(PassDetailsText(table, n));
+        }
         sink.EndLine();
     }
     Line(sink, 20, printout::Rule());
@@ -270,7 +289,7 @@ void PrintAllSatellitesHeading(PrintSink& sink, const PrintHeading& heading)
 }
 
 void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const std::string& zoneText,
-                             const orbit::DayPassTable& table, int minimumElevation)
+                             const orbit::DayPassTable& table, int minimumElevation, bool details)
 {
     const int count = PassesOf(table);
     const auto listed = [&](int n) { return table.PassMaxElevation[static_cast<std::size_t>(n)] >= minimumElevation; };
@@ -285,8 +304,8 @@ void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const 
         }
         sink.EndLine();
     };
-    // Four rows and an empty line.
-    KeepTogether(sink, 5);
+    // Four rows (seven with the details) and an empty line.
+    KeepTogether(sink, details ? 8 : 5);
     const std::string heading = Utf8Mid(satName + std::string(6, ' '), 1, 11) + zoneText + std::string(9, ' ');
     row(2, heading, 25, [&](std::size_t i) { return AosText(table, static_cast<int>(i)); });
     row(15, "Duration (min)", 28,
@@ -295,6 +314,11 @@ void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const 
         [&](std::size_t i) { return listings::RightAlign(360 - table.CrossingLongitude[i], 6) + kDegree; });
     row(15, "Elevation      ", 27,
         [&](std::size_t i) { return listings::RightAlign(table.PassMaxElevation[i], 3) + kDegree; });
+    if (details) {
+        row(15, "AOS Az         ", 26, [&](std::size_t i) { return listings::RightAlign(table.AosAzimuth[i], 4) + kDegree; });
+        row(15, "LOS Az         ", 26, [&](std::size_t i) { return listings::RightAlign(table.LosAzimuth[i], 4) + kDegree; });
+        row(15, "Highest at     ", 25, [&](std::size_t i) { return MinuteText(table.MaxElevationMinute[i]); });
+    }
     sink.EndLine();
 }
 

@@ -55,9 +55,10 @@ struct PrintHeading {
     std::string ZoneText;
 };
 
-// The selected satellite's pass list: every pass of the table, with no minimum-elevation test.
+// The selected satellite's pass list: every pass of the table, with no minimum-elevation test;
+// with `details`, the pass details (PassDetailsText) in a column of their own.
 void PrintPassList(PrintSink& sink, const std::string& name, const PrintHeading& heading,
-                   const orbit::DayPassTable& table);
+                   const orbit::DayPassTable& table, bool details = false);
 
 // After the title of a printed table that goes on over a page break.
 inline constexpr const char* kContinued = " (continued)";
@@ -79,9 +80,10 @@ void PrintEphemeris(PrintSink& sink, const std::string& name, const std::string&
 void PrintElements(PrintSink& sink, const orbit::ElementSet& set, double atDay);
 
 // All selected satellites: the heading (font size 9), then one block per shown satellite with
-// one column per pass index, so a pass under the minimum elevation leaves its column empty.
+// one column per pass index, so a pass under the minimum elevation leaves its column empty; with
+// `details`, three rows more: the AOS and LOS azimuths and the time of the highest elevation.
 void PrintAllSatellitesHeading(PrintSink& sink, const PrintHeading& heading);
 void PrintAllSatellitesBlock(PrintSink& sink, const std::string& satName, const std::string& zoneText,
-                             const orbit::DayPassTable& table, int minimumElevation);
+                             const orbit::DayPassTable& table, int minimumElevation, bool details = false);
 
 }  // namespace listings

@@ -79,6 +79,65 @@ std::string ScheduleJsonLine(const ScheduledPass& p)
            "\",\"direction\":" + JsonText(DirectionLetter(p)) + "}";
 }
 
+std::string CsvField(const std::string& raw)
+{
+    const std::string text = PlainText(raw);
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (const char ch : text) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    return out + "\"";
+}
+
+std::string ScheduleCsvHeader()
+{
+    return "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,max_elevation_time,direction";
+}
+
+std::string ScheduleCsvLine(const ScheduledPass& p)
+{
+    return CsvField(p.Name) + "," + CsvField(p.Catalog) + "," + IsoTime(p.Aos) + "," + std::to_string(p.AosAzimuth) +
+           "," + IsoTime(p.Los) + "," + std::to_string(p.LosAzimuth) + "," + std::to_string(p.MaxElevation) + "," +
+           IsoTime(p.MaxElevationTime) + "," + DirectionLetter(p);
+}
+
+std::optional<ScheduleFormat> ScheduleFormatNamed(const std::string& word, const std::string& table)
+{
+    if (word == table) return ScheduleFormat::Table;
+    if (word == "json") return ScheduleFormat::Json;
+    if (word == "ics") return ScheduleFormat::Ics;
+    if (word == "csv") return ScheduleFormat::Csv;
+    return std::nullopt;
+}
+
+std::string ScheduleFileExtension(ScheduleFormat format)
+{
+    switch (format) {
+    case ScheduleFormat::Json: return "json";
+    case ScheduleFormat::Ics: return "ics";
+    case ScheduleFormat::Csv: return "csv";
+    case ScheduleFormat::Table: break;
+    }
+    return "tsv";
+}
+
+std::string ScheduleText(const std::vector<ScheduledPass>& passes, ScheduleFormat format, orbit::UtMinute stamp)
+{
+    if (format == ScheduleFormat::Ics) return ScheduleIcs(passes, stamp);
+    std::string text;
+    if (format == ScheduleFormat::Csv) text += ScheduleCsvHeader() + "\r\n";
+    for (const ScheduledPass& pass : passes) {
+        switch (format) {
+        case ScheduleFormat::Json: text += ScheduleJsonLine(pass) + "\n"; break;
+        case ScheduleFormat::Csv: text += ScheduleCsvLine(pass) + "\r\n"; break;
+        default: text += ScheduleTsvLine(pass) + "\n"; break;
+        }
+    }
+    return text;
+}
+
 std::string IcsEscaped(const std::string& raw)
 {
     std::string out;

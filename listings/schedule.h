@@ -1,7 +1,8 @@
 #pragma once
-// Pass schedules for other programs: the records of passes as tab-separated lines, JSON lines and
-// an iCalendar file.
+// Pass schedules for other programs: the records of passes as tab-separated lines, JSON lines,
+// CSV and an iCalendar file.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,26 @@ std::string ScheduleJsonLine(const ScheduledPass& pass);
 // An iCalendar file (CR LF lines, folded at 75 octets) with one event per pass; `stamp` is
 // the DTSTAMP of every event.
 std::string ScheduleIcs(const std::vector<ScheduledPass>& passes, orbit::UtMinute stamp);
+
+// A CSV field (RFC 4180): in double quotes, its own quotes doubled, when it holds a comma, a
+// quote or a line end; else as it stands. Control characters are shown plainly.
+std::string CsvField(const std::string& text);
+// The CSV header "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,
+// max_elevation_time,direction", the JSON line's fields in its order.
+std::string ScheduleCsvHeader();
+// One CSV record of a pass with those fields.
+std::string ScheduleCsvLine(const ScheduledPass& pass);
+
+// The forms a schedule is written in: tab-separated (for the plan: its table), JSON lines,
+// iCalendar, CSV.
+enum class ScheduleFormat { Table, Json, Ics, Csv };
+// "json", "ics" and "csv"; `table` ("tsv" or "text") for Table; nothing for another word.
+std::optional<ScheduleFormat> ScheduleFormatNamed(const std::string& word, const std::string& table);
+// The file name's extension of a format, without the dot: "tsv", "json", "ics", "csv".
+std::string ScheduleFileExtension(ScheduleFormat format);
+// The whole schedule: tsv and JSON a line a pass ended by LF; CSV the header, then a record a
+// pass, each ended by CR LF; iCalendar as ScheduleIcs writes it.
+std::string ScheduleText(const std::vector<ScheduledPass>& passes, ScheduleFormat format, orbit::UtMinute stamp);
 
 // iCalendar TEXT escaping: backslash, semicolon, comma and line ends.
 std::string IcsEscaped(const std::string& text);

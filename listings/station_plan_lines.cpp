@@ -108,6 +108,34 @@ std::string PlanIcs(const PlanView& view, orbit::UtMinute stamp)
     return ScheduleIcs(chosen, stamp);
 }
 
+std::string PlanCsvHeader()
+{
+    return "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,priority,chosen,reason";
+}
+
+std::string PlanCsvLine(const PlanView& view, const planning::PlannedPass& p)
+{
+    const planning::CandidatePass& c = view.Candidates.at(p.Candidate);
+    const bool chosen = p.Outcome == planning::Verdict::Chosen;
+    return CsvField(c.Name) + "," + CsvField(c.Catalog) + "," + IsoTime(p.Aos) + "," + std::to_string(p.AosAzimuth) +
+           "," + IsoTime(p.Los) + "," + std::to_string(p.LosAzimuth) + "," + std::to_string(c.MaxElevation) + "," +
+           PriorityText(p.Priority) + "," + (chosen ? "true" : "false") + "," + CsvField(PlanReason(view, p));
+}
+
+std::string PlanText(const PlanView& view, ScheduleFormat format, orbit::UtMinute stamp)
+{
+    if (format == ScheduleFormat::Ics) return PlanIcs(view, stamp);
+    std::string text;
+    if (format == ScheduleFormat::Table) {
+        for (const std::string& line : PlanTextLines(view)) text += line + "\n";
+        return text;
+    }
+    if (format == ScheduleFormat::Csv) text += PlanCsvHeader() + "\r\n";
+    for (const planning::PlannedPass& pass : view.Plan)
+        text += format == ScheduleFormat::Csv ? PlanCsvLine(view, pass) + "\r\n" : PlanJsonLine(view, pass) + "\n";
+    return text;
+}
+
 std::string StationPlanUnreadableText(const std::string& reason)
 {
     return std::string("Cannot read ") + settings::kStationPlanFileName + ": " + PlainText(reason) +

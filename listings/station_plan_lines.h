@@ -39,6 +39,15 @@ std::string PlanJsonLine(const PlanView& view, const planning::PlannedPass& pass
 // The chosen passes as ScheduleIcs writes a schedule, with the plan's AOS and LOS.
 std::string PlanIcs(const PlanView& view, orbit::UtMinute stamp);
 
+// The CSV header "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,priority,chosen,
+// reason" and one record a pass with the JSON line's values ("true"/"false", the reason empty
+// for a chosen pass).
+std::string PlanCsvHeader();
+std::string PlanCsvLine(const PlanView& view, const planning::PlannedPass& pass);
+// The whole plan: the table or JSON a line a pass ended by LF; CSV the header and a record a
+// pass, each ended by CR LF; iCalendar as PlanIcs writes it.
+std::string PlanText(const PlanView& view, ScheduleFormat format, orbit::UtMinute stamp);
+
 // "Cannot read StationPlan.cfg: <reason>; the defaults are used".
 std::string StationPlanUnreadableText(const std::string& reason);
 // "StationPlan.cfg, line 3: <why>, the default is kept: "<line>"", one a bad line.

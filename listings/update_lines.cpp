@@ -37,32 +37,35 @@ long WholeDays(double days)
 
 }  // namespace
 
+std::string SourceLine(const network::SourceReport& s, const std::string& forceHint, const SourceNouns& nouns)
+{
+    std::string line = PlainText(s.Address) + ": ";
+    switch (s.State) {
+    case SourceState::Fetched:
+        line += Plural(s.Sets, nouns.One, nouns.Many);
+        if (s.LeftOut > 0) line += ", " + Plural(s.LeftOut, "set", "sets") + " above 339999 left out";
+        break;
+    case SourceState::NoSets: line += std::string("answered without any ") + nouns.None; break;
+    case SourceState::Unsound: line += "its answer is not used: " + PlainText(s.Reason); break;
+    case SourceState::BadAddress: line += "not asked: " + PlainText(s.Reason); break;
+    case SourceState::NotDue:
+        line += "not asked, it was asked at " + UtText(s.AskedAt) + " and is asked at most once in 2 hours";
+        break;
+    case SourceState::Held:
+        line += "not asked, it answered " + std::to_string(s.Status) + " before (" + forceHint + " asks it again)";
+        break;
+    case SourceState::Refused:
+        line += "answered " + std::to_string(s.Status) + "; it is not asked again until " + forceHint + " asks it";
+        break;
+    case SourceState::NoAnswer: line += "no answer: " + PlainText(s.Reason); break;
+    }
+    return line;
+}
+
 std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint)
 {
     std::vector<std::string> lines;
-    for (const network::SourceReport& s : report.Sources) {
-        std::string line = PlainText(s.Address) + ": ";
-        switch (s.State) {
-        case SourceState::Fetched:
-            line += Plural(s.Sets, "set", "sets");
-            if (s.LeftOut > 0) line += ", " + Plural(s.LeftOut, "set", "sets") + " above 339999 left out";
-            break;
-        case SourceState::NoSets: line += "answered without any element set"; break;
-        case SourceState::Unsound: line += "its answer is not used: " + PlainText(s.Reason); break;
-        case SourceState::BadAddress: line += "not asked: " + PlainText(s.Reason); break;
-        case SourceState::NotDue:
-            line += "not asked, it was asked at " + UtText(s.AskedAt) + " and is asked at most once in 2 hours";
-            break;
-        case SourceState::Held:
-            line += "not asked, it answered " + std::to_string(s.Status) + " before (" + forceHint + " asks it again)";
-            break;
-        case SourceState::Refused:
-            line += "answered " + std::to_string(s.Status) + "; it is not asked again until " + forceHint + " asks it";
-            break;
-        case SourceState::NoAnswer: line += "no answer: " + PlainText(s.Reason); break;
-        }
-        lines.push_back(line);
-    }
+    for (const network::SourceReport& s : report.Sources) lines.push_back(SourceLine(s, forceHint));
     const std::string file =
         report.OutputPath.empty() ? std::string("the output") : PlainText(settings::FileNameOf(report.OutputPath));
     switch (report.Outcome) {

@@ -14,6 +14,14 @@ inline constexpr const char* kSourcesTitle = "Element Sources";
 // Sets whose epoch lies further than this from the date predicted for are old.
 inline constexpr double kOldSetDays = 14.0;
 
+// What a source gives, in a source's line: "7 sets", "answered without any element set".
+struct SourceNouns {
+    const char* One = "set";
+    const char* Many = "sets";
+    const char* None = "element set";
+};
+// A source's line: its address and what it answered, or why it was not asked.
+std::string SourceLine(const network::SourceReport& source, const std::string& forceHint, const SourceNouns& nouns = {});
 // One line per source, then the outcome; `forceHint` tells how the user asks a held source
 // again ("--force", "Update Now").
 std::vector<std::string> UpdateLines(const network::UpdateReport& report, const std::string& forceHint);

@@ -19,31 +19,29 @@ bool UpdateReport::Failed() const
     return false;
 }
 
-namespace {
-
-// Whether a source is asked now; when not, fills in why. A stamp later than now (a clock set
-// back) counts as a source asked now.
-bool Due(const UpdateRequest& request, settings::SourceStamps& stamps, bool& stampsChanged, SourceReport& source)
+bool SourceDue(bool force, std::int64_t now, settings::SourceStamps& stamps, bool& stampsChanged, SourceReport& source)
 {
     const auto stamp = stamps.find(source.Address);
-    if (request.Force || stamp == stamps.end()) return true;
+    if (force || stamp == stamps.end()) return true;
     settings::SourceStamp& last = stamp->second;
     if (last.Status != 0 && last.Status != 200) {
         source.State = SourceState::Held;
         source.Status = last.Status;
         return false;
     }
-    if (last.AskedAt > request.Now) {
-        last.AskedAt = request.Now;
+    if (last.AskedAt > now) {
+        last.AskedAt = now;
         stampsChanged = true;
     }
-    if (request.Now - last.AskedAt < settings::kSourceInterval) {
+    if (now - last.AskedAt < settings::kSourceInterval) {
         source.State = SourceState::NotDue;
         source.AskedAt = last.AskedAt;
         return false;
     }
     return true;
 }
+
+namespace {
 
 // Asks one source and judges its answer; the sound sets go to `answers`.
 void Ask(Fetcher& fetcher, std::int64_t now, settings::SourceStamps& stamps, SourceReport& source,
@@ -103,7 +101,7 @@ UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
         source.Reason = SourceAddressProblem(source.Address);
         if (!source.Reason.empty()) {
             source.State = SourceState::BadAddress;
-        } else if (Due(request, stamps, stampsChanged, source)) {
+        } else if (SourceDue(request.Force, request.Now, stamps, stampsChanged, source)) {
             Ask(fetcher, request.Now, stamps, source, answers);
             stampsChanged = true;
         }

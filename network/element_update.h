@@ -73,6 +73,11 @@ struct UpdateReport {
 // no answer, is held, or has an address that may not be asked.
 bool SourceFailed(SourceState state);
 
+// Whether a source is asked now (`force`, or no stamp, or an answer of 200 at least two hours
+// before `now`); when not, `source` says why (NotDue or Held). A stamp later than now (a clock set
+// back) counts as a source asked now and is moved to now (`stampsChanged`).
+bool SourceDue(bool force, std::int64_t now, settings::SourceStamps& stamps, bool& stampsChanged, SourceReport& source);
+
 // Asks the sources in order; `progress` is told before each source (its index and the count).
 UpdateReport UpdateElements(const UpdateRequest& request, Fetcher& fetcher,
                             const std::function<void(std::size_t, std::size_t)>& progress = {});

@@ -41,11 +41,12 @@ int HighestElevationBefore(const DayScan& scan, int utHour, int minute, int step
     return highest;
 }
 
-// Follows a pass under way at the end of the scan's day through the next day's steps, at most a
-// day: its LOS in the lists' minutes (past 1439) and its highest elevation. The scan's instant
-// and state stay as the day's last step left them.
-void FollowPastMidnight(const DayScan& scan, int step, int& losMinute, std::int16_t& maxElevation)
+// Follows pass n, under way at the end of the scan's day, through the next day's steps, at most
+// a day: its LOS in the lists' minutes (past 1439), the LOS azimuth, and its highest elevation
+// with its minute. The scan's instant and state stay as the day's last step left them.
+void FollowPastMidnight(const DayScan& scan, int step, int& losMinute, std::size_t n)
 {
+    DayPassTable& t = scan.Table;
     ComputeInstant instant = scan.Instant;
     SatelliteState state = scan.State;
     int previous = state.Elevation;
@@ -57,7 +58,11 @@ void FollowPastMidnight(const DayScan& scan, int step, int& losMinute, std::int1
             ComputeLookAngles(scan.AtStation, state);
             if (state.Elevation <= 0) return;
             losMinute = (u + scan.UtToLists) * 60 + minute;
-            if (state.Elevation > previous) maxElevation = static_cast<std::int16_t>(state.Elevation);
+            t.LosAzimuth[n] = static_cast<std::int16_t>(state.Azimuth);
+            if (state.Elevation > previous) {
+                t.PassMaxElevation[n] = static_cast<std::int16_t>(state.Elevation);
+                t.MaxElevationMinute[n] = static_cast<std::int16_t>(losMinute);
+            }
             previous = state.Elevation;
         }
     }
@@ -73,6 +78,9 @@ void LeaveOutFirstPass(DayPassTable& t, int count)
         t.PassMaxElevation[i] = t.PassMaxElevation[i + 1];
         t.CrossingLongitude[i] = t.CrossingLongitude[i + 1];
         t.Direction[i] = t.Direction[i + 1];
+        t.AosAzimuth[i] = t.AosAzimuth[i + 1];
+        t.LosAzimuth[i] = t.LosAzimuth[i + 1];
+        t.MaxElevationMinute[i] = t.MaxElevationMinute[i + 1];
     }
     const auto last = static_cast<std::size_t>(count);
     t.AosMinute[last] = kNoTime;
@@ -197,6 +205,7 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
                         const auto n = static_cast<std::size_t>(passCount);
                         t.AosMinute[n] = static_cast<std::int16_t>(displayHour * 60 + minute);
                         t.CrossingLongitude[n] = static_cast<std::int16_t>(lastCrossing);
+                        t.AosAzimuth[n] = static_cast<std::int16_t>(s.Azimuth);
                         t.Direction[n] = s.SubLatitude > stationLatitude ? PassDirection::Southbound
                                                                          : PassDirection::Northbound;
                     }
@@ -204,6 +213,7 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
                 if (passCount <= kMaxPasses) {
                     const auto n = static_cast<std::size_t>(passCount);
                     losMinute = displayHour * 60 + minute;
+                    t.LosAzimuth[n] = static_cast<std::int16_t>(s.Azimuth);
                     if (firstStep) {
                         // A pass under way at the scan's start: its own highest elevation.
                         bool risen = false;
@@ -211,8 +221,10 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
                         firstPassUnderWay = before > 0;
                         firstPassRoseTheDayBefore = before > 0 && risen;
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(std::max(before, s.Elevation));
+                        t.MaxElevationMinute[n] = static_cast<std::int16_t>(losMinute);
                     } else if (s.Elevation > t.CarriedElevation) {
                         t.PassMaxElevation[n] = static_cast<std::int16_t>(s.Elevation);
+                        t.MaxElevationMinute[n] = static_cast<std::int16_t>(losMinute);
                     }
                 }
             } else {
@@ -230,7 +242,7 @@ void ScanDayTable(const DayScan& scan, std::int16_t& hour, int firstMinute, bool
         // Only a pass that rose during the scan: one up all day long (a satellite that never sets)
         // keeps the day's own end.
         if (scan.WholePasses && !(passCount == 1 && firstPassUnderWay))
-            FollowPastMidnight(scan, step, losMinute, t.PassMaxElevation[static_cast<std::size_t>(passCount)]);
+            FollowPastMidnight(scan, step, losMinute, static_cast<std::size_t>(passCount));
         writeLos();
     }
     int recorded = std::min(passCount, kMaxPasses);

@@ -44,6 +44,11 @@ struct DayPassTable {
     std::array<std::int16_t, kMaxPasses + 1> PassMaxElevation{};   // 0..30, whole degrees
     std::array<std::int16_t, kMaxPasses + 1> CrossingLongitude{};  // 1..30, whole degrees east
     std::array<PassDirection, kMaxPasses + 1> Direction{};         // 1..30
+    // 1..30: the azimuths of the AOS and LOS steps (whole degrees), and the minute of the step at
+    // which the recorded maximum elevation was taken, in the lists' time like LosMinute.
+    std::array<std::int16_t, kMaxPasses + 1> AosAzimuth{};
+    std::array<std::int16_t, kMaxPasses + 1> LosAzimuth{};
+    std::array<std::int16_t, kMaxPasses + 1> MaxElevationMinute{};
 
     std::array<EphemerisStep, kMaxEphemerisLines + 1> EphemerisSteps{};   // 1..300
     std::int16_t EphemerisStepCount{};

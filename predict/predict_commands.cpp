@@ -34,14 +34,17 @@ const std::vector<CommandEntry> kCommandTable = {
      "Coming Passes list shows them: day, AOS, LOS, highest\n"
      "elevation and name; with the station's plan on\n"
      "(StationPlan.cfg) chosen, or dropped with its reason\n"},
-    {"passlist", Command::PassList, Group::PrintedLists, true, {{"--date", kDate}, {"--pdf", kFile}},
+    {"passlist", Command::PassList, Group::PrintedLists, true, {{"--date", kDate}, {"--details", nullptr}, {"--pdf", kFile}},
      "each set's pass list of the day (passes reaching the\n"
      "station's minimum elevation), ended by a line of dashes;\n"
+     "--details adds the AOS and LOS azimuths and the time of\n"
+     "the highest elevation, as the tracker's \"Pass Details\";\n"
      "a set below 30 degrees of inclination is skipped with a\n"
      "line on stderr\n"},
-    {"timelist", Command::TimeList, Group::PrintedLists, true, {{"--date", kDate}, {"--pdf", kFile}},
+    {"timelist", Command::TimeList, Group::PrintedLists, true, {{"--date", kDate}, {"--details", nullptr}, {"--pdf", kFile}},
      "the passes of the first twelve sets merged in order of\n"
-     "AOS, one line each\n"},
+     "AOS, one line each; --details as for passlist (on the\n"
+     "lines, not on the printed form)\n"},
     {"keplers", Command::Keplers, Group::PrintedLists, true, {{"--pdf", kFile}},
      "each set's name, then its Keplerian elements\n"},
     {"monthly", Command::Monthly, Group::Predictions, false,
@@ -66,20 +69,22 @@ const std::vector<CommandEntry> kCommandTable = {
      "--pdf writes its printed form (two columns per day) to a\n"
      "PDF file instead of the text, unless --output is given too\n"},
     {"schedule", Command::Schedule, Group::Schedules, false,
-     {{"--days", "1..14"}, {"--format", "tsv|json|ics"}, {"--min-elevation", "DEG"}},
+     {{"--days", "1..14"}, {"--format", "tsv|json|ics|csv"}, {"--min-elevation", "DEG"}},
      "every pass of the sets from now for N days (default 1),\n"
      "in order of AOS, all times UT as 2025-12-28T14:50:00Z; a\n"
      "pass under way now is included. tsv: name, catalogue\n"
      "number, AOS, AOS azimuth, LOS, LOS azimuth, maximum\n"
      "elevation, its time, direction (S or N); json: one object\n"
-     "a line with those fields; ics: an iCalendar file, one\n"
-     "event a pass. Only passes reaching DEG degrees (0..90,\n"
-     "default 0). The times come from the same minute-by-minute\n"
-     "scan as the other commands and are to the minute (AOS and\n"
-     "LOS are the first and last minute above the horizon)\n"},
+     "a line with those fields; csv: a header line, then those\n"
+     "fields a record (RFC 4180, CR LF lines); ics: an\n"
+     "iCalendar file, one event a pass. Only passes reaching DEG\n"
+     "degrees (0..90, default 0). The times come from the same\n"
+     "minute-by-minute scan as the other commands and are to\n"
+     "the minute (AOS and LOS are the first and last minute\n"
+     "above the horizon)\n"},
     {"plan", Command::Plan, Group::Schedules, false,
      {{"--days", "1..14"},
-      {"--format", "text|json|ics"},
+      {"--format", "text|json|ics|csv"},
       {"--priority", "NAME=P", Shown::Repeatable},
       {"--min-elevation", "DEG"},
       {"--pdf", kFile}},
@@ -90,9 +95,10 @@ const std::vector<CommandEntry> kCommandTable = {
      "LOS against the horizon mask. text: a table; json: one\n"
      "object a line (name, catalog, aos, aos_azimuth, los,\n"
      "los_azimuth, max_elevation, priority, chosen, reason);\n"
-     "ics: the chosen passes as schedule writes them. --pdf\n"
-     "writes the table's printed form, as the tracker prints\n"
-     "its Station Plan list, instead.\n"
+     "csv: a header line and those fields a record; ics: the\n"
+     "chosen passes as schedule writes them. --pdf writes the\n"
+     "table's printed form, as the tracker prints its Station\n"
+     "Plan list, instead.\n"
      "--priority (0..1, repeatable; NAME a name or catalogue\n"
      "number) and --min-elevation (every satellite's lowest\n"
      "highest elevation) replace the file's values for the run\n"},
@@ -147,6 +153,21 @@ const std::vector<CommandEntry> kCommandTable = {
      "now, or from the start of that date) as an SVG picture:\n"
      "horizon, 30 and 60 degree rings, N E S W, the track minute\n"
      "by minute with AOS, highest point and LOS\n"},
+    {"transmitters", Command::Transmitters, Group::Station, false,
+     {{"--update", nullptr}, {"--source", "URL|FILE"}, {"--force", nullptr}, {"--pick", "UUID", Shown::Optional, true},
+      {"--unpick", nullptr}},
+     "the SatNOGS DB's active, alive transmitters with a\n"
+     "downlink for each set, kept in Transmitters.json beside\n"
+     "the settings: name, catalogue number, \"picked\" or \"-\",\n"
+     "description, mode, downlink in MHz, \"inverted\" or \"-\",\n"
+     "uuid. --update fetches the list from db.satnogs.org first\n"
+     "(at most once in 2 hours; one that answered other than 200\n"
+     "only with --force), --source from another address or a\n"
+     "file (JSON, one array or pages); an answer that breaks off\n"
+     "or is not sound keeps the old list. --pick UUID makes the\n"
+     "transmitter its satellite's downlink for state, track and\n"
+     "the tracker (DownlinkPicks.cfg), before Downlinks.cfg;\n"
+     "--unpick with --sat NAME goes back to Downlinks.cfg\n"},
 };
 
 const std::vector<GlobalOption> kGlobalOptions = {

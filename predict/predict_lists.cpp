@@ -29,6 +29,7 @@ listings::ListContext Context(const orbit::OrbitalModel& model, const settings::
     context.ListDate = ListDate(model, o);
     context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = settings.MinimumElevation;
+    context.PassDetails = o.PassDetails;
     return context;
 }
 

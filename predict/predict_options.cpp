@@ -8,6 +8,7 @@
 #include "settings/safe_file.h"
 #include "predict/predict_commands.h"
 #include "predict/predict_track.h"
+#include "predict/predict_transmitters.h"
 
 namespace predict {
 
@@ -126,9 +127,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             o.AllSets = true;
             continue;
         }
+        if (arg == "--details") {
+            if (!given.insert(arg).second) return fail("option " + arg + " is given twice");
+            o.PassDetails = true;
+            continue;
+        }
         if (arg == "--ns" || arg == "--elevation") {
             given.insert(arg);
             (arg == "--ns" ? o.NSCodes : o.ShowElevation) = true;
+            continue;
+        }
+        if (TakeTransmitterSwitch(arg, o)) {
+            given.insert(arg);
             continue;
         }
         std::string folderError;
@@ -183,8 +193,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
             if (!ReadSmallNumber(value, 1, 14, o.Days)) o.Days = -1;
             daysText = value;
         } else if (arg == "--format") {
-            if (value != "tsv" && value != "text" && value != "json" && value != "ics")
-                return fail("--format " + Quoted(value) + " is not tsv, text, json or ics");
+            if (value != "tsv" && value != "text" && value != "json" && value != "ics" && value != "csv")
+                return fail("--format " + Quoted(value) + " is not tsv, text, json, ics or csv");
             o.Format = value;
         } else if (arg == "--min-elevation") {
             if (value.size() > 2 || !ReadSmallNumber(value, 0, 90, o.MinElevation))
@@ -193,7 +203,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
         } else if (arg == "--output" || arg == "--pdf") {
             if (value.empty()) return fail("option " + arg + " needs a file name");
             (arg == "--output" ? o.OutputPath : o.PdfPath) = value;
-        } else if (std::string error; TakeStationOption(arg, value, o, error)) {
+        } else if (std::string error; TakeStationOption(arg, value, o, error) || TakeTransmitterOption(arg, value, o, error)) {
             if (!error.empty()) return fail(error);
         } else {   // --from-hour
             int hour = 0;
@@ -215,7 +225,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     const auto notBelonging = [&](const std::string& option) {
         return fail("option " + option + " does not belong to the command " + command);
     };
-    for (const char* option : {"--date", "--from-hour", "--at"})
+    for (const char* option : {"--date", "--from-hour", "--at", "--details"})
         if (misplaced(option)) return notBelonging(option);
     for (const std::string& option : kMonthlyOptions)
         if (misplaced(option)) return notBelonging(option);
@@ -230,13 +240,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args)
     if (o.Action == Command::Plan && !given.count("--format")) o.Format = "text";
     if (given.count("--format") && (o.Action == Command::Plan ? o.Format == "tsv" : o.Format == "text"))
         return fail("--format " + Quoted(o.Format) + " is not " +
-                    (o.Action == Command::Plan ? "text, json or ics" : "tsv, json or ics"));
+                    (o.Action == Command::Plan ? "text, json, ics or csv" : "tsv, json, ics or csv"));
     for (const char* option : {"--format", "--min-elevation", "--priority", "--days", "--pdf", "--output"})
         if (misplaced(option)) return notBelonging(option);
     if (o.Action == Command::Listing && !given.count("--days")) return fail("the command listing needs --days 7 or --days 14");
     if (o.PdfPath == kStandardOutput && o.OutputPath == kStandardOutput)
         return fail("--pdf - and --output - cannot both write to standard output");
     if (const std::string error = CheckStationOptions(o, given, command); !error.empty()) return fail(error);
+    if (const std::string error = CheckTransmitterOptions(o, given, command); !error.empty()) return fail(error);
     return result;
 }
 

@@ -12,7 +12,7 @@
 
 namespace predict {
 
-enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot, Coming };
+enum class Command { Passes, Ephemeris, State, Next, PassList, TimeList, Keplers, Monthly, Listing, Schedule, Plan, Track, Skyplot, Transmitters, Coming };
 
 struct Options {
     bool Help = false;
@@ -28,6 +28,7 @@ struct Options {
 
     Command Action = Command::Passes;
     std::optional<orbit::LocalDateTime> Date;  // passes, ephemeris, passlist, timelist: the local date (time unused)
+    bool PassDetails = false;                  // passlist, timelist: --details, the AOS/LOS azimuths and the highest point's time
     int FromHour = 0;                          // ephemeris: first hour of the scan
     orbit::LocalDateTime At;                   // state: the UT instant
 
@@ -43,7 +44,7 @@ struct Options {
     int Days = 0;                              // listing: 7 or 14
     std::string PdfPath;                       // listing: the printed form as a PDF file; "-" = standard output
     // schedule: --days 1..14 (Days, 1 when not given), the format and the lowest maximum elevation.
-    std::string Format = "tsv";                // tsv, json or ics; plan: text (its default), json or ics
+    std::string Format = "tsv";                // tsv, json, ics or csv; plan: text (its default), json, ics or csv
     int MinElevation = 0;                      // whole degrees 0..90
     bool MinElevationGiven = false;            // plan: --min-elevation sets every satellite's minimum
     // plan: --priority NAME=P, in the order given; over what StationPlan.cfg says of NAME.
@@ -58,6 +59,13 @@ struct Options {
     std::optional<orbit::LocalDateTime> SimulateFrom;
     int Speed = 1;
     std::string SvgPath;
+    // transmitters: --source URL|FILE or --update (the SatNOGS DB) fetch the list first, --force
+    // asks a source that is not due; --pick UUID and --unpick change the picks.
+    std::string TransmitterSource;
+    bool UpdateTransmitters = false;
+    bool ForceFetch = false;
+    std::string Pick;
+    bool Unpick = false;
     // state and track: the downlink frequencies, read by the program from beside the settings file.
     settings::DownlinkTable Downlinks;
 };

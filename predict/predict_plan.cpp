@@ -32,7 +32,6 @@ int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station
     for (const std::string& name : run.Unusable) Note(listings::UnusableElementsText(name));
     if (run.Computed == 0) return Fail("no set could be computed");
 
-    const std::vector<planning::PlannedPass>& plan = run.Plan;
     const listings::PlanView view = run.View();
     if (!o.PdfPath.empty()) {
         const std::vector<std::string> lines = listings::PlanTextLines(view);
@@ -45,14 +44,9 @@ int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station
         Note(error);
         return kFailed;
     }
-    std::string text;
-    if (o.Format == "ics") {
-        text = listings::PlanIcs(view, now);
-    } else if (o.Format == "json") {
-        for (const planning::PlannedPass& pass : plan) text += listings::PlanJsonLine(view, pass) + "\n";
-    } else {
-        for (const std::string& line : listings::PlanTextLines(view)) text += line + "\n";
-    }
+    const listings::ScheduleFormat format =
+        listings::ScheduleFormatNamed(o.Format, "text").value_or(listings::ScheduleFormat::Table);
+    const std::string text = listings::PlanText(view, format, now);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         return Fail(std::string("cannot write the output: ") + std::strerror(errno));
     return 0;

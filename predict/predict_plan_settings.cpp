@@ -13,10 +13,7 @@ settings::StationPlanSettings StationPlanOf(const Options& o)
     for (const std::string& text : listings::BadStationPlanLinesTexts(read.BadLines)) Note("warning: " + text);
     settings::StationPlanSettings plan = read.Plan;
     for (const auto& [satellite, priority] : o.Priorities) plan.SetPriority(satellite, priority);
-    if (o.MinElevationGiven) {
-        plan.DefaultMinimum = o.MinElevation;
-        for (settings::SatelliteRule& rule : plan.Satellites) rule.Minimum.reset();
-    }
+    if (o.MinElevationGiven) plan.SetEveryMinimum(o.MinElevation);
     return plan;
 }
 

@@ -40,7 +40,7 @@ int PassLists(listings::PrintSink& sink, orbit::OrbitalModel& model, const Optio
     int printed = 0;
     for (const int slot : slots) {
         if (!SelectListed(model, slot)) continue;
-        listings::PrintPassList(sink, model.setTable()[slot].Name, heading, model.PassesOfDay(slot, date));
+        listings::PrintPassList(sink, model.setTable()[slot].Name, heading, model.PassesOfDay(slot, date), o.PassDetails);
         ++printed;
     }
     return printed;

@@ -1,11 +1,11 @@
 #include "predict/predict_schedule.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "display/coming_schedule.h"
 #include "listings/clock_texts.h"
 #include "listings/predict_lines.h"
 #include "listings/schedule.h"
@@ -23,45 +23,17 @@ std::string ComingSpan(const orbit::OrbitalModel& model, const Options& o, orbit
     return {};
 }
 
-std::string ForComingPasses(const orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots,
-                            orbit::UtMinute& now, const ComingPass& onPass)
-{
-    const std::string span = ComingSpan(model, o, now);
-    if (!span.empty()) return span;
-    const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(o.Days) * 1440;
-    int computed = 0;
-    for (const int slot : slots) {
-        const orbit::ElementSet& elements = model.setTable()[slot];
-        const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
-        if (!set.Usable) {
-            Note(listings::UnusableElementsText(elements.Name));
-            continue;
-        }
-        ++computed;
-        for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end)))
-            onPass(set, std::move(pass));
-    }
-    return computed == 0 ? "no set could be computed" : std::string();
-}
-
 int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
-    std::vector<listings::ScheduledPass> passes;
     orbit::UtMinute now = 0;
-    const std::string error = ForComingPasses(model, o, slots, now, [&](const orbit::SetAtStation&, listings::ScheduledPass&& pass) {
-        if (pass.MaxElevation >= o.MinElevation) passes.push_back(std::move(pass));
-    });
-    if (!error.empty()) return Fail(error);
-    std::stable_sort(passes.begin(), passes.end(),
-                     [](const listings::ScheduledPass& a, const listings::ScheduledPass& b) { return a.Aos < b.Aos; });
-
-    std::string text;
-    if (o.Format == "ics") {
-        text = listings::ScheduleIcs(passes, now);
-    } else {
-        for (const listings::ScheduledPass& pass : passes)
-            text += (o.Format == "json" ? listings::ScheduleJsonLine(pass) : listings::ScheduleTsvLine(pass)) + "\n";
-    }
+    const std::string span = ComingSpan(model, o, now);
+    if (!span.empty()) return Fail(span);
+    const display::ComingSchedule schedule = display::ScheduleComingPasses(model, slots, now, o.Days, o.MinElevation);
+    for (const std::string& name : schedule.Unusable) Note(listings::UnusableElementsText(name));
+    if (schedule.Computed == 0) return Fail("no set could be computed");
+    const listings::ScheduleFormat format =
+        listings::ScheduleFormatNamed(o.Format, "tsv").value_or(listings::ScheduleFormat::Table);
+    const std::string text = listings::ScheduleText(schedule.Passes, format, now);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
         std::fprintf(stderr, "zenitrak-predict: cannot write the output: %s\n", std::strerror(errno));
         return 2;

@@ -29,6 +29,7 @@
 #include "predict/predict_options.h"
 #include "predict/predict_old_sets.h"
 #include "predict/predict_track.h"
+#include "predict/predict_transmitters.h"
 #include "predict/predict_update.h"
 #include "predict/predict_messages.h"
 
@@ -224,9 +225,15 @@ int Run(predict::Options& o)
             slots.push_back(slot);
     }
     if (slots.empty()) return Fail("no set could be computed");
-    predict::WarnOfOldSets(model, o, slots);
+    // The age of the elements does not matter to the transmitters of the sets.
+    if (o.Action != predict::Command::Transmitters) predict::WarnOfOldSets(model, o, slots);
 
-    if (o.Action == predict::Command::State || o.Action == predict::Command::Track) o.Downlinks = predict::ReadDownlinks(o);
+    if (o.Action == predict::Command::State || o.Action == predict::Command::Track)
+        o.Downlinks = predict::WithPickedDownlinks(predict::ReadDownlinks(o), model, slots, o);
+    if (o.Action == predict::Command::Transmitters) {
+        const int status = predict::RunTransmitters(model, o, slots);
+        return std::fflush(stdout) != 0 ? OutputFailed() : status;
+    }
     if (o.Action == predict::Command::Track) return predict::RunTrack(model, o, slots);
     if (o.Action == predict::Command::Skyplot) return predict::RunSkyplot(model, o, slots);
 

@@ -161,7 +161,8 @@ std::string FormatWindowState(const WindowState& w)
     std::string text;
     for (const std::string& line :
          {Written(w.WindowLeft) + ' ' + Written(w.WindowTop), WrittenList(w.ButtonShown, kSatelliteButtons), Written(w.TimeBarLocal),
-          Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits), Written(w.UpdateWhenDue)}) {
+          Written(w.AlertsOn), Written(w.SunShown), Written(w.MoonShown), Written(w.TrackOrbits), Written(w.UpdateWhenDue),
+          Written(w.PassDetails)}) {
         text += line;
         text += kLineEnd;
     }
@@ -247,6 +248,7 @@ WindowStateRead ParseWindowState(std::string_view text)
         // Written after the others came in: a text without it, or with something else there,
         // leaves the updates off.
         if (!r.Number(w.UpdateWhenDue)) w.UpdateWhenDue = 0;
+        else if (!r.Number(w.PassDetails)) w.PassDetails = 0;
     }
     return result;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The two small files in which the tracker keeps its settings between runs:
 //   "ZeniTrak.cfg"  the station, the display options and the satellites on the buttons;
-//   "Zenitrak.ini"  the window position and the main window's on/off switches, the last of
-//                   them the element updates when due.
+//   "Zenitrak.ini"  the window position and the main window's on/off switches, the last two
+//                   of them the element updates when due and the pass lists' details.
 // Both are plain text with CR LF line ends, written by the tracker and read back in the same
 // field order.
 #include <array>
@@ -53,6 +53,9 @@ struct WindowState {
     // "Update when due" (Element Sources): only 1 updates. A file without this last line reads
     // as 0.
     std::int16_t UpdateWhenDue = 0;
+    // The pass lists' details (AOS/LOS azimuths, the highest point's time): only 1 shows them. A
+    // file without this last line reads as 0.
+    std::int16_t PassDetails = 0;
 };
 
 // The file texts the writer produces.

@@ -102,6 +102,12 @@ void StationPlanSettings::SetPriority(const std::string& satellite, double prior
     Satellites.insert(Satellites.begin(), SatelliteRule{satellite, priority, std::nullopt});
 }
 
+void StationPlanSettings::SetEveryMinimum(double degrees)
+{
+    DefaultMinimum = degrees;
+    for (SatelliteRule& rule : Satellites) rule.Minimum.reset();
+}
+
 std::optional<std::vector<MaskPoint>> ParseMask(const std::string& text, std::string& why)
 {
     std::vector<MaskPoint> points;

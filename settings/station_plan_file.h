@@ -74,6 +74,8 @@ struct StationPlanSettings {
     double MinimumOf(const std::string& name, const std::string& catalog) const;
     // Sets a satellite's priority, replacing what the file said of it.
     void SetPriority(const std::string& satellite, double priority);
+    // Every satellite's minimum becomes `degrees`, over the file's own minimums.
+    void SetEveryMinimum(double degrees);
 };
 
 // A line that was not taken.

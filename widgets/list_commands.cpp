@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "widgets/elements_panel.h"
+#include "widgets/export_commands.h"
 #include "widgets/ephemeris_panel.h"
 #include "widgets/main_window.h"
 #include "widgets/map_panels.h"
@@ -18,8 +22,11 @@ namespace widgets {
 ListCommands::ListCommands(Display& window, display::ListController& controller, display::Tracker& tracker,
                            MapView& map, MapPanels& panels, MenuBar& menus, TimeBar& timeBar)
     : QObject(&window), window_(window), controller_(controller), tracker_(tracker), map_(map), panels_(panels),
-      menus_(menus)
+      menus_(menus), exports_(new ExportCommands(window, tracker, menus))
 {
+    connect(&window_, &Display::panelsClosed, exports_, &ExportCommands::ListHidden);
+    timeListLeft_ = panels_.timeList()->x();
+    timeListWidth_ = panels_.timeList()->width();
     controller_.setPanelCloser([this] { window_.ClosePanels(); });
     controller_.setEventPump([] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     controller_.setBusyPointer([](bool on) {
@@ -63,6 +70,7 @@ void ListCommands::ConnectMenus(MenuBar& menus)
         m_2_Click(day);
     });
     connect(&menus, &MenuBar::keplersChosen, this, &ListCommands::m_showkeps_Click);
+    connect(&menus, &MenuBar::passDetailsChosen, this, &ListCommands::m_details_Click);
     connect(&menus, &MenuBar::stationPlanChosen, this, [this] {
         window_.ClosePanels();
         m_plan_Click();
@@ -77,6 +85,34 @@ void ListCommands::ConnectMenus(MenuBar& menus)
 void ListCommands::ShowPrintItem()
 {
     menus_.ShowPrintItem(tracker_.state.PrintView != 0);
+}
+
+void ListCommands::PassListTaken()
+{
+    const listings::ExportView shown = exports_->ShownView();
+    if (shown == listings::ExportView::PassList || shown == listings::ExportView::AllSatellites) exports_->ListHidden();
+}
+
+void ListCommands::RestoreTimeListPlace()
+{
+    QListWidget* list = panels_.timeList();
+    list->setGeometry(timeListLeft_, list->y(), timeListWidth_, list->height());
+}
+
+void ListCommands::m_details_Click()
+{
+    tracker_.state.PassDetails = tracker_.state.PassDetails == 1 ? 0 : 1;
+    menus_.ShowChecks(tracker_.state);
+}
+
+void ListCommands::FitToLines(QListWidget* list)
+{
+    if (tracker_.state.PassDetails != 1) return;
+    const int needed = list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    if (needed <= list->width()) return;
+    const int width = std::min(needed, map_.width());
+    list->resize(width, list->height());
+    list->move(std::max(0, std::min(list->x(), map_.width() - width)), list->y());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,6 +138,8 @@ void ListCommands::m_1_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips, out.Passes);
+        FitToLines(panels_.passList());
+        exports_->ListShown(listings::ExportView::PassList);
     }
     ShowPrintItem();
 }
@@ -121,6 +159,8 @@ void ListCommands::m_3_Click(int index)
     if (out.Show) {
         RestorePassListPlace();
         panels_.ShowPassLines(panels_.passList(), out.Lines, out.HeightTwips);
+        FitToLines(panels_.passList());
+        exports_->ListShown(listings::ExportView::AllSatellites);
     }
     ShowPrintItem();
 }
@@ -129,10 +169,13 @@ void ListCommands::m_4_Click(int index)
 {
     const display::ListOutput out = controller_.ShowTimeList(static_cast<display::ListDayChoice>(index));
     if (out.Show) {
+        RestoreTimeListPlace();
         panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
+        FitToLines(panels_.timeList());
         QListWidget* formLines = panels_.timeFormList();
         formLines->clear();
         for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
+        exports_->ListShown(listings::ExportView::TimeList);
     }
     ShowPrintItem();
 }
@@ -140,14 +183,17 @@ void ListCommands::m_4_Click(int index)
 void ListCommands::m_plan_Click()
 {
     const display::ListOutput out = controller_.ShowStationPlan();
+    RestoreTimeListPlace();
     panels_.ShowPassLines(panels_.timeList(), out.Lines, out.HeightTwips);
     panels_.timeFormList()->clear();
+    exports_->ListShown(listings::ExportView::StationPlan);
     ShowPrintItem();
 }
 
 void ListCommands::AOS_LOS_Click()
 {
     panels_.passList()->hide();
+    exports_->ListHidden();
     controller_.ClearPrintView();
     ShowPrintItem();
 }
@@ -155,6 +201,7 @@ void ListCommands::AOS_LOS_Click()
 void ListCommands::aos_los2_Click()
 {
     panels_.timeList()->hide();
+    exports_->ListHidden();
     controller_.ClearPrintView();
     ShowPrintItem();
     map_.setFocus();

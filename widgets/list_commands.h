@@ -4,11 +4,14 @@
 // to show and show it in the panels over the map.
 #include <QObject>
 
+class QListWidget;
+
 #include "display/list_controller.h"
 
 namespace widgets {
 
 class Display;
+class ExportCommands;
 
 // Which of the panels that follow the selection are open.
 struct FollowingPanels {
@@ -29,6 +32,10 @@ public:
 
     using Panels = FollowingPanels;
     Panels OpenPanels() const;
+    // "E&xport..." of the list on show.
+    ExportCommands& exports() { return *exports_; }
+    // The monthly list's screen compile takes the pass list's place: no pass list to export.
+    void PassListTaken();
     // Another satellite was selected by a double-click: the pass list and the elements panel,
     // when shown or open before the double-click's first click closed them, show it.
     void FollowSelection(Panels openBefore = {});
@@ -39,6 +46,12 @@ private:
     void RestorePassListPlace();
     // The Print item is enabled exactly while there is something to print.
     void ShowPrintItem();
+    // "Pass &Details": the pass lists' details on or off, from the next list on.
+    void m_details_Click();
+    // The list by time's own place and width, which the details widen.
+    void RestoreTimeListPlace();
+    // With the details, a list widens to its lines, within the map.
+    void FitToLines(QListWidget* list);
 
     // The "&AOS/LOS" menu and its lists; the index is the day (yesterday, today, tomorrow, the
     // time-bar date).
@@ -71,6 +84,8 @@ private:
     MapView& map_;
     MapPanels& panels_;
     MenuBar& menus_;
+    ExportCommands* exports_;
+    int timeListLeft_ = 0, timeListWidth_ = 0;   // the list by time's own place, which the details widen
 };
 
 }  // namespace widgets

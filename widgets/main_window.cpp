@@ -1,7 +1,6 @@
 #include "widgets/main_window.h"
 
 #include <QPushButton>
-#include <QStatusBar>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -37,7 +36,6 @@
 #include "widgets/map_view.h"
 #include "widgets/menu_bar.h"
 #include "widgets/message_box_notifier.h"
-#include "widgets/operator_view.h"
 #include "widgets/print_commands.h"
 #include "widgets/qt_sound_player.h"
 #include "widgets/selector.h"
@@ -146,8 +144,8 @@ void Display::ConnectMenus()
     connect(menus_, &MenuBar::alertsChosen, this, &Display::m_alert_Click);
     connect(menus_, &MenuBar::passCommandsChosen, this, &Display::m_passcmd_Click);
     connect(menus_, &MenuBar::stationControlChosen, stationControl_, &StationControl::m_stationctl_Click);
-    operatorView_ = new OperatorView(tracker_, *statusBar(), *this);
-    connect(menus_, &MenuBar::comingPassesChosen, operatorView_, &OperatorView::ShowComingPasses);
+    connect(menus_, &MenuBar::transmittersChosen, stationControl_, &StationControl::m_transmitters_Click);
+    operatorView_ = new OperatorView(tracker_, *this, *menus_, *stationControl_);
     connect(menus_, &MenuBar::sunChosen, this, &Display::m_sun_Click);
     connect(menus_, &MenuBar::moonChosen, this, &Display::m_moon_Click);
     connect(menus_, &MenuBar::footprintsChosen, this, &Display::m_hide_Click);
@@ -239,7 +237,7 @@ void Display::timer1_timer()
     ShowDisplay();
     passCommands_.Tick();
     stationControl_->Tick();
-    operatorView_->Tick(*stationControl_);
+    operatorView_->Tick();
 }
 
 void Display::ShowTimeBarInstant()
@@ -443,8 +441,10 @@ void Display::m_5_Click(int destination)
     // The printer destination prints through the print dialog's printer unless a test set one.
     selector_ = new Selector(monthly_, printCommands_->MonthlyListPrinter(), this);
     connect(selector_, &Selector::screenCompileRunning, this, &Display::HoldForMonthlyList);
-    connect(selector_, &Selector::listShown, this,
-            [this](int left, int width, int height) { panels_->ShowMonthlyList(left, width, height); });
+    connect(selector_, &Selector::listShown, this, [this](int left, int width, int height) {
+        listCommands_->PassListTaken();
+        panels_->ShowMonthlyList(left, width, height);
+    });
     connect(selector_, &Selector::lineAdded, this, [this](const QString& line) { panels_->AddMonthlyLine(line); });
     selector_->Form_Load();
     selector_->show();

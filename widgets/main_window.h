@@ -15,6 +15,7 @@
 #include "display/sound_player.h"
 #include "monthly/monthly_lists.h"
 #include "widgets/list_commands.h"
+#include "widgets/operator_view.h"
 #include "widgets/pass_command_runs.h"
 
 class QTimer;
@@ -32,7 +33,6 @@ class MessageBoxNotifier;
 class ElementUpdates;
 class PrintCommands;
 class Selector;
-class OperatorView;
 class StationControl;
 class StationDialog;
 class TimeBar;

@@ -126,8 +126,12 @@ void MenuBar::BuildPredictionMenus()
                [this](int destination) { emit monthlyListChosen(destination); });
     AddItemRow(AddSubMenu(predict, "m_ext", QStringLiteral("Extended Printout")), "m_sevenday",
                {QStringLiteral("7-day listing to printer"), QStringLiteral("14-day listing to printer"),
-                QStringLiteral("-"), QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file")},
-               {}, this, [this](int item) { emit extendedListingChosen(item); });
+                QStringLiteral("-"), QStringLiteral("7-day listing to file"), QStringLiteral("14-day listing to file"),
+                QStringLiteral("-"), QStringLiteral("Export 7-day listing..."), QStringLiteral("Export 14-day listing...")},
+               {}, this, [this](int item) {
+                   if (item >= 6) emit listingExportChosen(item == 6 ? 7 : 14);
+                   else emit extendedListingChosen(item);
+               });
 
     QMenu* passes = AddMenu(bar_, "m_aos", QStringLiteral("&AOS/LOS"));
     const QStringList days{QStringLiteral("&Yesterday"), QStringLiteral("&Today"), QStringLiteral("T&omorrow"),
@@ -147,6 +151,10 @@ void MenuBar::BuildPredictionMenus()
     AddItemRow(AddSubMenu(passes, "m_time", QStringLiteral("List by &Time")), "m_4", days,
                functionKeys(Qt::ShiftModifier), this, [this](int day) { emit passesByTimeChosen(day); });
     AddSeparator(passes, QStringLiteral("b4"));
+    // The pass lists' AOS and LOS azimuths and the time of the highest elevation, on screen and paper.
+    details_ = AddItem(passes, QStringLiteral("m_details"), QStringLiteral("Pass &Details"));
+    details_->setCheckable(true);
+    connect(details_, &QAction::triggered, this, &MenuBar::passDetailsChosen);
     alerts_ = AddItem(passes, QStringLiteral("m_alert"), QStringLiteral("&Audio Alerts"));
     alerts_->setCheckable(true);
     connect(alerts_, &QAction::triggered, this, &MenuBar::alertsChosen);
@@ -154,6 +162,8 @@ void MenuBar::BuildPredictionMenus()
             &MenuBar::passCommandsChosen);
     connect(AddItem(passes, QStringLiteral("m_stationctl"), QStringLiteral("Station &Control...")), &QAction::triggered,
             this, &MenuBar::stationControlChosen);
+    connect(AddItem(passes, QStringLiteral("m_transmitters"), QStringLiteral("&Downlink Transmitters...")),
+            &QAction::triggered, this, &MenuBar::transmittersChosen);
     connect(AddItem(passes, QStringLiteral("m_plan"), QStringLiteral("Station P&lan")), &QAction::triggered, this,
             &MenuBar::stationPlanChosen);
     connect(AddItem(passes, QStringLiteral("m_coming"), QStringLiteral("C&oming Passes")), &QAction::triggered, this,
@@ -201,6 +211,10 @@ void MenuBar::BuildMapAndHelpMenus()
     print_->setObjectName(QStringLiteral("m_print"));
     print_->setEnabled(false);
     connect(print_, &QAction::triggered, this, &MenuBar::printChosen);
+    export_ = bar_.addAction(QStringLiteral("E&xport..."));
+    export_->setObjectName(QStringLiteral("m_export"));
+    export_->setEnabled(false);
+    connect(export_, &QAction::triggered, this, &MenuBar::exportChosen);
 
     // The caption ends in eight blanks.
     QMenu* help = AddMenu(bar_, "m_help", QStringLiteral("&Help        "));
@@ -227,6 +241,7 @@ void MenuBar::ShowChecks(const display::DisplayState& state)
     const int track = state.TrackMenuIndex >= 0 && state.TrackMenuIndex <= 4 ? state.TrackMenuIndex : 0;
     groundTracks_[static_cast<std::size_t>(track)]->setChecked(true);
     alerts_->setChecked(state.AlertsOn != 0);
+    details_->setChecked(state.PassDetails == 1);
 }
 
 void MenuBar::ShowFootprintsCheck(bool shown)
@@ -243,6 +258,11 @@ void MenuBar::ShowSaveItem(bool shown)
 void MenuBar::ShowPrintItem(bool enabled)
 {
     print_->setEnabled(enabled);
+}
+
+void MenuBar::ShowExportItem(bool enabled)
+{
+    export_->setEnabled(enabled);
 }
 
 void MenuBar::ShowNextPass(const std::string& caption)

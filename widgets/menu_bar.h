@@ -22,7 +22,7 @@ public:
     // Fills `bar`, the window's menu bar.
     explicit MenuBar(QMenuBar& bar);
 
-    // The Map menu's checks and "&Audio Alerts" as the display state says.
+    // The Map menu's checks, "&Audio Alerts" and "Pass &Details" as the display state says.
     void ShowChecks(const display::DisplayState& state);
     // "&Footprints" alone, as the Map menu shows it when it opens.
     void ShowFootprintsCheck(bool shown);
@@ -30,6 +30,8 @@ public:
     void ShowSaveItem(bool shown);
     // "P&rint" is enabled exactly while there is something to print.
     void ShowPrintItem(bool enabled);
+    // "E&xport..." is enabled exactly while a list that can be exported is on show.
+    void ShowExportItem(bool enabled);
     // The right-most item: the next pass ("next_aos").
     void ShowNextPass(const std::string& caption);
 
@@ -61,8 +63,10 @@ signals:
     // 0 and 1: the 7- and 14-day listing to the printer; 3 and 4: to their files.
     void extendedListingChosen(int item);
     void alertsChosen();
+    void passDetailsChosen();
     void passCommandsChosen();
     void stationControlChosen();
+    void transmittersChosen();
     void stationPlanChosen();
     void comingPassesChosen();
     void keplersChosen();
@@ -72,6 +76,9 @@ signals:
     // 0 no tracks, 1..3 orbits, 4 a day.
     void groundTracksChosen(int tracks);
     void printChosen();
+    void exportChosen();
+    // "Export 7-day listing..." (7) or "Export 14-day listing..." (14).
+    void listingExportChosen(int days);
     void helpChosen();
     void versionChosen();
     void keyboardShortcutsChosen();
@@ -84,10 +91,12 @@ private:
     QMenuBar& bar_;
     QAction* saveSet_ = nullptr;       // m_save
     QAction* print_ = nullptr;         // m_print
+    QAction* export_ = nullptr;        // m_export
     QAction* sun_ = nullptr;           // m_sun
     QAction* moon_ = nullptr;          // m_moon
     QAction* footprints_ = nullptr;    // m_hide
     QAction* alerts_ = nullptr;        // m_alert
+    QAction* details_ = nullptr;       // m_details
     QAction* nextPass_ = nullptr;      // next_aos
     std::array<QAction*, 5> groundTracks_{};  // m_orbit
 };

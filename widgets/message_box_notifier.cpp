@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QLayout>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,9 @@ namespace widgets {
 
 namespace {
 
-constexpr int kWordMargin = 4;      // pixels beside the longest word
-constexpr int kWidestLabel = 900;   // past this a word wraps all the same
+constexpr int kWordMargin = 4;       // pixels beside the longest word
+constexpr int kWrapWidth = 560;      // lines longer than this wrap at their words
+constexpr int kScreenMargin = 40;    // pixels the box keeps from the screen's edges
 
 // A message belongs over the window the user is working in, so that the focus goes back
 // there when it is closed: a dialog of the program when it is active, else the main window.
@@ -25,21 +28,60 @@ QWidget* Owner(QWidget* parent)
     return active != nullptr ? active : parent;
 }
 
+// A message box as wide as its text needs: each line whole up to the wrapping width, longer
+// lines wrapped at their words, the longest word (a web address, a file's path) on one line, to
+// be copied whole; never wider than the screen. The toolkit fixes a box's size from its own
+// limits as it is shown, which can be narrower than the text: the box is sized again after.
+class FittedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        FitToText();
+    }
+
+private:
+    int LabelWidthNeeded(QLabel& label) const
+    {
+        label.setWordWrap(false);
+        const int unwrapped = label.sizeHint().width();
+        label.setWordWrap(true);
+        // A table of columns keeps its lines whole.
+        if (label.textFormat() == Qt::RichText) return unwrapped;
+        int widestWord = 0;
+        const QFontMetrics metrics(label.font());
+        for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + kWordMargin);
+        return std::min(unwrapped, std::max(widestWord, kWrapWidth));
+    }
+
+    void FitToText()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !layout()) return;
+        const QScreen* shownOn = screen();
+        const int screenWidth = shownOn ? shownOn->availableGeometry().width() : 1024;
+        layout()->activate();
+        const int besideLabel = std::max(0, width() - label->width());
+        const int labelWidth = std::min(LabelWidthNeeded(*label), screenWidth - 2 * kScreenMargin - besideLabel);
+        label->setMinimumWidth(std::max(0, labelWidth));
+        const int boxWidth = std::max(width(), layout()->totalMinimumSize().width());
+        const int boxHeight = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(boxWidth)
+                                                            : layout()->totalMinimumSize().height();
+        setFixedSize(boxWidth, std::max(boxHeight, layout()->totalMinimumSize().height()));
+        layout()->activate();
+    }
+};
+
 void Show(QWidget* parent, QMessageBox::Icon icon, const std::string& title, const QString& text,
           Qt::TextFormat format = Qt::AutoText)
 {
-    QMessageBox box(icon, QString::fromStdString(title), text, QMessageBox::Ok, Owner(parent));
+    FittedMessageBox box(icon, QString::fromStdString(title), text, QMessageBox::Ok, Owner(parent));
     box.setTextFormat(format);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
-    // The longest word (a web address, a file's path) stays on one line, to be copied whole.
-    if (format != Qt::RichText)
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            const QFontMetrics metrics(label->font());
-            int widest = 0;
-            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
-            label->setMinimumWidth(std::min(widest + kWordMargin, kWidestLabel));
-        }
     box.exec();
 }
 
@@ -79,8 +121,8 @@ void MessageBoxNotifier::InformationInColumns(const std::string& title, const st
 
 void MessageBoxNotifier::Notice(const std::string& title, const std::string& text)
 {
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                                QMessageBox::Ok, parent_);
+    auto* box = new FittedMessageBox(QMessageBox::Information, QString::fromStdString(title),
+                                     QString::fromStdString(text), QMessageBox::Ok, parent_);
     box->setObjectName(QStringLiteral("notice"));
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -89,8 +131,10 @@ void MessageBoxNotifier::Notice(const std::string& title, const std::string& tex
 
 bool MessageBoxNotifier::Question(const std::string& title, const std::string& text)
 {
-    return QMessageBox::question(Owner(parent_), QString::fromStdString(title), QString::fromStdString(text)) ==
-           QMessageBox::Yes;
+    FittedMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                         QMessageBox::Yes | QMessageBox::No, Owner(parent_));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace widgets

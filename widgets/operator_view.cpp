@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "display/pass_commands.h"
 #include "listings/operator_view.h"
 #include "settings/station_plan_file.h"
+#include "widgets/menu_bar.h"
 #include "widgets/station_control.h"
 
 namespace widgets {
@@ -19,9 +21,10 @@ constexpr const char* kComingPasses = "Coming Passes";
 
 }  // namespace
 
-OperatorView::OperatorView(display::Tracker& tracker, QStatusBar& bar, QWidget& window)
-    : QObject(&window), tracker_(tracker)
+OperatorView::OperatorView(display::Tracker& tracker, QMainWindow& window, MenuBar& menus, const StationControl& control)
+    : QObject(&window), tracker_(tracker), control_(control)
 {
+    QStatusBar& bar = *window.statusBar();
     strip_ = new QLabel(&bar);
     strip_->setObjectName(QStringLiteral("station_status"));
     strip_->setTextFormat(Qt::PlainText);
@@ -43,6 +46,7 @@ OperatorView::OperatorView(display::Tracker& tracker, QStatusBar& bar, QWidget& 
     list_->setFont(fixed);
     layout->addWidget(list_);
     listWindow_->resize(640, 360);
+    connect(&menus, &MenuBar::comingPassesChosen, this, &OperatorView::ShowComingPasses);
 }
 
 void OperatorView::Refresh(orbit::UtSecond now)
@@ -73,7 +77,7 @@ void OperatorView::Refresh(orbit::UtSecond now)
     }
 }
 
-void OperatorView::Tick(const StationControl& control)
+void OperatorView::Tick()
 {
     const orbit::UtSecond now = display::TimeBarSecond(tracker_);
     Refresh(now);
@@ -82,7 +86,7 @@ void OperatorView::Tick(const StationControl& control)
     status.PassName = coming_.NextName;
     status.Aos = coming_.NextSpan.Aos;
     status.Los = coming_.NextSpan.Los;
-    control.FillStatus(status);
+    control_.FillStatus(status);
     const QString text = QString::fromStdString(listings::StationStatusText(status, tracker_.model.zoneSettings()));
     if (strip_->text() != text) {
         strip_->setText(text);

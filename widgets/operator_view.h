@@ -14,22 +14,24 @@
 
 class QLabel;
 class QListWidget;
-class QStatusBar;
+class QMainWindow;
 class QWidget;
 
 namespace widgets {
 
+class MenuBar;
 class StationControl;
 
 class OperatorView final : public QObject {
     Q_OBJECT
 public:
-    // The strip goes into `bar`; the list's window belongs to `window`.
-    OperatorView(display::Tracker& tracker, QStatusBar& bar, QWidget& window);
+    // The strip goes into the window's status bar, the list's window belongs to it; "Coming
+    // Passes" of `menus` shows the list; `control` tells the rotator and radio.
+    OperatorView(display::Tracker& tracker, QMainWindow& window, MenuBar& menus, const StationControl& control);
 
     // One call a second: the passes again when the minute, the shown satellites or the plan
     // changed; the strip's countdown every second.
-    void Tick(const StationControl& control);
+    void Tick();
     // "Coming Passes": the list's window, shown and brought to the front.
     void ShowComingPasses();
 
@@ -40,6 +42,7 @@ private:
     void Refresh(orbit::UtSecond now);
 
     display::Tracker& tracker_;
+    const StationControl& control_;
     QLabel* strip_ = nullptr;
     QWidget* listWindow_ = nullptr;
     QListWidget* list_ = nullptr;

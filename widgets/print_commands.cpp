@@ -55,14 +55,14 @@ private:
     QString path_;
 };
 
+}  // namespace
+
 QString DocumentsFile(const std::string& fileName)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
     return QDir(folder).filePath(QString::fromStdString(fileName));
 }
-
-}  // namespace
 
 PrintCommands::PrintCommands(QWidget& window, display::Tracker& tracker, settings::Notifier& notifier,
                              display::ListController& lists, MapPanels& panels)

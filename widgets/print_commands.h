@@ -24,6 +24,10 @@ namespace widgets {
 
 class MapPanels;
 
+// A file of that name in the user's documents folder (the home folder when there is none): where
+// print files and exports are proposed.
+QString DocumentsFile(const std::string& fileName);
+
 class PrintCommands final : public QObject {
     Q_OBJECT
 

@@ -13,11 +13,13 @@
 #include "listings/pass_texts.h"
 #include "listings/sky_plot.h"
 #include "listings/station_control_lines.h"
+#include "listings/transmitter_lines.h"
 #include "station_control/hamlib_protocol.h"
 #include "widgets/hamlib_socket.h"
 #include "widgets/map_panels.h"
 #include "widgets/sky_plot_view.h"
 #include "widgets/station_control_dialog.h"
+#include "widgets/transmitters_dialog.h"
 
 namespace widgets {
 
@@ -59,6 +61,7 @@ StationControl::StationControl(display::Tracker& tracker, QWidget* mapView, QObj
     if (!read.Problem.empty()) downlinksProblem_ = listings::DownlinksUnreadableText(read.Problem);
     for (const std::string& text : listings::BadDownlinkLinesTexts(read.BadLines))
         downlinksProblem_ += (downlinksProblem_.empty() ? "" : "\n") + text;
+    LoadPicking();
 
     rotator_ = new HamlibSocket(this);
     rig_ = new HamlibSocket(this);
@@ -149,9 +152,10 @@ void StationControl::ShowDoppler()
     const orbit::SkyPosition place = orbit::ObserveAt(selected->set(), TimeBarSecond());
     const double rate = place.Usable ? place.RangeRate : NAN;
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
-    SetText(downlink_,
-            listings::DownlinkText(downlinks_.For(selected->name()).value_or(0), rate,
-                                   settings::DownlinkTable::Retired(selected->name())),
+    const orbit::ElementSet& set = tracker_.model.setTable()[tracker_.model.SelectedSlot()];
+    const elements::ChosenDownlink chosen = elements::ChooseDownlink(set.Name, set.CatalogNumber, downlinks_, picking_);
+    // A downlink of the built-in list that has ended is marked; a transmitter picked is one that is alive.
+    SetText(downlink_, listings::DownlinkText(chosen.Hz, rate, !chosen.Picked && settings::DownlinkTable::Retired(set.Name)),
             "Downlink heard");
 }
 
@@ -290,7 +294,7 @@ void StationControl::Plan(const station_control::FollowedSet& followed, orbit::U
         SetStatus(listings::NoPassText(followed.name()));
         return;
     }
-    session_->Follow(followed.set(), *pass, now, downlinks_.For(followed.name()).value_or(0));
+    session_->Follow(followed.set(), *pass, now, DownlinkHz(tracker_.model.SelectedSlot()));
     followedAos_ = TimeOfMinute(tracker_.model, pass->AosMinute);
 }
 
@@ -348,6 +352,41 @@ void StationControl::m_stationctl_Click()
         downlinksProblem_.clear();
     }
     ApplySettings();
+    ShowDoppler();
+}
+
+std::int64_t StationControl::DownlinkHz(int slot) const
+{
+    const orbit::ElementSet& set = tracker_.model.setTable()[slot];
+    return elements::ChooseDownlink(set.Name, set.CatalogNumber, downlinks_, picking_).Hz;
+}
+
+void StationControl::LoadPicking()
+{
+    picking_ = elements::LoadDownlinkPicking(tracker_.startupFolder);
+    for (const std::string& text : listings::PickingProblemTexts(picking_))
+        if (downlinksProblem_.find(text) == std::string::npos) downlinksProblem_ += (downlinksProblem_.empty() ? "" : "\n") + text;
+}
+
+void StationControl::m_transmitters_Click()
+{
+    const int slot = tracker_.model.SelectedSlot();
+    if (!orbit::SetTable::ValidSlot(slot) || slot < 1 || slot > tracker_.model.setTable().Count) return;
+    const orbit::ElementSet& set = tracker_.model.setTable()[slot];
+    TransmittersDialog dialog(tracker_.startupFolder, network::kSatnogsTransmitters, set.Name, set.CatalogNumber, downlinks_,
+                              tracker_.model.computerClock(), mapView_->window());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted && dialog.Catalogue()) {
+        settings::TransmitterPicks picks = elements::LoadDownlinkPicking(tracker_.startupFolder).Picks;
+        if (dialog.PickedUuid().empty()) picks.erase(*dialog.Catalogue());
+        else picks[*dialog.Catalogue()] = dialog.PickedUuid();
+        const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kTransmitterPicksFileName);
+        (void)tracker_.writeReport.Written(path, settings::SaveTransmitterPicks(path, picks));
+    }
+    // A fetch changes the kept list even when the dialog is cancelled.
+    LoadPicking();
+    followedMade_ = -1;
+    SetStatus(downlinksProblem_);
     ShowDoppler();
 }
 

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include "display/tracker.h"
+#include "elements/transmitters.h"
 #include "listings/operator_view.h"
 #include "orbit/sky_position.h"
 #include "settings/station_control_files.h"
@@ -45,6 +46,9 @@ public:
     // "Station Control...": the dialog; its settings written to "StationControl.cfg" and the
     // downlink of the selected satellite to "Downlinks.cfg".
     void m_stationctl_Click();
+    // "Downlink Transmitters...": the SatNOGS DB's transmitters of the selected satellite; the
+    // one picked written to "DownlinkPicks.cfg", its downlink followed from then on.
+    void m_transmitters_Click();
     // "Sky Plot": the selected satellite's pass under way at the time bar's instant, or its next.
     void SkyPlot_Click();
     void HideSkyPlot();
@@ -67,6 +71,9 @@ private:
     // left as it is.
     const station_control::FollowedSet* SetOf(std::unique_ptr<station_control::FollowedSet>& cache, int slot);
     void ShowDoppler();
+    // The downlink the set in `slot` is followed on: its picked transmitter's, or Downlinks.cfg's.
+    std::int64_t DownlinkHz(int slot) const;
+    void LoadPicking();
     void ShowSkyPlotNow();
     // Shows the plot of the selected satellite's first pass whose LOS is at or after `from`.
     void ShowSkyPlotFrom(std::int64_t fromMinute);
@@ -96,6 +103,7 @@ private:
     settings::StationControlSettings settings_;
     settings::DownlinkTable downlinks_;
     std::string downlinksProblem_;
+    elements::DownlinkPicking picking_;   // the picked transmitters and the kept list
     // The selected satellite's model (Doppler line, station control) and the plotted one's.
     std::unique_ptr<station_control::FollowedSet> selected_, plotted_;
 

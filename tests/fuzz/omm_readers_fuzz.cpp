@@ -1,6 +1,7 @@
 // Any bytes as an OMM text: each reader (JSON, CSV, XML) must stay within its bounds, and the
 // records it gives, written as two-line sets, must be sets the loader reads back whole: lines of
-// 69 characters with their checksums, names without control characters.
+// 69 characters with their checksums, names without control characters. As a list of downlink
+// transmitters, a sound text must read back the same from the file it is kept in.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "elements/element_merge.h"
 #include "elements/omm_readers.h"
 #include "elements/omm_sets.h"
+#include "elements/transmitters.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -65,6 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* records : {&json, &csv, &xml}) {
         CheckRecords(*records);
         CheckSets(*records);
+    }
+
+    // The text as a list of transmitters: a sound one is written as the kept file and read back
+    // the same.
+    const elements::TransmittersRead transmitters = elements::ReadTransmitters(text);
+    Require(transmitters.Problem.empty() || transmitters.List.empty(), "an unsound answer gave transmitters");
+    if (transmitters.Problem.empty()) {
+        const elements::TransmittersRead again = elements::ReadTransmitters(elements::FormatTransmitters(transmitters.List));
+        Require(again.Problem.empty() && again.List.size() == transmitters.List.size(), "the kept list does not read back");
+        for (std::size_t i = 0; i < again.List.size(); ++i) {
+            const elements::Transmitter& a = transmitters.List[i];
+            const elements::Transmitter& b = again.List[i];
+            Require(a.Uuid == b.Uuid && a.Description == b.Description && a.Mode == b.Mode && a.Status == b.Status &&
+                        a.DownlinkLow == b.DownlinkLow && a.DownlinkHigh == b.DownlinkHigh && a.Catalogue == b.Catalogue &&
+                        a.Alive == b.Alive && a.Invert == b.Invert,
+                    "a transmitter changed in the kept list");
+        }
     }
 
     // The whole text as the loader takes it: the sets written are read back, all of them, unless

@@ -94,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& date : {o.Now, o.Date, o.From})
         if (date) Require(RealDate(*date), "a date option is no real date");
     if (o.Action == predict::Command::Plan)
-        Require(o.Format == "text" || o.Format == "json" || o.Format == "ics", "an unknown plan format");
+        Require(o.Format == "text" || o.Format == "json" || o.Format == "ics" || o.Format == "csv", "an unknown plan format");
     else
-        Require(o.Format == "tsv" || o.Format == "json" || o.Format == "ics", "an unknown schedule format");
+        Require(o.Format == "tsv" || o.Format == "json" || o.Format == "ics" || o.Format == "csv", "an unknown schedule format");
     Require(!(o.PdfPath == "-" && o.OutputPath == "-"), "two outputs to standard output");
     CheckOptionsBelong(args, o.Action);
     return 0;

@@ -15,7 +15,8 @@ using fuzz::Require;
 bool SameSwitches(const settings::WindowState& a, const settings::WindowState& b)
 {
     return a.TimeBarLocal == b.TimeBarLocal && a.AlertsOn == b.AlertsOn && a.SunShown == b.SunShown &&
-           a.MoonShown == b.MoonShown && a.TrackOrbits == b.TrackOrbits && a.UpdateWhenDue == b.UpdateWhenDue;
+           a.MoonShown == b.MoonShown && a.TrackOrbits == b.TrackOrbits && a.UpdateWhenDue == b.UpdateWhenDue &&
+           a.PassDetails == b.PassDetails;
 }
 
 bool Same(const settings::WindowState& a, const settings::WindowState& b)

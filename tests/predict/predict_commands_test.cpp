@@ -18,12 +18,14 @@ TEST(PredictCommands, EachCommandTakesItsOwnOptionsAndRefusesTheOthers)
     const std::map<std::string, std::string> values = {
         {"--date", "2025-12-28"},     {"--from-hour", "3"},   {"--at", "2025-12-28 12:00"},
         {"--from", "2025-12-28"},     {"--months", "2"},      {"--passes", "6"},
-        {"--ns", ""},                 {"--elevation", ""},    {"--date-format", "1"},
+        {"--ns", ""},                 {"--elevation", ""},    {"--date-format", "1"}, {"--details", ""},
         {"--output", "out.txt"},      {"--days", "7"},        {"--pdf", "out.pdf"},
         {"--format", "json"},         {"--min-elevation", "5"}, {"--priority", "NOAA 19=1"},
         {"--rotator", "localhost:4533"}, {"--rig", "localhost:4532"}, {"--threshold", "5"},
         {"--park", "0,0"},            {"--interval", "2"},    {"--simulate-from", "2025-12-28 10:00:00"},
         {"--speed", "2"},             {"--svg", "sky.svg"},
+        {"--update", ""},             {"--source", "list.json"}, {"--force", ""},
+        {"--pick", "Wx9DgpGQHVsvW6NPTnrSoP"}, {"--unpick", ""},
     };
     // What a command cannot run without, so that only the option decides.
     const std::map<std::string, std::vector<std::string>> needs = {

@@ -169,14 +169,37 @@ TEST_F(PlanTest, AosAndLosFollowTheMaskAndIcsHoldsTheChosenPasses)
     EXPECT_EQ(events, chosen);
 }
 
+// CSV holds the JSON lines' records under a header, the reason quoted when it must be.
+TEST_F(PlanTest, CsvHoldsTheJsonRecords)
+{
+    const std::vector<std::string> sets{"--sat", "NOAA 15", "--sat", "NOAA 18", "--sat", "NOAA 19", "--sat", "METOP-B", "plan"};
+    std::vector<std::string> jsonArgs = sets, csvArgs = sets;
+    jsonArgs.insert(jsonArgs.end(), {"--format", "json"});
+    csvArgs.insert(csvArgs.end(), {"--format", "csv"});
+    const Result json = Predict(jsonArgs, "2025-12-28 00:00:00");
+    const Result csv = Predict(csvArgs, "2025-12-28 00:00:00");
+    ASSERT_EQ(csv.Status, 0) << csv.Err;
+    const std::vector<std::string> jsonLines = Split(json.Out, '\n');
+    const std::vector<std::string> csvLines = Split(csv.Out, '\n');
+    ASSERT_EQ(csvLines.size(), jsonLines.size() + 1);
+    EXPECT_EQ(csvLines[0], "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,priority,chosen,reason\r");
+    const char* const keys[] = {"name", "catalog", "aos", "aos_azimuth", "los", "los_azimuth", "max_elevation",
+                                "priority", "chosen", "reason"};
+    for (std::size_t i = 0; i < jsonLines.size(); ++i) {
+        std::string expected;
+        for (const char* key : keys) expected += (expected.empty() ? "" : ",") + listings::CsvField(Field(jsonLines[i], key));
+        EXPECT_EQ(csvLines[i + 1], expected + "\r");
+    }
+}
+
 TEST_F(PlanTest, OptionsOfOtherCommandsAreRefused)
 {
     const struct {
         std::vector<std::string> Args;
         std::string Err;
     } cases[] = {
-        {{"plan", "--format", "tsv"}, "--format \"tsv\" is not text, json or ics"},
-        {{"schedule", "--format", "text"}, "--format \"text\" is not tsv, json or ics"},
+        {{"plan", "--format", "tsv"}, "--format \"tsv\" is not text, json, ics or csv"},
+        {{"schedule", "--format", "text"}, "--format \"text\" is not tsv, json, ics or csv"},
         {{"schedule", "--priority", "NOAA 19=1"}, "option --priority does not belong to the command schedule"},
         {{"plan", "--priority", "NOAA 19"}, "--priority \"NOAA 19\" is not NAME=P with a priority P from 0 to 1"},
         {{"plan", "--priority", "NOAA 19=2"}, "--priority \"NOAA 19=2\" is not NAME=P with a priority P from 0 to 1"},

@@ -224,6 +224,46 @@ TEST_F(ScheduleTest, JsonLinesCarryTheSameRecords)
     }
 }
 
+// CSV: the header names the JSON keys in their order, then one record a pass with the tab
+// lines' fields, every line ended by CR LF.
+TEST_F(ScheduleTest, CsvCarriesTheSameRecordsUnderItsHeader)
+{
+    const auto tsv = Records({"schedule", "--days", "2", "--min-elevation", "10"});
+    const Result csv = Predict({"schedule", "--days", "2", "--min-elevation", "10", "--format", "csv"});
+    ASSERT_EQ(csv.Status, 0) << csv.Err;
+    ASSERT_GE(csv.Out.size(), 2u);
+    EXPECT_EQ(csv.Out.substr(csv.Out.size() - 2), "\r\n");
+    std::vector<std::string> lines = Split(csv.Out, '\n');
+    ASSERT_EQ(lines.size(), tsv.size() + 1);
+    for (std::string& line : lines) {
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line.back(), '\r');
+        line.pop_back();
+    }
+    EXPECT_EQ(lines[0], "name,catalog,aos,aos_azimuth,los,los_azimuth,max_elevation,max_elevation_time,direction");
+    for (std::size_t i = 0; i < tsv.size(); ++i) EXPECT_EQ(Split(lines[i + 1], ','), tsv[i]) << lines[i + 1];
+}
+
+// RFC 4180: a field is quoted, its quotes doubled, only when it holds a comma or a quote.
+TEST(ScheduleCsv, FieldsAreQuotedWhenTheyMustBe)
+{
+    const struct {
+        std::string In, Out;
+    } cases[] = {
+        {"NOAA 19", "NOAA 19"},
+        {"", ""},
+        {"SAT, THE FIRST", "\"SAT, THE FIRST\""},
+        {"SAY \"HI\"", "\"SAY \"\"HI\"\"\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listings::CsvField(c.In), c.Out) << c.In;
+    // A record stays on its line: line ends in a name are shown plainly.
+    EXPECT_EQ(listings::CsvField("TWO\r\nLINES").find_first_of("\r\n"), std::string::npos);
+    listings::ScheduledPass pass;
+    pass.Name = "A,B";
+    pass.Catalog = "00123";
+    EXPECT_EQ(listings::ScheduleCsvLine(pass).rfind("\"A,B\",00123,", 0), 0u);
+}
+
 // An iCalendar file unfolded into its content lines; every physical line checked on the way.
 std::vector<std::string> IcsContentLines(const std::string& text)
 {

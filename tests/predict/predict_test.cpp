@@ -300,6 +300,31 @@ TEST_F(PredictTest, PassListGivesEachSetsBlockAsTheWindowShowsIt)
     EXPECT_EQ(Output({"--sat", "NOAA 19", "passlist"}).size(), kept + 5);
 }
 
+// --details: every pass line ends with the AOS and LOS azimuths and the time of the highest
+// elevation that schedule gives the same pass; the rest of the block is as without it.
+TEST_F(PredictTest, PassDetailsAreTheSchedulesAzimuthsAndHighestPoint)
+{
+    const std::vector<std::string> plain = Output({"--sat", "NOAA 19", "passlist", "--date", "2025-12-29"});
+    const std::vector<std::string> detailed = Output({"--sat", "NOAA 19", "passlist", "--date", "2025-12-29", "--details"});
+    const std::vector<std::string> schedule =
+        Output({"--sat", "NOAA 19", "schedule", "--days", "1"}, "2025-12-29 00:00:00");
+    ASSERT_EQ(detailed.size(), plain.size());
+    ASSERT_EQ(plain.size(), schedule.size() + 5);
+    EXPECT_EQ(detailed[1], plain[1] + "   AOS Az  LOS Az  Max at");
+    EXPECT_EQ(detailed[2], plain[2] + "    (deg)   (deg)    (UT)");
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const std::vector<std::string> f = Split(schedule[i], '\t');
+        const auto padded = [](const std::string& degrees) { return std::string(3 - degrees.size(), '0') + degrees; };
+        EXPECT_EQ(detailed[i + 4], plain[i + 4] + "    " + padded(f[3]) + "\u00B0    " + padded(f[5]) + "\u00B0   " +
+                                       f[7].substr(11, 5));
+    }
+    const std::vector<std::string> times = Output({"--sat", "NOAA 19", "timelist", "--details"});
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_EQ(times[1], "  A.O.S. = 09:38   13 min    elev = 26\u00B0   S   AOS az 024\u00B0  LOS az 158\u00B0  max at 09:44   NOAA 19");
+    const Result misplaced = Predict({"schedule", "--details"});
+    EXPECT_EQ(misplaced.Err, "zenitrak-predict: option --details does not belong to the command schedule\n");
+}
+
 TEST_F(PredictTest, PassListSkipsSetsBelowThirtyDegrees)
 {
     folder_.Write("mixed.txt", TestData("elements-2025-12.txt") + kOtherSet);

@@ -52,7 +52,8 @@ std::string Fields(const WindowState& w)
     return "pos " + std::to_string(w.WindowLeft) + "," + std::to_string(w.WindowTop) + " shown" +
            List(w.ButtonShown) + " switches " + std::to_string(w.TimeBarLocal) + " " + std::to_string(w.AlertsOn) +
            " " + std::to_string(w.SunShown) + " " + std::to_string(w.MoonShown) + " " +
-           std::to_string(w.TrackOrbits) + " when due " + std::to_string(w.UpdateWhenDue);
+           std::to_string(w.TrackOrbits) + " when due " + std::to_string(w.UpdateWhenDue) + " details " +
+           std::to_string(w.PassDetails);
 }
 
 StationSettings Settings(const std::function<void(StationSettings&)>& change)
@@ -123,6 +124,7 @@ TEST(SettingsText, NegativeNumbersHaveTheirSignInPlaceOfTheBlank)
                   w.MoonShown = 1;
                   w.TrackOrbits = 4;
                   w.UpdateWhenDue = 1;
+                  w.PassDetails = 1;
               })),
               "-120  32767\r\n"
               " 0  1 -1  0  0  0  0  0  0  0  0  1\r\n"
@@ -131,6 +133,7 @@ TEST(SettingsText, NegativeNumbersHaveTheirSignInPlaceOfTheBlank)
               " 1\r\n"
               " 1\r\n"
               " 4\r\n"
+              " 1\r\n"
               " 1\r\n");
 }
 
@@ -151,6 +154,7 @@ TEST(SettingsText, WhatIsWrittenReadsBackUnchanged)
         w.MoonShown = 1;
         w.TrackOrbits = 3;
         w.UpdateWhenDue = 1;
+        w.PassDetails = 1;
     });
     const WindowStateRead readState = ParseWindowState(FormatWindowState(state));
     EXPECT_TRUE(readState.Complete);
@@ -360,11 +364,18 @@ TEST(WindowStateRead, FieldsReadAndWhatAFailureKeeps)
         {"the default file", kDefaultWindowText, WindowState{}, true, true},
         {"a file written before the updates when due: they are off",
          " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n", saved, true, true},
-        {"the updates when due on",
+        {"the updates when due on, written before the pass details: they are off",
          " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n 1\r\n",
          Window([&](WindowState& w) {
              w = saved;
              w.UpdateWhenDue = 1;
+         }),
+         true, true},
+        {"the pass details on",
+         " 1200 -300\r\n 1  0  1  1  0  0  0  0  0  0  0  1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 2\r\n 0\r\n 1\r\n",
+         Window([&](WindowState& w) {
+             w = saved;
+             w.PassDetails = 1;
          }),
          true, true},
         {"a word where the updates when due stand: they are off, the rest counts",

@@ -71,6 +71,7 @@ inline constexpr const char* kDefaultWindowText =
     " 0\r\n"
     " 0\r\n"
     " 0\r\n"
+    " 0\r\n"
     " 0\r\n";
 
 }  // namespace test_support

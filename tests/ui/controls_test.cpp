@@ -356,6 +356,7 @@ private slots:
                {"m_showkeps", "Show &Keplers", "", true},
                {"m_map", "&Map", "", true},
                {"m_print", "P&rint", "", false},
+               {"m_export", "E&xport...", "", false},
                {"m_help", "&Help        ", "", true},
                {"next_aos", "", "", true}},
               QStringLiteral("menu bar"));
@@ -397,7 +398,10 @@ private slots:
                {"m_sevenday_1", "14-day listing to printer", "", true},
                {"m_sevenday_2", "-", "", true},
                {"m_sevenday_3", "7-day listing to file", "", true},
-               {"m_sevenday_4", "14-day listing to file", "", true}},
+               {"m_sevenday_4", "14-day listing to file", "", true},
+               {"m_sevenday_5", "-", "", true},
+               {"m_sevenday_6", "Export 7-day listing...", "", true},
+               {"m_sevenday_7", "Export 14-day listing...", "", true}},
               QStringLiteral("m_ext"));
         check(menu("m_aos")->actions(),
               {{"m_selected", "&Selected Satellite", "", true},
@@ -406,9 +410,11 @@ private slots:
                {"b3", "-", "", true},
                {"m_time", "List by &Time", "", true},
                {"b4", "-", "", true},
+               {"m_details", "Pass &Details", "", true},
                {"m_alert", "&Audio Alerts", "", true},
                {"m_passcmd", "&Pass Commands...", "", true},
                {"m_stationctl", "Station &Control...", "", true},
+               {"m_transmitters", "&Downlink Transmitters...", "", true},
                {"m_plan", "Station P&lan", "", true},
                {"m_coming", "C&oming Passes", "", true}},
               QStringLiteral("m_aos"));

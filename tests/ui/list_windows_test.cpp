@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -14,6 +15,8 @@
 #include "listings/pass_lists.h"
 #include "listings/pass_texts.h"
 #include "settings/settings_files.h"
+#include "support/run_predictor.h"
+#include "widgets/print_commands.h"
 #include "widgets/click_label.h"
 #include "widgets/elements_panel.h"
 #include "widgets/ephemeris_panel.h"
@@ -121,6 +124,69 @@ private slots:
         QVERIFY2(strip->text().contains(QRegularExpression(QStringLiteral("AOS in [0-9]+:[0-5][0-9]:[0-5][0-9], at "))),
                  qPrintable(strip->text()));
         QCOMPARE(strip->accessibleName(), QStringLiteral("Station status: ") + strip->text());
+    }
+
+    // With "Pass Details" checked the selected satellite's list, the list by time and the
+    // printed pass list are what `passlist --details`, `timelist --details` and
+    // `passlist --details --pdf` give; the check is kept for the next start.
+    void passDetailsAreThePredictorsDetails()
+    {
+        Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n"
+                                       " 1  3  0  0  0  0  0  0  0  0  0  0\r\n 0\r\n 0\r\n 0\r\n 1\r\n 1\r\n");
+        QVERIFY(t.Start());
+        t.window->tracker().buttons.SetShown(1, 1);
+        QAction* details = Child<QAction>(*t.window, "m_details");
+        QVERIFY(details->isCheckable() && !details->isChecked());
+        details->trigger();
+        QVERIFY(details->isChecked());
+
+        const auto predicted = [&t](std::vector<std::string> args) {
+            std::vector<std::string> all{"--settings", "ZeniTrak.cfg", "--elements", "Default.kep", "--now",
+                                         "2025-12-28 12:00:30", "--sat", "NOAA 15"};
+            all.insert(all.end(), args.begin(), args.end());
+            const test_support::Result r = test_support::RunPredictor(t.folder.path(), all);
+            QStringList lines = QString::fromStdString(r.Out).split(QLatin1Char('\n'));
+            lines.removeAll(QString());
+            return lines;
+        };
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        QListWidget* list = Child<QListWidget>(*t.window, "aos_los");
+        QStringList shown = Items(*list);
+        shown.removeAll(QString());
+        QVERIFY(shown[1].endsWith(QStringLiteral("Max at")));
+        QCOMPARE(shown, predicted({"passlist", "--details"}));
+        // The list is as wide as its lines, within the map.
+        QVERIFY(list->width() >= list->sizeHintForColumn(0));
+        QVERIFY(list->x() + list->width() <= t.window->map()->width());
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6, Qt::ShiftModifier);
+        QStringList byTime = Items(*Child<QListWidget>(*t.window, "aos_los2"));
+        std::vector<std::string> args{"--sat", "NOAA 19", "timelist", "--details"};
+        QCOMPARE(byTime, predicted(args));
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6);
+        const std::string windowPdf = t.folder.File("window.pdf");
+        t.window->printCommands().setPrinterChooser([&windowPdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(windowPdf));
+            return true;
+        });
+        Child<QAction>(*t.window, "m_print")->trigger();
+        predicted({"passlist", "--details", "--pdf", "predictor.pdf"});
+        const auto pdfText = [](const std::string& path) {
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+            pdftotext.waitForFinished(60000);
+            return QString::fromUtf8(pdftotext.readAllStandardOutput());
+        };
+        const QString printed = pdfText(windowPdf);
+        QVERIFY2(printed.contains(QStringLiteral("Max at")), qPrintable(printed));
+        QCOMPARE(printed, pdfText(t.folder.File("predictor.pdf")));
+
+        t.window->Exit();
+        const std::unique_ptr<widgets::Display> next = t.Restart();
+        QVERIFY(Child<QAction>(*next, "m_details")->isChecked());
     }
 
     // F6 lists today's passes of the selected satellite; a double-click on another button

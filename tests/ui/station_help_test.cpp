@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -29,6 +30,8 @@
 
 #include "elements/element_file.h"
 #include "listings/help_texts.h"
+#include "listings/station_control_lines.h"
+#include "listings/update_lines.h"
 #include "settings/settings_files.h"
 #include "widgets/help_window.h"
 #include "widgets/map_view.h"
@@ -455,6 +458,53 @@ private slots:
             QVERIFY2(cell(row, 1).startsWith(QStringLiteral("- ")), qPrintable(cell(row, 1)));
             QCOMPARE(cell(row, 0) + QLatin1Char(' ') + cell(row, 1), lines[line++].simplified());
         }
+    }
+
+    // Every message box is as wide as its text: the label shows all its lines at its width, the
+    // longest word stays whole and the label lies inside the box, for the boxes that wait
+    // (stop, question) and the notice that does not.
+    void messageBoxesFitTheirText()
+    {
+        widgets::MessageBoxNotifier notifier;
+        const std::string longText =
+            listings::DeviceProblemText("Rotator", "rotator-in-the-garden-shed.example.org:4533",
+                                        "connection refused after three tries; the rotator daemon is not "
+                                        "running or listens on another port of that machine") +
+            "\n" + listings::DeviceOffText("Rotator") + "\n" +
+            listings::OldSetsNotice(7, 9) + " /home/observer/.local/share/zenitrak/ElementSources.stamps.damaged";
+        const auto fits = [](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label) return QStringLiteral("no label");
+            const QFontMetrics metrics(label->font());
+            int widestWord = 0;
+            for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+            if (widestWord > label->contentsRect().width()) return QStringLiteral("a word is cut");
+            if (label->heightForWidth(label->width()) > label->height()) return QStringLiteral("lines are cut");
+            if (!box.rect().contains(label->geometry())) return QStringLiteral("the label leaves the box");
+            return QString();
+        };
+        for (const bool question : {false, true}) {
+            QString problem = QStringLiteral("not shown");
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                problem = fits(*box);
+                box->reject();
+            });
+            if (question) notifier.Question("Rotator control", longText);
+            else notifier.Stop("Rotator control", longText);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QWidget owner;
+        notifier.setParent(&owner);
+        notifier.Notice("Rotator control", longText);
+        auto* notice = owner.findChild<QMessageBox*>(QStringLiteral("notice"));
+        QVERIFY(notice);
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        const QString problem = fits(*notice);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        notice->close();
     }
 
     // F1 opens the help window on the guide's contents page; its links lead on and back; the

@@ -21,6 +21,8 @@ std::unique_ptr<QObject> NewPassCommandsUiTest();
 std::unique_ptr<QObject> NewElementUpdatesUiTest();
 std::unique_ptr<QObject> NewDueUpdatesUiTest();
 std::unique_ptr<QObject> NewStationControlUiTest();
+std::unique_ptr<QObject> NewTransmittersUiTest();
+std::unique_ptr<QObject> NewExportTest();
 
 namespace {
 
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
     tests.push_back(NewElementUpdatesUiTest());
     tests.push_back(NewDueUpdatesUiTest());
     tests.push_back(NewStationControlUiTest());
+    tests.push_back(NewTransmittersUiTest());
+    tests.push_back(NewExportTest());
     int failed = 0;
     for (const auto& test : tests)
         if (Selected(*test, tests, argc, argv)) failed += QTest::qExec(test.get(), argc, argv);

@@ -1,0 +1,30 @@
+#include "display/coming_schedule.h"
+
+#include <algorithm>
+
+#include "orbit/pass_search.h"
+
+namespace display {
+
+ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                    orbit::UtMinute now, int days, int minElevation)
+{
+    ComingSchedule schedule;
+    const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(days) * 1440;
+    for (const int slot : slots) {
+        const orbit::ElementSet& elements = model.setTable()[slot];
+        const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
+        if (!set.Usable) {
+            schedule.Unusable.push_back(elements.Name);
+            continue;
+        }
+        ++schedule.Computed;
+        for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end)))
+            if (pass.MaxElevation >= minElevation) schedule.Passes.push_back(std::move(pass));
+    }
+    std::stable_sort(schedule.Passes.begin(), schedule.Passes.end(),
+                     [](const listings::ScheduledPass& a, const listings::ScheduledPass& b) { return a.Aos < b.Aos; });
+    return schedule;
+}
+
+}  // namespace display

@@ -1,0 +1,23 @@
+#pragma once
+// The coming passes of chosen sets, as `zenitrak-predict schedule` writes them and the window
+// exports its lists: every pass of each set from a UT minute over whole days, in order of AOS.
+#include <string>
+#include <vector>
+
+#include "listings/schedule.h"
+#include "orbit/orbital_model.h"
+
+namespace display {
+
+struct ComingSchedule {
+    std::vector<listings::ScheduledPass> Passes;   // reaching the lowest maximum elevation, by AOS
+    int Computed = 0;                              // the sets that could be computed
+    std::vector<std::string> Unusable;             // the names of those that could not, in slot order
+};
+
+// The passes of the sets in `slots` from the UT minute `now` over `days` days whose maximum
+// elevation reaches `minElevation` degrees; passes of the same AOS minute keep the slots' order.
+ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                    orbit::UtMinute now, int days, int minElevation);
+
+}  // namespace display
