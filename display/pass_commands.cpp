@@ -243,12 +243,12 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;
     }
-    return RunDue(settings, now, passes_, orbit::SecondOfDay(clock.Now()) % 60, station.Downlinks);
+    return RunDue(settings, now, passes_, orbit::SecondOfDay(clock.Now()) % 60, station);
 }
 
 std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
                                                       const std::vector<CommandPass>& passes, int second,
-                                                      const settings::DownlinkTable& downlinks)
+                                                      const PassCommandStation& station)
 {
     const orbit::UtSecond at = now * 60 + std::clamp(second, 0, 59);
     // Seconds after the last call and before this minute went by without a call.
@@ -279,7 +279,9 @@ std::vector<PassCommandRun> PassCommandRunner::RunDue(const settings::PassComman
             if (!SplitCommandWords(line, words, run.Error) || words.empty()) {
                 if (run.Error.empty()) run.Error = "the command is empty";
             } else {
-                run.Words = ExpandPlaceholders(words, command, downlinks.For(pass.Name).value_or(0));
+                const std::int64_t downlinkHz =
+                    elements::ChooseDownlink(pass.Name, pass.Catalog, station.Downlinks, station.Picking).Hz;
+                run.Words = ExpandPlaceholders(words, command, downlinkHz);
                 const std::vector<std::string> arguments(run.Words.begin() + 1, run.Words.end());
                 run.Started = starter_.Start(run.Words.front(), arguments, run.Error);
             }

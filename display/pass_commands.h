@@ -7,7 +7,8 @@
 // in a word, and inside them \" and \\ stand for " and \; 'single quotes' keep everything up to
 // the next ' as it is; outside quotes a backslash keeps the next character as it is. The first
 // word is the program, the others its arguments. In the arguments {name}, {aos}, {los} (UT as
-// 2025-12-28T14:50:00Z), {maxel}, {direction}, {catalog}, {downlink} (Hz, 0 when none is known),
+// 2025-12-28T14:50:00Z), {maxel}, {direction}, {catalog}, {downlink} (Hz, as the satellite is
+// followed: the transmitter picked, else Downlinks.cfg; 0 when none is known),
 // {aosaz} and {losaz} (whole degrees) and {duration} (the seconds from the AOS command to the LOS
 // command) are replaced by the pass's values, each argument on its own, so a name with blanks or
 // quotes stays one argument.
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "display/tracker.h"
+#include "elements/transmitters.h"
 #include "listings/schedule.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
@@ -96,6 +98,7 @@ struct PassCommandStation {
     settings::StationPlanSettings Plan;
     std::vector<int> PlanSlots;   // the sets the plan judges (the shown ones); the commands run for those it chooses
     settings::DownlinkTable Downlinks = settings::DownlinkTable::Defaults();
+    elements::DownlinkPicking Picking;   // the transmitters picked, before the table's lines
 };
 
 class PassCommandRunner {
@@ -119,7 +122,7 @@ public:
     // until its LOS command is due, a LOS command up to kLateLosMinutes after it was due.
     std::vector<PassCommandRun> RunDue(const settings::PassCommandSettings& settings, orbit::UtMinute now,
                                        const std::vector<CommandPass>& passes, int second = 0,
-                                       const settings::DownlinkTable& downlinks = settings::DownlinkTable::Defaults());
+                                       const PassCommandStation& station = {});
     static constexpr orbit::UtMinute kLateLosMinutes = 15;
 
 private:

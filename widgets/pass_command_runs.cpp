@@ -32,6 +32,7 @@ void PassCommandRuns::ReadStation()
     // What cannot be read is told where the files are edited and listed; here the defaults serve.
     station_.Plan = settings::LoadStationPlan(FilePath(settings::kStationPlanFileName)).Plan;
     station_.Downlinks = settings::LoadDownlinks(FilePath(settings::kDownlinksFileName)).Table;
+    station_.Picking = elements::LoadDownlinkPicking(tracker_.startupFolder);
 }
 
 void PassCommandRuns::Tick()

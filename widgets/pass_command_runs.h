@@ -1,7 +1,8 @@
 #pragma once
 // The commands at AOS and LOS as the main window runs them: the settings kept in
 // "PassCommands.cfg", the "Pass Commands..." dialog, and the runs of each tick with their log.
-// StationPlan.cfg decides which passes the commands run for, Downlinks.cfg gives {downlink}.
+// StationPlan.cfg decides which passes the commands run for; the transmitter picked, or else
+// Downlinks.cfg, gives {downlink}.
 // Nothing here holds the one-second tick: a command that cannot start and a log that cannot be
 // written are told in notices that do not wait for the user.
 #include <QString>
