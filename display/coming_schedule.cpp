@@ -6,22 +6,34 @@
 
 namespace display {
 
-ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
-                                    orbit::UtMinute now, int days, int minElevation)
+int ForEachComingPass(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now, int days,
+                      std::vector<std::string>& unusable,
+                      const std::function<void(const orbit::SetAtStation&, listings::ScheduledPass&&)>& take)
 {
-    ComingSchedule schedule;
+    int computed = 0;
     const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(days) * 1440;
     for (const int slot : slots) {
         const orbit::ElementSet& elements = model.setTable()[slot];
         const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
         if (!set.Usable) {
-            schedule.Unusable.push_back(elements.Name);
+            unusable.push_back(elements.Name);
             continue;
         }
-        ++schedule.Computed;
+        ++computed;
         for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end)))
-            if (pass.MaxElevation >= minElevation) schedule.Passes.push_back(std::move(pass));
+            take(set, std::move(pass));
     }
+    return computed;
+}
+
+ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                    orbit::UtMinute now, int days, int minElevation)
+{
+    ComingSchedule schedule;
+    schedule.Computed = ForEachComingPass(model, slots, now, days, schedule.Unusable,
+                                          [&](const orbit::SetAtStation&, listings::ScheduledPass&& pass) {
+                                              if (pass.MaxElevation >= minElevation) schedule.Passes.push_back(std::move(pass));
+                                          });
     std::stable_sort(schedule.Passes.begin(), schedule.Passes.end(),
                      [](const listings::ScheduledPass& a, const listings::ScheduledPass& b) { return a.Aos < b.Aos; });
     return schedule;

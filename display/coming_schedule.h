@@ -1,11 +1,13 @@
 #pragma once
 // The coming passes of chosen sets, as `zenitrak-predict schedule` writes them and the window
 // exports its lists: every pass of each set from a UT minute over whole days, in order of AOS.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "listings/schedule.h"
 #include "orbit/orbital_model.h"
+#include "orbit/set_at_station.h"
 
 namespace display {
 
@@ -14,6 +16,13 @@ struct ComingSchedule {
     int Computed = 0;                              // the sets that could be computed
     std::vector<std::string> Unusable;             // the names of those that could not, in slot order
 };
+
+// Hands each pass of the sets in `slots` from the UT minute `now` over `days` days to `take`,
+// with the set made ready at the station, set by set in slot order; the names of the sets that
+// cannot be computed go to `unusable`. Returns how many sets were computed.
+int ForEachComingPass(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now, int days,
+                      std::vector<std::string>& unusable,
+                      const std::function<void(const orbit::SetAtStation&, listings::ScheduledPass&&)>& take);
 
 // The passes of the sets in `slots` from the UT minute `now` over `days` days whose maximum
 // elevation reaches `minElevation` degrees; passes of the same AOS minute keep the slots' order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/coming_schedule.h"
 #include "orbit/pass_search.h"
 
 namespace display {
@@ -23,20 +24,12 @@ StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vec
                                 int days, const settings::StationPlanSettings& rules)
 {
     StationPlanRun run;
-    const orbit::UtMinute end = now + static_cast<orbit::UtMinute>(days) * 1440;
-    for (const int slot : slots) {
-        const orbit::ElementSet& elements = model.setTable()[slot];
-        const orbit::SetAtStation set = orbit::PrepareSet(elements, model.station());
-        if (!set.Usable) {
-            run.Unusable.push_back(elements.Name);
-            continue;
-        }
-        ++run.Computed;
-        for (listings::ScheduledPass& pass : listings::NamedPasses(elements, orbit::PassesBetween(set, now, end))) {
-            run.Candidates.push_back({pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(set, pass)});
-            run.Scheduled.push_back(std::move(pass));
-        }
-    }
+    run.Computed = ForEachComingPass(model, slots, now, days, run.Unusable,
+                                     [&](const orbit::SetAtStation& set, listings::ScheduledPass&& pass) {
+                                         run.Candidates.push_back(
+                                             {pass.Name, pass.Catalog, pass.Aos, pass.Los, pass.MaxElevation, SkyTrack(set, pass)});
+                                         run.Scheduled.push_back(std::move(pass));
+                                     });
     run.Plan = planning::MakePlan(run.Candidates, rules);
     return run;
 }
