@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(display::SplitCommandWords(again, reread, error), "quoted words did not split");
         Require(reread == words, "quoted words split into other words");
 
-        const std::vector<std::string> expanded = display::ExpandPlaceholders(words, pass);
+        const std::vector<std::string> expanded = display::ExpandPlaceholders(words, display::PlainCommandPass(pass), 137100000);
         Require(expanded.size() == words.size(), "placeholders changed the number of arguments");
         if (!words.empty()) Require(expanded.front() == words.front(), "the program word was expanded");
         // A value holding a placeholder is put in once, not expanded again.
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tricky.Name = "{name}{aos}";
         for (std::size_t i = 1; i < words.size(); ++i) {
             if (words[i] != "{name}") continue;
-            Require(display::ExpandPlaceholders(words, tricky)[i] == "{name}{aos}", "a value was expanded again");
+            Require(display::ExpandPlaceholders(words, display::PlainCommandPass(tricky), 0)[i] == "{name}{aos}", "a value was expanded again");
         }
     } else {
         Require(!error.empty(), "a line that did not split gave no reason");
