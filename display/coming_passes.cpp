@@ -15,17 +15,12 @@ ComingPasses ComingPassesFrom(const orbit::OrbitalModel& model, const std::vecto
     for (const planning::PlannedPass& planned : coming.Run.Plan) {
         if (coming.Marked && planned.Outcome != planning::Verdict::Chosen) continue;
         const listings::ScheduledPass& pass = coming.Run.Scheduled[planned.Candidate];
-        for (const int slot : slots) {
-            if (slot < 1 || slot > model.setTable().Count) continue;
-            const orbit::ElementSet& elements = model.setTable()[slot];
-            if (elements.Name != pass.Name || elements.CatalogNumber != pass.Catalog) continue;
-            const orbit::PassSpan span = orbit::RefinePass(orbit::PrepareSet(elements, model.station()), pass.Aos, pass.Los);
-            if (span.Los > now) {
-                coming.NextName = pass.Name;
-                coming.NextSpan = span;
-                return coming;
-            }
-            break;
+        // The AOS and LOS minutes the lists, the next-pass line and the commands at AOS and LOS go by.
+        const orbit::PassSpan span{pass.Aos * 60, pass.Los * 60};
+        if (span.Los > now) {
+            coming.NextName = pass.Name;
+            coming.NextSpan = span;
+            return coming;
         }
     }
     return coming;

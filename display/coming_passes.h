@@ -1,7 +1,7 @@
 #pragma once
 // The operator's view of the coming passes, as the window's "Coming Passes" list and status
 // strip and `zenitrak-predict coming` make it: every pass of the chosen sets in the 24 hours from
-// an instant, judged by the station's plan, and the next or current pass to the second.
+// an instant, judged by the station's plan, and the next or current pass.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ struct ComingPasses {
     bool Marked = false;              // the plan is on: chosen and dropped are marked
     std::vector<std::string> Lines;   // listings::ComingPassLines
     // The next pass, or the one under way, whose LOS is after the instant (the plan's chosen
-    // passes only when it is on): its satellite and its AOS and LOS to the second.
+    // passes only when it is on): its satellite and the starts of its AOS and LOS minutes, as the
+    // lists show them.
     std::optional<std::string> NextName;
     orbit::PassSpan NextSpan;
 };

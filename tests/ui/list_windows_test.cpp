@@ -121,8 +121,12 @@ private slots:
         const QString chosen = shown.filter(QStringLiteral("chosen")).front();
         const QString name = chosen.mid(31).section(QStringLiteral("  "), 0, 0).trimmed();
         QVERIFY2(strip->text().startsWith(name + QStringLiteral(" AOS in ")), qPrintable(strip->text() + " / " + name));
-        QVERIFY2(strip->text().contains(QRegularExpression(QStringLiteral("AOS in [0-9]+:[0-5][0-9]:[0-5][0-9], at "))),
-                 qPrintable(strip->text()));
+        // It counts down to the AOS minute the list shows.
+        const QString aos = chosen.mid(12, 5);
+        const int minutes = aos.left(2).toInt() * 60 + aos.mid(3, 2).toInt() + 6;
+        const QString countdown = minutes >= 60 ? QStringLiteral("%1:%2:00").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                                                : QStringLiteral("%1:00").arg(minutes);
+        QCOMPARE(strip->text(), name + QStringLiteral(" AOS in ") + countdown + QStringLiteral(", at ") + aos + QStringLiteral(" (UT)"));
         QCOMPARE(strip->accessibleName(), QStringLiteral("Station status: ") + strip->text());
     }
 
