@@ -176,6 +176,7 @@ ListOutput ListController::ShowTimeList(ListDayChoice day)
     printForm_.clear();
     const orbit::LocalDateTime date = ListDate(state_.ListDay);
     const listings::ListContext context = Context();
+    printFormDetails_ = context.PassDetails;
     for (int button = 0; button < kSatelliteButtons; ++button) {
         // A hidden button too puts the instant on the list's day: the last one decides where
         // the list leaves it.
@@ -217,6 +218,7 @@ ListOutput ListController::ShowStationPlan()
     out.Lines = listings::PlanTextLines(run.View());
     out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
     printForm_ = out.Lines;
+    printFormDetails_ = false;
     state_.PrintView = listings::kPrintStationPlan;
     return out;
 }

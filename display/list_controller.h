@@ -106,8 +106,14 @@ public:
 
     // The list by time in its print form, sorted: what Print and the listings read.
     const std::vector<std::string>& PrintFormLines() const { return printForm_; }
+    // Whether those lines carry the pass details: the list by time was shown with Pass Details on.
+    bool PrintFormDetails() const { return printFormDetails_; }
     // A printed 7- or 14-day listing leaves its last day's lines here, in their order.
-    void KeepPrintFormLines(std::vector<std::string> lines) { printForm_ = std::move(lines); }
+    void KeepPrintFormLines(std::vector<std::string> lines)
+    {
+        printForm_ = std::move(lines);
+        printFormDetails_ = false;
+    }
     // The date of a day offset from today (0 yesterday, 1 today, 2 tomorrow, ...).
     orbit::LocalDateTime ListDate(int listDay) const;
 
@@ -129,6 +135,7 @@ private:
     std::function<void()> pump_;
     std::function<void(bool)> busy_;
     std::vector<std::string> printForm_;
+    bool printFormDetails_ = false;
     int ephemerisShown_ = 0;
 };
 

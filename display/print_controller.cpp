@@ -68,7 +68,7 @@ void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs
         break;
     case listings::kPrintTimeList:
         listings::PrintDayPage(sink, heading.DateText, listings::StationTextsOf(tracker_.settings()),
-                               inputs.TimeListLines);
+                               inputs.TimeListLines, inputs.TimeListDetails);
         break;
     case listings::kPrintStationPlan:
         listings::PrintStationPlan(sink, inputs.TimeListLines);

@@ -16,6 +16,8 @@ struct PrintInputs {
     int EphemerisDay = 0;       // the ephemeris shown: -1 yesterday, 0 today, 1 tomorrow
     // The list by time's print lines, in their sorted order; or the station plan's lines as its list shows them.
     std::vector<std::string> TimeListLines;
+    // The list by time's lines carry the pass details (it was shown with Pass Details on).
+    bool TimeListDetails = false;
 };
 
 // The sets of the satellites shown through their buttons, in button order: buttons whose

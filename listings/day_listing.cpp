@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
-#include <utility>
 
 #include "listings/list_text.h"
 #include "listings/pass_lists.h"
@@ -76,34 +75,62 @@ namespace {
 constexpr int kDayPageHeadLines = 5;
 
 // Where the two halves of a day page start, and where each field of a half stands from there:
-// direction, name, AOS, LOS, duration and elevation. Each heading starts in the column of its
-// values, and each column stands two or more blanks from the next one (three or more between the
-// values), so that the text read back from the page keeps every heading over its values.
+// direction, name, AOS, LOS, duration and elevation, then the pass details (AOS and LOS azimuths,
+// time of the highest elevation) of a page in one column. Each heading starts in the column of
+// its values, and each column stands two or more blanks from the next one (three or more between
+// the values), so that the text read back from the page keeps every heading over its values.
 constexpr int kLeftHalf = 2;
 constexpr int kRightHalf = 53;
 struct DayPageColumn {
     int Offset;
     const char* Heading;
 };
-constexpr std::array<DayPageColumn, 6> kDayPageColumns = {
-    {{0, "N/S"}, {5, "Satellite"}, {20, "A.O.S."}, {29, "L.O.S."}, {38, "Dur."}, {44, "Elev"}}};
+constexpr std::size_t kPassFields = 6;
+constexpr std::array<DayPageColumn, 9> kDayPageColumns = {{{0, "N/S"},
+                                                           {5, "Satellite"},
+                                                           {20, "A.O.S."},
+                                                           {29, "L.O.S."},
+                                                           {38, "Dur."},
+                                                           {44, "Elev"},
+                                                           {51, "AOS Az"},
+                                                           {60, "LOS Az"},
+                                                           {69, "Max at"}}};
 
-// The six fields of a print line ("07:15S  METOP-B       07:15  07:21   06    04°"): direction,
-// name, AOS, LOS, duration and elevation; none for an empty line.
-std::array<std::string, 6> PrintLineFields(const std::string& line)
+// How a day page is laid out: two halves of the pass fields, or one column of the fields and
+// the pass details.
+struct DayPageShape {
+    std::vector<int> Halves;
+    std::size_t Fields;
+};
+DayPageShape ShapeOf(bool details)
+{
+    if (details) return {{kLeftHalf}, kDayPageColumns.size()};
+    return {{kLeftHalf, kRightHalf}, kPassFields};
+}
+
+// The rows of a page of n lines in its shape.
+int RowsOf(const DayPageShape& shape, int lineCount)
+{
+    return shape.Halves.size() == 2 ? DayPageRows(lineCount) : lineCount;
+}
+
+// The fields of a print line ("07:15S  METOP-B       07:15  07:21   06    04°", then the pass
+// details if it has them): direction, name, AOS, LOS, duration, elevation, AOS azimuth, LOS
+// azimuth and the time of the highest elevation; none for an empty line.
+std::array<std::string, 9> PrintLineFields(const std::string& line)
 {
     if (line.empty()) return {};
     std::string name = Utf8Mid(line, 9, 12);
     name.erase(name.find_last_not_of(' ') + 1);
-    // After the LOS: blanks, the duration (two or three digits), blanks, the elevation.
+    // After the LOS: blanks, the duration (two or three digits), blanks, the elevation, then the
+    // details, each after blanks.
     std::istringstream rest(Utf8Mid(line, 35));
-    std::string duration;
-    std::string elevation;
-    rest >> duration >> elevation;
-    return {Utf8Mid(line, 6, 1), name, Utf8Mid(line, 23, 5), Utf8Mid(line, 30, 5), duration, elevation};
+    std::array<std::string, 9> fields = {Utf8Mid(line, 6, 1), name, Utf8Mid(line, 23, 5), Utf8Mid(line, 30, 5)};
+    for (std::size_t f = 4; f < fields.size() && rest >> fields[f];) ++f;
+    return fields;
 }
 
-void DayPageHeading(PrintSink& sink, const std::string& title, const StationTexts& station)
+void DayPageHeading(PrintSink& sink, const std::string& title, const StationTexts& station, const DayPageShape& shape)
 {
     sink.EndLine();
     sink.EmphasisA(true);
@@ -118,10 +145,10 @@ void DayPageHeading(PrintSink& sink, const std::string& title, const StationText
     sink.EndLine();
     sink.EndLine();
     sink.EmphasisB(true);
-    for (const int half : {kLeftHalf, kRightHalf}) {
-        for (const DayPageColumn& column : kDayPageColumns) {
-            sink.Tab(half + column.Offset);
-            sink.Text(column.Heading);
+    for (const int half : shape.Halves) {
+        for (std::size_t f = 0; f < shape.Fields; ++f) {
+            sink.Tab(half + kDayPageColumns[f].Offset);
+            sink.Text(kDayPageColumns[f].Heading);
         }
     }
     sink.EndLine();
@@ -130,18 +157,19 @@ void DayPageHeading(PrintSink& sink, const std::string& title, const StationText
     sink.EndLine();
 }
 
-// The lines first .. first + count - 1 in two balanced columns.
-void DayPageRowsOf(PrintSink& sink, const std::vector<std::string>& lines, std::size_t first, int count)
+// The lines first .. first + count - 1 in the shape's columns, balanced.
+void DayPageRowsOf(PrintSink& sink, const std::vector<std::string>& lines, std::size_t first, int count,
+                   const DayPageShape& shape)
 {
-    const int rows = DayPageRows(count);
+    const int rows = RowsOf(shape, count);
     for (int i = 0; i < rows; ++i) {
-        const std::string& left = lines[first + static_cast<std::size_t>(i)];
-        const std::string right = i + rows < count ? lines[first + static_cast<std::size_t>(i + rows)] : std::string();
-        for (const auto& [half, line] : {std::pair{kLeftHalf, &left}, {kRightHalf, &right}}) {
-            const std::array<std::string, 6> fields = PrintLineFields(*line);
-            for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (std::size_t h = 0; h < shape.Halves.size(); ++h) {
+            const int index = i + static_cast<int>(h) * rows;
+            if (index >= count) continue;
+            const std::array<std::string, 9> fields = PrintLineFields(lines[first + static_cast<std::size_t>(index)]);
+            for (std::size_t f = 0; f < shape.Fields; ++f) {
                 if (fields[f].empty()) continue;
-                sink.Tab(half + kDayPageColumns[f].Offset);
+                sink.Tab(shape.Halves[h] + kDayPageColumns[f].Offset);
                 sink.Text(fields[f]);
             }
         }
@@ -163,8 +191,10 @@ void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit:
 }
 
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
-                  const std::vector<std::string>& lines)
+                  const std::vector<std::string>& lines, bool details)
 {
+    const DayPageShape shape = ShapeOf(details);
+    const int columns = static_cast<int>(shape.Halves.size());
     sink.FontSize(10);
     const int n = static_cast<int>(lines.size());
     int first = 0;
@@ -177,11 +207,11 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
         }
         // A page holds no more than the day's lines (a sink without pages has room for any number).
         const int rowsFit = std::max(1, std::min(room, n + kDayPageHeadLines) - kDayPageHeadLines);
-        // As many lines as fit in two balanced columns on this page.
-        int count = std::min(n - first, 2 * rowsFit);
-        while (count > 1 && DayPageRows(count) > rowsFit) --count;
-        DayPageHeading(sink, continued ? title + kContinued : title, station);
-        DayPageRowsOf(sink, lines, static_cast<std::size_t>(first), count);
+        // As many lines as fit in the page's balanced columns.
+        int count = std::min(n - first, columns * rowsFit);
+        while (count > 1 && RowsOf(shape, count) > rowsFit) --count;
+        DayPageHeading(sink, continued ? title + kContinued : title, station, shape);
+        DayPageRowsOf(sink, lines, static_cast<std::size_t>(first), count, shape);
         first += count;
         continued = true;
     } while (first < n);

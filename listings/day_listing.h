@@ -43,9 +43,11 @@ void WriteDaySection(PrintSink& sink, const std::string& title, const StationTex
 
 
 // One day's section on the printer, in two columns balanced on each page: a day that does not
-// fit goes on at the top of the next page under its title and " (continued)".
+// fit goes on at the top of the next page under its title and " (continued)". With `details`
+// (lines that end with the pass details, PassDetailsText) the page has one column of the wider
+// lines, the AOS and LOS azimuths and the time of the highest elevation after the elevation.
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
-                  const std::vector<std::string>& lines);
+                  const std::vector<std::string>& lines, bool details = false);
 
 // The foot of each page of the listings and the list by time: "Location : Birmingham    Page 2
 //    Printed Thursday, January 15, 2026".

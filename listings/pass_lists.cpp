@@ -129,7 +129,7 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
                                                          "  max at " + MinuteText(table.MaxElevationMinute[i]) + "   "
                                                    : "") +
                               name);
-        lines.PrintForm.push_back(PrintLine(table, i, name, "   "));
+        lines.PrintForm.push_back(PrintLine(table, i, name, "   ") + (context.PassDetails ? PassDetailsText(table, pass) : ""));
     }
     return lines;
 }

@@ -17,8 +17,8 @@ struct ListContext {
     std::string ZoneText = "   (UT) ";    // zone label of the headings
     int MinimumElevation = 1;             // whole degrees; passes that stay lower are not listed
     // The pass details: each pass line also shows the AOS and LOS azimuths and the time of the
-    // highest elevation (the block's headings name them); the list by time's print form and the
-    // listings' print lines stay as they are.
+    // highest elevation (the block's headings name them), the list by time's print form too
+    // (PassDetailsText after its elevation); the listings' print lines stay as they are.
     bool PassDetails = false;
 };
 
@@ -54,7 +54,7 @@ std::string DashLine();
 // passes by time.
 struct TimeLines {
     std::vector<std::string> Shown;       // "  A.O.S. = 09:41   12 min    elev = 45°   S   NOAA 19"
-    std::vector<std::string> PrintForm;   // the print line with two blanks after the LOS
+    std::vector<std::string> PrintForm;   // the print line with two blanks after the LOS, and the details
 };
 TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& name, const ListContext& context);
 

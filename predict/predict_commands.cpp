@@ -43,8 +43,8 @@ const std::vector<CommandEntry> kCommandTable = {
      "line on stderr\n"},
     {"timelist", Command::TimeList, Group::PrintedLists, true, {{"--date", kDate}, {"--details", nullptr}, {"--pdf", kFile}},
      "the passes of the first twelve sets merged in order of\n"
-     "AOS, one line each; --details as for passlist (on the\n"
-     "lines, not on the printed form)\n"},
+     "AOS, one line each; --details as for passlist (its\n"
+     "printed form then has one column of the wider lines)\n"},
     {"keplers", Command::Keplers, Group::PrintedLists, true, {{"--pdf", kFile}},
      "each set's name, then its Keplerian elements\n"},
     {"monthly", Command::Monthly, Group::Predictions, false,
@@ -216,8 +216,8 @@ constexpr const char* kUsageHead =
 constexpr const char* kPrintedViewText =
     "writes, crash-safe, what the tracker's Print command puts\n"
     "on paper for that view (each set in turn; passlist with\n"
-    "every pass of the day, timelist in two columns) to a PDF\n"
-    "file instead of the lines\n";
+    "every pass of the day, timelist in two columns or, with\n"
+    "--details, in one) to a PDF file instead of the lines\n";
 
 constexpr const char* kUsageTail =
     "\n"

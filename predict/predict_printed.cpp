@@ -55,6 +55,7 @@ int TimeList(listings::PrintSink& sink, orbit::OrbitalModel& model, const settin
     context.ListDate = date;
     context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = settings.MinimumElevation;
+    context.PassDetails = o.PassDetails;
     std::vector<std::string> lines;
     int listed = 0;
     for (const int slot : slots) {
@@ -64,7 +65,7 @@ int TimeList(listings::PrintSink& sink, orbit::OrbitalModel& model, const settin
         ++listed;
     }
     listings::SortListLines(lines);
-    listings::PrintDayPage(sink, listings::LongDateText(date), listings::StationTextsOf(settings), lines);
+    listings::PrintDayPage(sink, listings::LongDateText(date), listings::StationTextsOf(settings), lines, o.PassDetails);
     return listed;
 }
 

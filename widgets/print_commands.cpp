@@ -127,7 +127,7 @@ bool PrintCommands::PreviewAndPrint(QPrinter& printer, const std::function<void(
 display::PrintInputs PrintCommands::PrintInputsNow() const
 {
     return display::PrintInputs{tracker_.state.ListDay, tracker_.state.EphemerisDay,
-                                lists_.PrintFormLines()};
+                                lists_.PrintFormLines(), lists_.PrintFormDetails()};
 }
 
 namespace {

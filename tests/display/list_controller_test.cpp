@@ -12,6 +12,7 @@
 
 #include "display/display_controller.h"
 #include "display/list_geometry.h"
+#include "listings/list_text.h"
 #include "listings/pass_lists.h"
 #include "orbit/calendar.h"
 #include "support/recorders.h"
@@ -210,6 +211,18 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     EXPECT_EQ(byTime.HeightTwips, TimeListHeightTwips(static_cast<int>(byTime.Lines.size())));
     for (const std::string& line : l.lists.PrintFormLines())
         EXPECT_TRUE(line.find("  NOAA 15       ") == 6 || line.find("  ISS (ZARYA)   ") == 6) << line;
+
+    // Print lays out the print lines as the list was shown: with the details when they were on,
+    // however the check stands at the time of printing, until other lines take their place.
+    EXPECT_FALSE(l.lists.PrintFormDetails());
+    l.tracker.state.PassDetails = 1;
+    l.lists.ShowTimeList(ListDayChoice::Today);
+    l.tracker.state.PassDetails = 0;
+    EXPECT_TRUE(l.lists.PrintFormDetails());
+    ASSERT_FALSE(l.lists.PrintFormLines().empty());
+    for (const std::string& line : l.lists.PrintFormLines()) EXPECT_EQ(listings::CharacterCount(line), 46 + 24) << line;
+    l.lists.KeepPrintFormLines({});
+    EXPECT_FALSE(l.lists.PrintFormDetails());
 }
 
 TEST(Keplers, SelectedSatelliteAndPrint)

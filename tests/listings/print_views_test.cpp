@@ -417,6 +417,58 @@ TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
     EXPECT_EQ(c[at(name(13)) + 12], name(17));
 }
 
+// With the pass details the list by time's print lines end with the AOS and LOS azimuths and the
+// time of the highest elevation, and the page holds them in one column: a page takes as many
+// lines as it has rows, not twice as many.
+TEST(DayPage, WithDetailsOneColumnOfTheWiderLines)
+{
+    orbit::DayPassTable table =
+        PassTableOf({{"10:05", "10:19", 42, 75, "S"}, {"11:40", "11:52", 7, 100, "N"}, {"13:20", "13:33", 25, 60, "S"}});
+    const std::array<std::array<int, 3>, 3> details = {{{5, 183, 612}, {350, 21, 706}, {172, 9, 806}}};
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        table.AosAzimuth[i + 1] = static_cast<std::int16_t>(details[i][0]);
+        table.LosAzimuth[i + 1] = static_cast<std::int16_t>(details[i][1]);
+        table.MaxElevationMinute[i + 1] = static_cast<std::int16_t>(details[i][2]);
+    }
+    listings::ListContext context;
+    context.PassDetails = true;
+    const std::vector<std::string> lines = listings::BuildTimeLines(table, "NOAA 19", context).PrintForm;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg + "    005" + kDeg + "    183" + kDeg + "   10:12");
+
+    const listings::StationTexts station{"Birmingham", "52.4", "-2."};
+    const auto heading = [](const std::string& title) {
+        Calls calls = {"end line", "A on", "B on", "tab 2", "text " + title, "B off", "tab 32", "text Location : Birmingham",
+                       "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on"};
+        for (const auto& [column, text] : {std::pair{2, "N/S"}, {7, "Satellite"}, {22, "A.O.S."}, {31, "L.O.S."}, {40, "Dur."},
+                                           {46, "Elev"}, {53, "AOS Az"}, {62, "LOS Az"}, {71, "Max at"}})
+            calls.insert(calls.end(), {"tab " + std::to_string(column), std::string("text ") + text});
+        calls.insert(calls.end(), {"end line", "B off", "A off", "end line"});
+        return calls;
+    };
+    const auto row = [](const std::vector<std::string>& fields) {
+        Calls calls;
+        const int columns[] = {2, 7, 22, 31, 40, 46, 53, 62, 71};
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            calls.insert(calls.end(), {"tab " + std::to_string(columns[f]), "text " + fields[f]});
+        calls.push_back("end line");
+        return calls;
+    };
+    RecordingPrintSink sink;
+    sink.pageLines = 7;   // room for the heading and 2 rows
+    listings::PrintDayPage(sink, "Sunday, December 28, 2025", station, lines, true);
+    Calls expected = {"size 10"};
+    for (const Calls& part :
+         {heading("Sunday, December 28, 2025"),
+          row({"S", "NOAA 19", "10:05", "10:19", "14", "42" + kDeg, "005" + kDeg, "183" + kDeg, "10:12"}),
+          row({"N", "NOAA 19", "11:40", "11:52", "12", "07" + kDeg, "350" + kDeg, "021" + kDeg, "11:46"}), Calls{"new page"},
+          heading("Sunday, December 28, 2025 (continued)"),
+          row({"S", "NOAA 19", "13:20", "13:33", "13", "25" + kDeg, "172" + kDeg, "009" + kDeg, "13:26"}),
+          Calls{"end line", "end line"}})
+        expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_EQ(sink.calls, expected);
+}
+
 TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
 {
     const orbit::DayPassTable table = PassTableOf({{"10:00", "11:45", 30, 75, "S"}});

@@ -130,9 +130,10 @@ private slots:
         QCOMPARE(strip->accessibleName(), QStringLiteral("Station status: ") + strip->text());
     }
 
-    // With "Pass Details" checked the selected satellite's list, the list by time and the
-    // printed pass list are what `passlist --details`, `timelist --details` and
-    // `passlist --details --pdf` give; the check is kept for the next start.
+    // With "Pass Details" checked the selected satellite's list, the list by time and their
+    // printouts are what `passlist --details`, `timelist --details` and their `--pdf` forms give
+    // (the printed list by time in one column of the wider lines); the check is kept for the
+    // next start.
     void passDetailsAreThePredictorsDetails()
     {
         Tracker t(kNoon);
@@ -170,7 +171,7 @@ private slots:
         QCOMPARE(byTime, predicted(args));
 
         QTest::keyClick(t.window.get(), Qt::Key_F6);
-        const std::string windowPdf = t.folder.File("window.pdf");
+        std::string windowPdf = t.folder.File("window.pdf");
         t.window->printCommands().setPrinterChooser([&windowPdf](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(windowPdf));
@@ -187,6 +188,22 @@ private slots:
         const QString printed = pdfText(windowPdf);
         QVERIFY2(printed.contains(QStringLiteral("Max at")), qPrintable(printed));
         QCOMPARE(printed, pdfText(t.folder.File("predictor.pdf")));
+
+        QTest::keyClick(t.window.get(), Qt::Key_F6, Qt::ShiftModifier);
+        windowPdf = t.folder.File("window-by-time.pdf");
+        Child<QAction>(*t.window, "m_print")->trigger();
+        args.insert(args.end(), {"--pdf", "predictor-by-time.pdf"});
+        predicted(args);
+        const QString byTimePrinted = pdfText(windowPdf);
+        const QStringList headings = byTimePrinted.split(QLatin1Char('\n')).filter(QStringLiteral("Satellite"));
+        QVERIFY2(!headings.isEmpty(), qPrintable(byTimePrinted));
+        for (const QString& heading : headings) {
+            QCOMPARE(heading.count(QStringLiteral("Satellite")), 1);
+            QVERIFY2(heading.trimmed().endsWith(QStringLiteral("Max at")), qPrintable(heading));
+        }
+        const QString firstPass = byTime.front().mid(byTime.front().indexOf(QStringLiteral("AOS az ")) + 7, 4);
+        QVERIFY2(byTimePrinted.contains(firstPass), qPrintable(firstPass + "\n" + byTimePrinted));
+        QCOMPARE(byTimePrinted, pdfText(t.folder.File("predictor-by-time.pdf")));
 
         t.window->Exit();
         const std::unique_ptr<widgets::Display> next = t.Restart();
