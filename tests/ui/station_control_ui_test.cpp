@@ -151,10 +151,10 @@ private slots:
         t.window->timer1_timer();
         const QLabel* status = Child<QLabel>(*t.window, "StationStatus");
         QCOMPARE(status->text(), QStringLiteral("Station control follows NOAA 15"));
-        // The status strip counts down to the LOS of the pass just risen (above 0 degrees from
-        // 14:49, as station control follows it).
+        // Station control follows the pass from its horizon crossing (14:49); the status strip
+        // counts down to the AOS minute the pass list gives.
         const QLabel* strip = Child<QLabel>(*t.window, "station_status");
-        QVERIFY2(strip->text().startsWith(QStringLiteral("NOAA 15 pass in progress, LOS in 5:0")), qPrintable(strip->text()));
+        QVERIFY2(strip->text().startsWith(QStringLiteral("NOAA 15 AOS in 0:30, at 14:50 (UT)")), qPrintable(strip->text()));
 
         // The radio is tuned to the heard downlink at once; the rotator turns to the AOS azimuth.
         const std::int64_t heard =
