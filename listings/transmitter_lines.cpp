@@ -128,6 +128,12 @@ std::string PickedText(const std::string& name, const elements::Transmitter& t)
            " MHz, " + PlainText(t.Uuid) + ")";
 }
 
+std::string PickedOverTypedText(const std::string& name, const elements::Transmitter& t)
+{
+    return PlainText(name) + " follows the picked transmitter " + Quoted(t.Description) + " (" +
+           Mhz(elements::DownlinkHz(t)) + " MHz), not the downlink typed here";
+}
+
 std::string UnpickedText(const std::string& name)
 {
     return PlainText(name) + " follows " + settings::kDownlinksFileName + " again";

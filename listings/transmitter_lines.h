@@ -44,6 +44,9 @@ std::string NoTransmittersText(const std::string& name);
 std::string NoKeptTransmittersText(const std::string& hint);
 // "NOAA 19 follows the transmitter \"APT\" (137.1000 MHz, <uuid>)".
 std::string PickedText(const std::string& name, const elements::Transmitter& transmitter);
+// Beside the downlink typed for a satellite with a picked transmitter: "NOAA 19 follows the picked
+// transmitter \"HRPT\" (1698.0000 MHz), not the downlink typed here".
+std::string PickedOverTypedText(const std::string& name, const elements::Transmitter& transmitter);
 // "NOAA 19 follows Downlinks.cfg again".
 std::string UnpickedText(const std::string& name);
 

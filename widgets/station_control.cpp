@@ -340,7 +340,9 @@ void StationControl::m_stationctl_Click()
     const int slot = tracker_.model.SelectedSlot();
     const bool valid = orbit::SetTable::ValidSlot(slot) && slot >= 1 && slot <= tracker_.model.setTable().Count;
     const std::string name = valid ? tracker_.model.setTable()[slot].Name : std::string();
-    StationControlDialog dialog(settings_, name, valid ? downlinks_.For(name) : std::nullopt, mapView_->window());
+    std::optional<elements::Transmitter> picked;
+    if (valid) picked = elements::ChooseDownlink(name, tracker_.model.setTable()[slot].CatalogNumber, downlinks_, picking_).Picked;
+    StationControlDialog dialog(settings_, name, valid ? downlinks_.For(name) : std::nullopt, picked, mapView_->window());
     if (dialog.exec() != QDialog::Accepted) return;
     settings_ = dialog.Settings();
     const std::string controlPath = settings::JoinPath(tracker_.startupFolder, settings::kStationControlFileName);
