@@ -34,6 +34,9 @@ inline constexpr const char* kTrackerTransmittersForceHint = "\"Fetch Again\"";
 // Where a satellite's downlink comes from: "NOAA 19: 137.1000 MHz from the picked transmitter
 // \"APT\"", "... from Downlinks.cfg", "NOAA 19: no downlink frequency is known".
 std::string ChosenDownlinkText(const std::string& name, const elements::ChosenDownlink& chosen);
+// Told on the command line where the tracking panel marks a downlink "(retired)": "NOAA 19: its
+// built-in downlink 137.1000 MHz is retired and no longer transmits".
+std::string RetiredDownlinkText(const std::string& name, std::int64_t hz);
 // "The transmitter picked for NOAA 19 (<uuid>) is no longer offered; Downlinks.cfg gives its downlink".
 std::string LostPickText(const std::string& name, const std::string& uuid);
 // The problems of the picks and the kept list, one text each.

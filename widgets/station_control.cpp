@@ -154,8 +154,7 @@ void StationControl::ShowDoppler()
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
     const orbit::ElementSet& set = tracker_.model.setTable()[tracker_.model.SelectedSlot()];
     const elements::ChosenDownlink chosen = elements::ChooseDownlink(set.Name, set.CatalogNumber, downlinks_, picking_);
-    // A downlink of the built-in list that has ended is marked; a transmitter picked is one that is alive.
-    SetText(downlink_, listings::DownlinkText(chosen.Hz, rate, !chosen.Picked && settings::DownlinkTable::Retired(set.Name)),
+    SetText(downlink_, listings::DownlinkText(chosen.Hz, rate, elements::IsRetiredDownlink(set.Name, chosen)),
             "Downlink heard");
 }
 
