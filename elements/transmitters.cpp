@@ -216,4 +216,9 @@ ChosenDownlink ChooseDownlink(const std::string& name, const std::string& catalo
     return chosen;
 }
 
+bool IsRetiredDownlink(const std::string& name, const ChosenDownlink& chosen)
+{
+    return chosen.Hz > 0 && !chosen.Picked && settings::DownlinkTable::Retired(name);
+}
+
 }  // namespace elements

@@ -92,6 +92,11 @@ std::string ChosenDownlinkText(const std::string& name, const elements::ChosenDo
     return PlainText(name) + ": " + Mhz(chosen.Hz) + " MHz from " + from;
 }
 
+std::string RetiredDownlinkText(const std::string& name, std::int64_t hz)
+{
+    return PlainText(name) + ": its built-in downlink " + Mhz(hz) + " MHz is retired and no longer transmits";
+}
+
 std::string LostPickText(const std::string& name, const std::string& uuid)
 {
     return "The transmitter picked for " + PlainText(name) + " (" + PlainText(uuid) + ") is no longer offered; " +
@@ -126,6 +131,12 @@ std::string PickedText(const std::string& name, const elements::Transmitter& t)
 {
     return PlainText(name) + " follows the transmitter " + Quoted(t.Description) + " (" + Mhz(elements::DownlinkHz(t)) +
            " MHz, " + PlainText(t.Uuid) + ")";
+}
+
+std::string PickedOverTypedText(const std::string& name, const elements::Transmitter& t)
+{
+    return PlainText(name) + " follows the picked transmitter " + Quoted(t.Description) + " (" +
+           Mhz(elements::DownlinkHz(t)) + " MHz), not the downlink typed here";
 }
 
 std::string UnpickedText(const std::string& name)

@@ -34,6 +34,9 @@ inline constexpr const char* kTrackerTransmittersForceHint = "\"Fetch Again\"";
 // Where a satellite's downlink comes from: "NOAA 19: 137.1000 MHz from the picked transmitter
 // \"APT\"", "... from Downlinks.cfg", "NOAA 19: no downlink frequency is known".
 std::string ChosenDownlinkText(const std::string& name, const elements::ChosenDownlink& chosen);
+// Told on the command line where the tracking panel marks a downlink "(retired)": "NOAA 19: its
+// built-in downlink 137.1000 MHz is retired and no longer transmits".
+std::string RetiredDownlinkText(const std::string& name, std::int64_t hz);
 // "The transmitter picked for NOAA 19 (<uuid>) is no longer offered; Downlinks.cfg gives its downlink".
 std::string LostPickText(const std::string& name, const std::string& uuid);
 // The problems of the picks and the kept list, one text each.
@@ -44,6 +47,9 @@ std::string NoTransmittersText(const std::string& name);
 std::string NoKeptTransmittersText(const std::string& hint);
 // "NOAA 19 follows the transmitter \"APT\" (137.1000 MHz, <uuid>)".
 std::string PickedText(const std::string& name, const elements::Transmitter& transmitter);
+// Beside the downlink typed for a satellite with a picked transmitter: "NOAA 19 follows the picked
+// transmitter \"HRPT\" (1698.0000 MHz), not the downlink typed here".
+std::string PickedOverTypedText(const std::string& name, const elements::Transmitter& transmitter);
 // "NOAA 19 follows Downlinks.cfg again".
 std::string UnpickedText(const std::string& name);
 

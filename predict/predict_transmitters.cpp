@@ -125,18 +125,19 @@ settings::DownlinkTable WithPickedDownlinks(settings::DownlinkTable table, const
                                             const std::vector<int>& slots, const Options& o)
 {
     const elements::DownlinkPicking picking = elements::LoadDownlinkPicking(Folder(o));
-    if (picking.Picks.empty()) {
-        if (!picking.PicksProblem.empty() || picking.BadPickLines > 0)
-            for (const std::string& text : listings::PickingProblemTexts(picking)) Note("warning: " + text);
-        return table;
-    }
-    for (const std::string& text : listings::PickingProblemTexts(picking)) Note("warning: " + text);
+    // The kept list matters only once something is picked.
+    if (!picking.Picks.empty() || !picking.PicksProblem.empty() || picking.BadPickLines > 0)
+        for (const std::string& text : listings::PickingProblemTexts(picking)) Note("warning: " + text);
+    // track uses a downlink only to tune the radio.
+    const bool downlinkUsed = o.Action == Command::State || !o.Rig.empty();
     const settings::DownlinkTable fileTable = table;
     for (const int slot : slots) {
         const orbit::ElementSet& set = model.setTable()[slot];
         const elements::ChosenDownlink chosen = elements::ChooseDownlink(set.Name, set.CatalogNumber, fileTable, picking);
         if (!chosen.LostPick.empty()) Note("warning: " + listings::LostPickText(set.Name, chosen.LostPick));
         if (chosen.Picked) table.Set(set.Name, chosen.Hz);
+        if (downlinkUsed && elements::IsRetiredDownlink(set.Name, chosen))
+            Note("warning: " + listings::RetiredDownlinkText(set.Name, chosen.Hz));
     }
     return table;
 }

@@ -21,7 +21,8 @@ bool TakeTransmitterOption(const std::string& option, const std::string& value, 
 std::string CheckTransmitterOptions(const Options& o, const std::set<std::string>& given, const std::string& command);
 
 // `table` with the picked transmitters' downlinks over its lines for the sets of `slots`; a pick
-// no longer offered, and a picks or kept file that cannot be used, are warned of on stderr.
+// no longer offered, a picks or kept file that cannot be used, and a downlink state or track uses
+// that is a retired built-in one, are warned of on stderr.
 settings::DownlinkTable WithPickedDownlinks(settings::DownlinkTable table, const orbit::OrbitalModel& model,
                                             const std::vector<int>& slots, const Options& o);
 

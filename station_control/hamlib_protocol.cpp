@@ -114,7 +114,8 @@ std::optional<Reply> ReplyReader::Take(std::string_view command)
     while (!code) {
         const std::size_t newline = buffer_.find('\n', start);
         if (newline == std::string::npos) {
-            if (buffer_.size() - start <= kLongestLine) return std::nullopt;
+            // The unfinished line may still end in "\r\n".
+            if (buffer_.size() - start <= kLongestLine + 1) return std::nullopt;
             buffer_.clear();
             return Reply::Failed("the daemon's reply makes no sense", true);
         }

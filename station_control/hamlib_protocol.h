@@ -45,6 +45,8 @@ public:
     // it has not. A line over 256 bytes or a block of more than 16 lines is not the protocol's.
     std::optional<Reply> Take(std::string_view command);
     void Clear() { buffer_.clear(); }
+    // The bytes held towards the next reply.
+    std::size_t Held() const { return buffer_.size(); }
 
 private:
     std::string buffer_;

@@ -44,7 +44,7 @@ check_build() {
     CC=clang CXX=clang++ build build-check -DZENITRAK_FUZZ=ON -DZENITRAK_BENCHMARKS=OFF
 }
 
-fuzz_targets=(element_file station_settings window_state omm_readers list_builders pass_commands predict_options station_plan)
+fuzz_targets=(element_file station_settings window_state omm_readers list_builders pass_commands predict_options station_plan hamlib_replies)
 fuzz_seconds=20
 
 # Runs each libFuzzer target of build-check on a fresh copy of its seed corpus (tests/fuzz/corpus

@@ -154,8 +154,7 @@ void StationControl::ShowDoppler()
     SetText(rangeRate_, listings::RangeRateText(rate), "Range rate");
     const orbit::ElementSet& set = tracker_.model.setTable()[tracker_.model.SelectedSlot()];
     const elements::ChosenDownlink chosen = elements::ChooseDownlink(set.Name, set.CatalogNumber, downlinks_, picking_);
-    // A downlink of the built-in list that has ended is marked; a transmitter picked is one that is alive.
-    SetText(downlink_, listings::DownlinkText(chosen.Hz, rate, !chosen.Picked && settings::DownlinkTable::Retired(set.Name)),
+    SetText(downlink_, listings::DownlinkText(chosen.Hz, rate, elements::IsRetiredDownlink(set.Name, chosen)),
             "Downlink heard");
 }
 
@@ -340,7 +339,9 @@ void StationControl::m_stationctl_Click()
     const int slot = tracker_.model.SelectedSlot();
     const bool valid = orbit::SetTable::ValidSlot(slot) && slot >= 1 && slot <= tracker_.model.setTable().Count;
     const std::string name = valid ? tracker_.model.setTable()[slot].Name : std::string();
-    StationControlDialog dialog(settings_, name, valid ? downlinks_.For(name) : std::nullopt, mapView_->window());
+    std::optional<elements::Transmitter> picked;
+    if (valid) picked = elements::ChooseDownlink(name, tracker_.model.setTable()[slot].CatalogNumber, downlinks_, picking_).Picked;
+    StationControlDialog dialog(settings_, name, valid ? downlinks_.For(name) : std::nullopt, picked, mapView_->window());
     if (dialog.exec() != QDialog::Accepted) return;
     settings_ = dialog.Settings();
     const std::string controlPath = settings::JoinPath(tracker_.startupFolder, settings::kStationControlFileName);

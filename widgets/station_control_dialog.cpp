@@ -1,5 +1,6 @@
 #include "widgets/station_control_dialog.h"
 
+#include "listings/transmitter_lines.h"
 #include "widgets/controls.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -31,7 +33,8 @@ QDoubleSpinBox* Degrees(QWidget* parent, const char* name, double low, double hi
 }  // namespace
 
 StationControlDialog::StationControlDialog(const settings::StationControlSettings& s, const std::string& satellite,
-                                           std::optional<std::int64_t> downlinkHz, QWidget* parent)
+                                           std::optional<std::int64_t> downlinkHz,
+                                           const std::optional<elements::Transmitter>& picked, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("StationControl"));
@@ -69,7 +72,20 @@ StationControlDialog::StationControlDialog(const settings::StationControlSetting
         field->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1Char('&')).chopped(1));
     }
     const QString downlinkCaption = QStringLiteral("&Downlink of %1 (MHz):").arg(QString::fromStdString(satellite));
-    form->addRow(downlinkCaption, downlink_);
+    auto* downlinkLabel = new QLabel(downlinkCaption, this);
+    downlinkLabel->setBuddy(downlink_);
+    auto* downlinkRow = new QHBoxLayout;
+    downlinkRow->addWidget(downlink_);
+    // A picked transmitter is followed whatever is typed here: the user is told so beside the field.
+    if (picked && !satellite.empty()) {
+        const QString text = QString::fromStdString(listings::PickedOverTypedText(satellite, *picked));
+        auto* note = new QLabel(text, this);
+        note->setObjectName(QStringLiteral("downlink_picked"));
+        note->setWordWrap(true);
+        note->setAccessibleName(text);
+        downlinkRow->addWidget(note, 1);
+    }
+    form->addRow(downlinkLabel, downlinkRow);
     downlink_->setAccessibleName(QString(downlinkCaption).remove(QLatin1Char('&')).chopped(1));
     layout->addLayout(form);
 

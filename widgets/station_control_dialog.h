@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include "elements/transmitters.h"
 #include "settings/station_control_files.h"
 
 class QCheckBox;
@@ -20,9 +21,11 @@ namespace widgets {
 class StationControlDialog final : public QDialog {
     Q_OBJECT
 public:
-    // `satellite`: the selected satellite's name and its downlink (nothing: none known).
+    // `satellite`: the selected satellite's name and its downlink in Downlinks.cfg (nothing: none
+    // known); `picked`: the transmitter picked for it, followed instead of that downlink.
     StationControlDialog(const settings::StationControlSettings& settings, const std::string& satellite,
-                         std::optional<std::int64_t> downlinkHz, QWidget* parent);
+                         std::optional<std::int64_t> downlinkHz, const std::optional<elements::Transmitter>& picked,
+                         QWidget* parent);
     settings::StationControlSettings Settings() const;
     // The downlink as typed in MHz; nothing when the field is empty.
     std::optional<std::int64_t> DownlinkHz() const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/display_controller.h"
+#include "elements/transmitters.h"
 #include "listings/pass_command_lines.h"
 #include "orbit/calendar.h"
 #include "settings/settings_files.h"
@@ -360,6 +361,43 @@ TEST(PassCommandRunner, WithThePlanOnOnlyChosenPassesRunWithTheLeadAndLag)
     EXPECT_EQ(all[1].substr(0, 32), "2025-12-28T10:33:00Z rec|METOP-B");
     EXPECT_EQ(all[2], "2025-12-28T10:36:00Z stop|NOAA 18");
     EXPECT_EQ(all[3], "2025-12-28T10:47:00Z stop|METOP-B");
+}
+
+// {downlink} is the transmitter picked for the satellite while the SatNOGS list offers it, else
+// the satellite's line of Downlinks.cfg.
+TEST(PassCommandRunner, DownlinkIsThePickedTransmitterElseTheDownlinksFile)
+{
+    listings::ScheduledPass pass;
+    pass.Name = "NOAA 19";
+    pass.Catalog = "33591";
+    pass.Aos = 46000LL * 1440 + 600;
+    pass.Los = pass.Aos + 12;
+    settings::PassCommandSettings s;
+    s.Enabled = true;
+    s.AosCommand = "rec {name} {downlink}";
+    const elements::TransmittersRead kept = elements::ReadTransmitters(test_support::TestData("satnogs-transmitters.json"));
+    ASSERT_TRUE(kept.Problem.empty()) << kept.Problem;
+
+    const struct {
+        const char* what;
+        settings::TransmitterPicks picks;
+        const char* line;
+    } cases[] = {
+        {"HRPT picked", {{33591, "b6GBM3nkjKsfFJE6kdnq7S"}}, "rec|NOAA 19|1698000000"},
+        {"nothing picked", {}, "rec|NOAA 19|137105000"},
+        {"picked one no longer offered", {{33591, "Ye8mN4jtVvWZhR3qB7UucP"}}, "rec|NOAA 19|137105000"},
+        {"picked for another satellite", {{28654, "Lq2xyYfu7ZuNQKn4Bz9Yh3"}}, "rec|NOAA 19|137105000"},
+    };
+    for (const auto& c : cases) {
+        PassCommandStation station;
+        station.Downlinks = settings::ParseDownlinks("137105000 NOAA 19\n").Table;
+        station.Picking.Kept = kept.List;
+        station.Picking.Picks = c.picks;
+        RecordingStarter starter;
+        PassCommandRunner runner(starter);
+        ASSERT_EQ(runner.RunDue(s, pass.Aos, {PlainCommandPass(pass)}, 0, station).size(), 1u) << c.what;
+        EXPECT_EQ(starter.Lines, std::vector<std::string>{c.line}) << c.what;
+    }
 }
 
 }  // namespace

@@ -271,7 +271,8 @@ TEST_F(PredictHostileTest, ASetWithNoOrbitAtTheInstantIsNamedAndSkipped)
         args.insert(args.end(), command.begin(), command.end());
         Result r = Predict(args);
         EXPECT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Err, "zenitrak-predict: The orbit of FALLING lies inside the Earth or beyond escape at that time\n");
+        EXPECT_EQ(test_support::WithoutRetiredDownlinkWarnings(r.Err),
+                  "zenitrak-predict: The orbit of FALLING lies inside the Earth or beyond escape at that time\n");
         EXPECT_EQ(r.Out.find("FALLING"), std::string::npos) << r.Out;
         EXPECT_NE(r.Out.find("NOAA 15"), std::string::npos) << r.Out;
 

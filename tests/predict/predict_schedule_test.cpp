@@ -42,7 +42,7 @@ protected:
     {
         const Result r = Predict(args, now);
         EXPECT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(test_support::WithoutRetiredDownlinkWarnings(r.Err), "");
         std::vector<std::vector<std::string>> records;
         for (const std::string& line : Split(r.Out, '\n')) records.push_back(Split(line, '\t'));
         return records;

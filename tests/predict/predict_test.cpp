@@ -51,7 +51,7 @@ protected:
         const Result r = Predict(args, now);
         EXPECT_TRUE(r.Exited);
         EXPECT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(test_support::WithoutRetiredDownlinkWarnings(r.Err), "");
         return Lines(r.Out);
     }
 };
@@ -599,7 +599,7 @@ TEST_F(PredictTest, ASetWhoseElementsCannotBeUsedIsNamedAndSkipped)
         EXPECT_EQ(r.Status, 0) << r.Err;
         ASSERT_EQ(Lines(r.Out).size(), 1u) << r.Out;
         EXPECT_EQ(Lines(r.Out)[0].rfind("NOAA 15\t", 0), 0u);
-        EXPECT_EQ(r.Err, "zenitrak-predict: The elements of BAD cannot be used\n");
+        EXPECT_EQ(test_support::WithoutRetiredDownlinkWarnings(r.Err), "zenitrak-predict: The elements of BAD cannot be used\n");
 
         args = {"--elements", "only-bad.txt"};
         args.insert(args.end(), state.begin(), state.end());

@@ -82,6 +82,11 @@ TEST_F(TrackTest, StateGainsTheDownlinkColumnsOfSetsWithAFrequency)
     EXPECT_EQ(lines["METOP-B"].size(), 11u);   // HRPT, 1701.3 MHz
     EXPECT_EQ(lines["METOP-B"][9], "1701300000");
     EXPECT_EQ(lines["ISS (ZARYA)"].size(), 9u);
+    // The built-in downlinks that have ended are told on stderr, as the tracking panel marks them.
+    EXPECT_EQ(WithoutOldSetWarnings(r.Err),
+              "zenitrak-predict: warning: NOAA 15: its built-in downlink 137.6200 MHz is retired and no longer transmits\n"
+              "zenitrak-predict: warning: NOAA 18: its built-in downlink 137.9125 MHz is retired and no longer transmits\n"
+              "zenitrak-predict: warning: NOAA 19: its built-in downlink 137.1000 MHz is retired and no longer transmits\n");
 
     // Downlinks.cfg beside the settings decides which sets have one.
     folder_.Write("Downlinks.cfg", "1701300000 METOP-B\n");
@@ -97,7 +102,9 @@ TEST_F(TrackTest, StateGainsTheDownlinkColumnsOfSetsWithAFrequency)
     r = Predict({"--sat", "NOAA 19", "state", "--at", "2025-12-28 13:05"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(WithoutOldSetWarnings(r.Err), "zenitrak-predict: warning: Downlinks.cfg, line 2, is not a frequency in Hz, "
-                                            "a blank and a name: \"137.1MHz NOAA 19\"; NOAA 19 keeps its built-in frequency\n");
+                                            "a blank and a name: \"137.1MHz NOAA 19\"; NOAA 19 keeps its built-in frequency\n"
+                                            "zenitrak-predict: warning: NOAA 19: its built-in downlink 137.1000 MHz is "
+                                            "retired and no longer transmits\n");
     ASSERT_EQ(Split(Split(r.Out, '\n').at(0), '\t').size(), 11u) << r.Out;
     EXPECT_EQ(Split(Split(r.Out, '\n').at(0), '\t')[9], "137100000");
 }
@@ -113,7 +120,8 @@ TEST_F(TrackTest, FollowsANoaa19PassWithTheDummyDaemons)
                               "--park", "30,0", "--interval", "10", "--simulate-from", "2025-12-28 09:36:30",
                               "--speed", "120"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Err, "zenitrak-predict: warning: NOAA 19: its built-in downlink 137.1000 MHz is retired and no "
+                     "longer transmits\n");
 
     std::vector<std::vector<std::string>> lines;
     for (const std::string& line : Split(r.Out, '\n')) lines.push_back(Split(line, '\t'));

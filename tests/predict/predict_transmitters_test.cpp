@@ -64,7 +64,9 @@ TEST_F(PredictTransmittersTest, FetchedListIsShownAndThePickDrivesTheDownlinkAcr
     EXPECT_EQ(r.Err, "zenitrak-predict: " + server_.Url("/transmitters/") + ": 9 transmitters\n"
                      "zenitrak-predict: Kept 5 transmitters (active, alive, with a downlink) in Transmitters.json\n"
                      "zenitrak-predict: No active, alive transmitter with a downlink is known for NOAA 15\n");
-    EXPECT_EQ(StateDownlink(), "137100000");
+    std::string err;
+    EXPECT_EQ(StateDownlink(&err), "137100000");
+    EXPECT_NE(err.find("warning: NOAA 19: its built-in downlink 137.1000 MHz is retired"), std::string::npos) << err;
 
     r = Predict({"transmitters", "--pick", kHrpt});
     ASSERT_EQ(r.Status, 0) << r.Err;
@@ -72,7 +74,8 @@ TEST_F(PredictTransmittersTest, FetchedListIsShownAndThePickDrivesTheDownlinkAcr
     EXPECT_EQ(folder_.Read("DownlinkPicks.cfg"), "33591 b6GBM3nkjKsfFJE6kdnq7S\n");
     // The pick goes before Downlinks.cfg's line, in a later run.
     folder_.Write("Downlinks.cfg", "137105000 NOAA 19\n");
-    EXPECT_EQ(StateDownlink(), "1698000000");
+    EXPECT_EQ(StateDownlink(&err), "1698000000");
+    EXPECT_EQ(err.find("retired"), std::string::npos) << err;   // a picked transmitter is alive
     r = Predict({"--sat", "NOAA 19", "transmitters"});
     EXPECT_EQ(Split(r.Out, '\n').at(1), "NOAA 19\t33591\tpicked\tHRPT\tHRPT\t1698.0000 MHz\t-\tb6GBM3nkjKsfFJE6kdnq7S");
 
@@ -91,7 +94,6 @@ TEST_F(PredictTransmittersTest, FetchedListIsShownAndThePickDrivesTheDownlinkAcr
     folder_.Write("list.json", apt);
     r = Predict({"transmitters", "--source", "list.json"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    std::string err;
     EXPECT_EQ(StateDownlink(&err), "137105000");
     EXPECT_NE(err.find("warning: The transmitter picked for NOAA 19 (b6GBM3nkjKsfFJE6kdnq7S) is no longer offered; "
                        "Downlinks.cfg gives its downlink"),

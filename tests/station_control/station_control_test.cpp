@@ -38,6 +38,14 @@ TEST(ReplyReader, RepliesComeWholeWhateverTheBytesArriveAs)
     reply = r.Take(kFrequencyQuery);
     ASSERT_TRUE(reply && reply->Ok);
     EXPECT_EQ(reply->Hz, 137100123);
+
+    // A line of the longest length, its "\r" come and its "\n" not yet.
+    r.Feed("get_freq:" + std::string(256 - 9, ' ') + "\r");
+    EXPECT_FALSE(r.Take(kFrequencyQuery));
+    r.Feed("\nFrequency: 137100123\nRPRT 0\n");
+    reply = r.Take(kFrequencyQuery);
+    ASSERT_TRUE(reply && reply->Ok) << (reply ? reply->Error : "");
+    EXPECT_EQ(reply->Hz, 137100123);
 }
 
 // A refusal and values that make no sense leave the link standing; a reply out of step, or

@@ -28,6 +28,17 @@ inline std::vector<std::string> Split(const std::string& text, char separator)
     return parts;
 }
 
+// Standard error without the warnings state and track give of the retired built-in downlinks
+// (NOAA 15, 18 and 19 of the sample sets), for the tests of other matters.
+inline std::string WithoutRetiredDownlinkWarnings(const std::string& err)
+{
+    std::string kept;
+    for (const std::string& line : Split(err, '\n'))
+        if (line.find(": its built-in downlink ") == std::string::npos || line.find(" is retired ") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
 // Runs the predictor with its working folder set to `folder`, capturing both outputs; with
 // `standardOutput`, its standard output goes to that existing file (a device) instead.
 inline Result RunPredictor(const std::string& folder, const std::vector<std::string>& args,

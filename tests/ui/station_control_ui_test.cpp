@@ -141,6 +141,39 @@ private slots:
         QVERIFY(!status->isHidden());
     }
 
+    // With a transmitter picked for the selected satellite, the dialog says beside the downlink
+    // field that the pick is followed, not what is typed there; without one it says nothing.
+    void dialogTellsWhenAPickedTransmitterIsFollowed()
+    {
+        const auto note = [](QWidget& window) {
+            QString text = QStringLiteral("no dialog");
+            QTimer::singleShot(0, [&text] {
+                auto* dialog = qobject_cast<widgets::StationControlDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                text = QStringLiteral("none");
+                if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("downlink_picked"))) {
+                    text = label->text();
+                    if (label->accessibleName() != text) text = QStringLiteral("no accessible name");
+                }
+                dialog->reject();
+            });
+            Child<QAction>(window, "m_stationctl")->trigger();
+            return text;
+        };
+        ui_test::Tracker t(kBeforeAos);
+        QVERIFY(t.Start());
+        QCOMPARE(note(*t.window), QStringLiteral("none"));
+
+        t.folder.Write("Transmitters.json",
+                       "[{\"uuid\":\"T5xNoaa15Apt\",\"description\":\"APT\",\"alive\":true,\"status\":\"active\","
+                       "\"downlink_low\":137620000,\"downlink_high\":null,\"mode\":\"APT\",\"invert\":false,"
+                       "\"norad_cat_id\":25338}]");
+        t.folder.Write("DownlinkPicks.cfg", "25338 T5xNoaa15Apt\n");
+        std::unique_ptr<widgets::Display> picked = t.Restart();
+        QCOMPARE(note(*picked),
+                 QStringLiteral("NOAA 15 follows the picked transmitter \"APT\" (137.6200 MHz), not the downlink typed here"));
+    }
+
     void rotatorAndRadioFollowInRealTime()
     {
         test_support::HamlibDaemon rotctld("rotctld"), rigctld("rigctld");
