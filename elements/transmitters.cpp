@@ -218,7 +218,8 @@ ChosenDownlink ChooseDownlink(const std::string& name, const std::string& catalo
 
 bool IsRetiredDownlink(const std::string& name, const ChosenDownlink& chosen)
 {
-    return chosen.Hz > 0 && !chosen.Picked && settings::DownlinkTable::Retired(name);
+    return chosen.Hz > 0 && !chosen.Picked && settings::DownlinkTable::Retired(name) &&
+           settings::DownlinkTable::Defaults().For(name) == chosen.Hz;
 }
 
 }  // namespace elements

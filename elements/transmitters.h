@@ -72,7 +72,8 @@ struct ChosenDownlink {
 ChosenDownlink ChooseDownlink(const std::string& name, const std::string& catalogText,
                               const settings::DownlinkTable& table, const DownlinkPicking& picking);
 // Whether the downlink followed is a built-in one that no longer transmits (no transmitter is
-// picked and the satellite's built-in downlink has ended): marked "(retired)" where it is shown.
+// picked, the satellite's built-in downlink has ended and Downlinks.cfg gives no other
+// frequency): marked "(retired)" where it is shown.
 bool IsRetiredDownlink(const std::string& name, const ChosenDownlink& chosen);
 
 }  // namespace elements

@@ -52,7 +52,15 @@ TEST(ChooseDownlinkTest, APickedTransmitterGoesBeforeTheFileWhileItIsOffered)
         EXPECT_EQ(chosen.Hz, c.Hz) << c.Picks;
         EXPECT_EQ(chosen.Picked.has_value(), c.Picked) << c.Picks;
         EXPECT_EQ(chosen.LostPick, c.Lost) << c.Picks;
+        // Downlinks.cfg's own frequency, or a pick, is not the retired built-in downlink.
+        EXPECT_FALSE(elements::IsRetiredDownlink("NOAA 19", chosen)) << c.Picks;
     }
+    // The built-in NOAA 19 downlink is retired; METOP-B's is not.
+    folder.Write(settings::kTransmitterPicksFileName, "");
+    const settings::DownlinkTable builtIn = settings::DownlinkTable::Defaults();
+    const elements::DownlinkPicking none = elements::LoadDownlinkPicking(folder.path());
+    EXPECT_TRUE(elements::IsRetiredDownlink("NOAA 19", elements::ChooseDownlink("NOAA 19", "33591", builtIn, none)));
+    EXPECT_FALSE(elements::IsRetiredDownlink("METOP-B", elements::ChooseDownlink("METOP-B", "38771", builtIn, none)));
 
     // A kept list that is not sound picks nothing and says why.
     folder.Write(settings::kTransmitterPicksFileName, "33591 b6GBM3nkjKsfFJE6kdnq7S\n");
