@@ -118,15 +118,12 @@ void DisplayController::Activate()
 
 void DisplayController::Tick()
 {
-    const orbit::LocalDateTime now = model_.Now();
-    const auto seconds = [](const orbit::LocalDateTime& t) {
-        return (static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 24 + t.Hour) * 3600 + t.Minute * 60 +
-               t.Second;
-    };
-    if (lastTick_ && seconds(now) - seconds(*lastTick_) > 2) ResumeTick(*lastTick_);
+    const orbit::UtSecond now = tracker_.clock.Now();
+    if (lastTick_ && now - *lastTick_ > 2) ResumeTick(*lastTick_);
     lastTick_ = now;
-    pcClock_ = listings::ClockTimeText(now);
-    if (now.Second >= 0 && now.Second <= 3) {
+    pcClock_ = listings::ClockTimeText(model_.Now());
+    // Zones differ from UT by whole hours: the second of the minute is the same in each.
+    if (orbit::SecondOfDay(now) % 60 <= 3) {
         if (model_.AdvanceClockMinute(state_.MinuteTicked)) state_.MarkMapForRedraw();
         state_.MinuteTicked = true;
     } else {
@@ -277,26 +274,24 @@ void DisplayController::SetRunMode(RunModes mode)
 void DisplayController::ResetTime()
 {
     timeBar_.Reset();
-    lastTick_ = model_.Now();
+    lastTick_ = tracker_.clock.Now();
     state_.TimerOn = true;
     ClosePanels();
 }
 
-void DisplayController::ResumeTick(const orbit::LocalDateTime& since)
+void DisplayController::ResumeTick(orbit::UtSecond since)
 {
     if (state_.RunMode != kRealTime) return;
-    const orbit::LocalDateTime now = model_.Now();
-    const auto minuteOf = [](const orbit::LocalDateTime& t) {
-        return static_cast<std::int64_t>(orbit::DayNumber(t.Year, t.Month, t.Day)) * 1440 + t.Hour * 60 + t.Minute;
-    };
-    const std::int64_t began = minuteOf(now) - minuteOf(since);
+    const orbit::UtSecond now = tracker_.clock.Now();
+    // The minutes begun since (instants count up from day 0, so whole minutes are a division).
+    const std::int64_t began = now / 60 - since / 60;
     if (began <= 0) return;
     constexpr std::int64_t kWeek = 7 * 1440;
     if (began > kWeek) model_.ResetClock();
     else
         for (std::int64_t m = 0; m < began; ++m) model_.AdvanceClockMinute(0);
     // The minute begun is counted: the ticks of its first seconds do not add it again.
-    state_.MinuteTicked = now.Second >= 0 && now.Second <= 3;
+    state_.MinuteTicked = orbit::SecondOfDay(now) % 60 <= 3;
     state_.MarkMapForRedraw();
 }
 

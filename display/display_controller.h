@@ -97,7 +97,7 @@ public:
     // The tick runs again after it was held since `since`: in real-time mode the time bar gains
     // the computer-clock minutes that began meanwhile, so a bar that followed the computer clock
     // is back on it and one set elsewhere keeps its distance; the minute begun is not counted again.
-    void ResumeTick(const orbit::LocalDateTime& since);
+    void ResumeTick(orbit::UtSecond since);
     // The selected satellite's next or previous acquisition of signal, by minute steps.
     void SearchAos(AosSearch which);
 
@@ -187,7 +187,7 @@ private:
     std::function<void()> panelCloser_;
     std::string nextAos_;
     std::string pcClock_;
-    std::optional<orbit::LocalDateTime> lastTick_;   // the computer clock at the last tick or reset
+    std::optional<orbit::UtSecond> lastTick_;   // the computer clock at the last tick or reset
 };
 
 }  // namespace display
