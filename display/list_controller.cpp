@@ -217,7 +217,8 @@ ListOutput ListController::ShowStationPlan()
     out.Show = true;
     out.Lines = listings::PlanTextLines(run.View());
     out.HeightTwips = TimeListHeightTwips(static_cast<int>(out.Lines.size()));
-    printForm_ = out.Lines;
+    printForm_.clear();
+    for (const std::string& line : out.Lines) printForm_.push_back({line, {}});
     printFormDetails_ = false;
     state_.PrintView = listings::kPrintStationPlan;
     return out;

@@ -105,11 +105,11 @@ public:
     EphemerisOutput NextEphemerisPage();
 
     // The list by time in its print form, sorted: what Print and the listings read.
-    const std::vector<std::string>& PrintFormLines() const { return printForm_; }
+    const std::vector<listings::PrintedPass>& PrintFormLines() const { return printForm_; }
     // Whether those lines carry the pass details: the list by time was shown with Pass Details on.
     bool PrintFormDetails() const { return printFormDetails_; }
     // A printed 7- or 14-day listing leaves its last day's lines here, in their order.
-    void KeepPrintFormLines(std::vector<std::string> lines)
+    void KeepPrintFormLines(std::vector<listings::PrintedPass> lines)
     {
         printForm_ = std::move(lines);
         printFormDetails_ = false;
@@ -134,7 +134,7 @@ private:
     std::function<void()> panelCloser_;
     std::function<void()> pump_;
     std::function<void(bool)> busy_;
-    std::vector<std::string> printForm_;
+    std::vector<listings::PrintedPass> printForm_;
     bool printFormDetails_ = false;
     int ephemerisShown_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/tracker.h"
+#include "listings/pass_lists.h"
 #include "listings/print_sink.h"
 
 namespace display {
@@ -29,11 +30,11 @@ public:
     std::string ListingPath(int index) const;
     // The print lines of the last day listed, sorted: the hidden list by time holds them after
     // a listing, and Print's list by time prints them.
-    const std::vector<std::string>& LastDayLines() const { return lastDay_; }
+    const std::vector<listings::PrintedPass>& LastDayLines() const { return lastDay_; }
 
 private:
     Tracker& tracker_;
-    std::vector<std::string> lastDay_;
+    std::vector<listings::PrintedPass> lastDay_;
 };
 
 }  // namespace display

@@ -4,17 +4,17 @@
 
 namespace display {
 
-std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
+std::vector<listings::PrintedPass> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
                                        const orbit::LocalDateTime& day, int minimumElevation)
 {
-    std::vector<std::string> lines;
+    std::vector<listings::PrintedPass> lines;
     listings::ListContext context;
     context.MinimumElevation = minimumElevation;
     orbit::DayPassTable& table = model.dayPassTable();
     table.PassMaxElevation.fill(0);
     for (const int slot : sets) {
         model.PassesOfDay(slot, day);
-        const std::vector<std::string> passes = listings::BuildPrintLines(table, model.setTable()[slot].Name, context);
+        const std::vector<listings::PrintedPass> passes = listings::BuildPrintLines(table, model.setTable()[slot].Name, context);
         lines.insert(lines.end(), passes.begin(), passes.end());
     }
     listings::SortListLines(lines);

@@ -12,7 +12,7 @@ namespace display {
 // One day's print lines for the satellites in `sets` (the shown buttons' sets, in button order),
 // sorted: for each, its passes of `day` (PassesOfDay), one line per pass reaching the minimum
 // elevation. Leaves the last set set up and the instant on `day`.
-std::vector<std::string> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
+std::vector<listings::PrintedPass> DayPrintLines(orbit::OrbitalModel& model, const std::vector<int>& sets,
                                        const orbit::LocalDateTime& day, int minimumElevation);
 
 // The listing's `days` days from the date of `now`.

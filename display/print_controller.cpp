@@ -71,7 +71,7 @@ void PrintController::Print(listings::PrintSink& sink, const PrintInputs& inputs
                                inputs.TimeListLines, inputs.TimeListDetails);
         break;
     case listings::kPrintStationPlan:
-        listings::PrintStationPlan(sink, inputs.TimeListLines);
+        listings::PrintStationPlan(sink, listings::LinesOf(inputs.TimeListLines));
         break;
     default:
         break;

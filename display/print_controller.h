@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/tracker.h"
+#include "listings/pass_lists.h"
 #include "listings/print_sink.h"
 
 namespace display {
@@ -14,8 +15,9 @@ namespace display {
 struct PrintInputs {
     std::int16_t ListDay = 1;   // the day of the last list: 0 yesterday, 1 today, 2 tomorrow, ...
     int EphemerisDay = 0;       // the ephemeris shown: -1 yesterday, 0 today, 1 tomorrow
-    // The list by time's print lines, in their sorted order; or the station plan's lines as its list shows them.
-    std::vector<std::string> TimeListLines;
+    // The list by time's print lines, in their sorted order; or the station plan's lines as its
+    // list shows them (without names).
+    std::vector<listings::PrintedPass> TimeListLines;
     // The list by time's lines carry the pass details (it was shown with Pass Details on).
     bool TimeListDetails = false;
 };

@@ -74,38 +74,34 @@ namespace {
 // column headings, an empty line.
 constexpr int kDayPageHeadLines = 5;
 
-// Where the two halves of a day page start, and where each field of a half stands from there:
+// Where the two halves of a day page start, and where each field of a pass stands from there:
 // direction, name, AOS, LOS, duration and elevation, then the pass details (AOS and LOS azimuths,
 // time of the highest elevation) of a page in one column. Each heading starts in the column of
 // its values, and each column stands two or more blanks from the next one (three or more between
-// the values), so that the text read back from the page keeps every heading over its values.
+// the values), so that the text read back from the page keeps every heading over its values. A
+// name has the columns up to two blanks before the AOS.
 constexpr int kLeftHalf = 2;
 constexpr int kRightHalf = 53;
-struct DayPageColumn {
-    int Offset;
-    const char* Heading;
-};
-constexpr std::size_t kPassFields = 6;
-constexpr std::array<DayPageColumn, 9> kDayPageColumns = {{{0, "N/S"},
-                                                           {5, "Satellite"},
-                                                           {20, "A.O.S."},
-                                                           {29, "L.O.S."},
-                                                           {38, "Dur."},
-                                                           {44, "Elev"},
-                                                           {51, "AOS Az"},
-                                                           {60, "LOS Az"},
-                                                           {69, "Max at"}}};
+constexpr std::size_t kNameField = 1;
+constexpr std::array<const char*, 9> kDayPageHeadings = {"N/S",  "Satellite", "A.O.S.", "L.O.S.", "Dur.",
+                                                         "Elev", "AOS Az",    "LOS Az", "Max at"};
+// A half of two: a name in 15 columns, the elevation's heading ending 47 columns on, three blanks
+// before the next half.
+constexpr std::array<int, 6> kHalfOffsets = {0, 5, 22, 30, 38, 44};
+// One column: a name in 24 columns, the longest name of an element set.
+constexpr std::array<int, 9> kColumnOffsets = {0, 5, 31, 40, 49, 55, 62, 71, 80};
 
 // How a day page is laid out: two halves of the pass fields, or one column of the fields and
 // the pass details.
 struct DayPageShape {
     std::vector<int> Halves;
-    std::size_t Fields;
+    std::vector<int> Offsets;   // of each field shown, from the start of a half
+    int NameColumns() const { return Offsets[kNameField + 1] - Offsets[kNameField] - 2; }
 };
 DayPageShape ShapeOf(bool details)
 {
-    if (details) return {{kLeftHalf}, kDayPageColumns.size()};
-    return {{kLeftHalf, kRightHalf}, kPassFields};
+    if (details) return {{kLeftHalf}, {kColumnOffsets.begin(), kColumnOffsets.end()}};
+    return {{kLeftHalf, kRightHalf}, {kHalfOffsets.begin(), kHalfOffsets.end()}};
 }
 
 // The rows of a page of n lines in its shape.
@@ -114,18 +110,17 @@ int RowsOf(const DayPageShape& shape, int lineCount)
     return shape.Halves.size() == 2 ? DayPageRows(lineCount) : lineCount;
 }
 
-// The fields of a print line ("07:15S  METOP-B       07:15  07:21   06    04°", then the pass
-// details if it has them): direction, name, AOS, LOS, duration, elevation, AOS azimuth, LOS
-// azimuth and the time of the highest elevation; none for an empty line.
-std::array<std::string, 9> PrintLineFields(const std::string& line)
+// The fields of a pass ("07:15S  METOP-B       07:15  07:21   06    04°", then the pass details
+// if it has them): direction, the satellite's whole name, AOS, LOS, duration, elevation, AOS
+// azimuth, LOS azimuth and the time of the highest elevation; none for an empty line.
+std::array<std::string, 9> PrintLineFields(const PrintedPass& pass)
 {
+    const std::string& line = pass.Line;
     if (line.empty()) return {};
-    std::string name = Utf8Mid(line, 9, 12);
-    name.erase(name.find_last_not_of(' ') + 1);
     // After the LOS: blanks, the duration (two or three digits), blanks, the elevation, then the
     // details, each after blanks.
     std::istringstream rest(Utf8Mid(line, 35));
-    std::array<std::string, 9> fields = {Utf8Mid(line, 6, 1), name, Utf8Mid(line, 23, 5), Utf8Mid(line, 30, 5)};
+    std::array<std::string, 9> fields = {Utf8Mid(line, 6, 1), pass.Name, Utf8Mid(line, 23, 5), Utf8Mid(line, 30, 5)};
     for (std::size_t f = 4; f < fields.size() && rest >> fields[f];) ++f;
     return fields;
 }
@@ -146,9 +141,9 @@ void DayPageHeading(PrintSink& sink, const std::string& title, const StationText
     sink.EndLine();
     sink.EmphasisB(true);
     for (const int half : shape.Halves) {
-        for (std::size_t f = 0; f < shape.Fields; ++f) {
-            sink.Tab(half + kDayPageColumns[f].Offset);
-            sink.Text(kDayPageColumns[f].Heading);
+        for (std::size_t f = 0; f < shape.Offsets.size(); ++f) {
+            sink.Tab(half + shape.Offsets[f]);
+            sink.Text(kDayPageHeadings[f]);
         }
     }
     sink.EndLine();
@@ -157,8 +152,8 @@ void DayPageHeading(PrintSink& sink, const std::string& title, const StationText
     sink.EndLine();
 }
 
-// The lines first .. first + count - 1 in the shape's columns, balanced.
-void DayPageRowsOf(PrintSink& sink, const std::vector<std::string>& lines, std::size_t first, int count,
+// The passes first .. first + count - 1 in the shape's columns, balanced.
+void DayPageRowsOf(PrintSink& sink, const std::vector<PrintedPass>& passes, std::size_t first, int count,
                    const DayPageShape& shape)
 {
     const int rows = RowsOf(shape, count);
@@ -166,11 +161,14 @@ void DayPageRowsOf(PrintSink& sink, const std::vector<std::string>& lines, std::
         for (std::size_t h = 0; h < shape.Halves.size(); ++h) {
             const int index = i + static_cast<int>(h) * rows;
             if (index >= count) continue;
-            const std::array<std::string, 9> fields = PrintLineFields(lines[first + static_cast<std::size_t>(index)]);
-            for (std::size_t f = 0; f < shape.Fields; ++f) {
+            const std::array<std::string, 9> fields = PrintLineFields(passes[first + static_cast<std::size_t>(index)]);
+            for (std::size_t f = 0; f < shape.Offsets.size(); ++f) {
                 if (fields[f].empty()) continue;
-                sink.Tab(shape.Halves[h] + kDayPageColumns[f].Offset);
-                sink.Text(fields[f]);
+                sink.Tab(shape.Halves[h] + shape.Offsets[f]);
+                if (f == kNameField)
+                    sink.TextWithin(fields[f], shape.NameColumns());
+                else
+                    sink.Text(fields[f]);
             }
         }
         sink.EndLine();
@@ -191,12 +189,12 @@ void SetDayPageFooter(PrintSink& sink, const StationTexts& station, const orbit:
 }
 
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
-                  const std::vector<std::string>& lines, bool details)
+                  const std::vector<PrintedPass>& passes, bool details)
 {
     const DayPageShape shape = ShapeOf(details);
     const int columns = static_cast<int>(shape.Halves.size());
     sink.FontSize(10);
-    const int n = static_cast<int>(lines.size());
+    const int n = static_cast<int>(passes.size());
     int first = 0;
     bool continued = false;
     do {
@@ -211,7 +209,7 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
         int count = std::min(n - first, columns * rowsFit);
         while (count > 1 && RowsOf(shape, count) > rowsFit) --count;
         DayPageHeading(sink, continued ? title + kContinued : title, station, shape);
-        DayPageRowsOf(sink, lines, static_cast<std::size_t>(first), count, shape);
+        DayPageRowsOf(sink, passes, static_cast<std::size_t>(first), count, shape);
         first += count;
         continued = true;
     } while (first < n);
@@ -222,7 +220,7 @@ void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts&
 std::string ListingText(const std::vector<ListingDay>& days, const StationTexts& station)
 {
     TextPrintSink file;
-    for (const ListingDay& day : days) WriteDaySection(file, LongDateText(day.Day), station, day.Lines);
+    for (const ListingDay& day : days) WriteDaySection(file, LongDateText(day.Day), station, LinesOf(day.Lines));
     return file.text();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "listings/pass_lists.h"
 #include "listings/print_sink.h"
 #include "orbit/clock.h"
 #include "orbit/orbital_model.h"
@@ -31,10 +32,10 @@ StationTexts StationTextsOf(const settings::StationSettings& settings);
 // "7_day.txt" for 7 days, "14_day.txt" for 14.
 std::string ListingFileName(int days);
 
-// One day of the listing: its date and its print lines, sorted (SortListLines).
+// One day of the listing: its date and its passes' print lines, sorted (SortListLines).
 struct ListingDay {
     orbit::LocalDateTime Day;
-    std::vector<std::string> Lines;
+    std::vector<PrintedPass> Lines;
 };
 
 // One day's section of the listing file, through the print-position rule of `sink`.
@@ -46,8 +47,10 @@ void WriteDaySection(PrintSink& sink, const std::string& title, const StationTex
 // fit goes on at the top of the next page under its title and " (continued)". With `details`
 // (lines that end with the pass details, PassDetailsText) the page has one column of the wider
 // lines, the AOS and LOS azimuths and the time of the highest elevation after the elevation.
+// Each pass shows its satellite's whole name: in 24 columns on a page of one column, in 15 of a
+// half of two, in narrower letters where the sink has them when it is longer.
 void PrintDayPage(PrintSink& sink, const std::string& title, const StationTexts& station,
-                  const std::vector<std::string>& lines, bool details = false);
+                  const std::vector<PrintedPass>& passes, bool details = false);
 
 // The foot of each page of the listings and the list by time: "Location : Birmingham    Page 2
 //    Printed Thursday, January 15, 2026".

@@ -6,6 +6,7 @@
 #include "listings/list_text.h"
 #include "orbit/calendar.h"
 #include "listings/pass_texts.h"
+#include "listings/predict_lines.h"
 
 namespace listings {
 
@@ -129,19 +130,28 @@ TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& na
                                                          "  max at " + MinuteText(table.MaxElevationMinute[i]) + "   "
                                                    : "") +
                               name);
-        lines.PrintForm.push_back(PrintLine(table, i, name, "   ") + (context.PassDetails ? PassDetailsText(table, pass) : ""));
+        lines.PrintForm.push_back(
+            {PrintLine(table, i, name, "   ") + (context.PassDetails ? PassDetailsText(table, pass) : ""), PlainText(name)});
     }
     return lines;
 }
 
-std::vector<std::string> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
+std::vector<PrintedPass> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
                                          const ListContext& context)
 {
-    std::vector<std::string> lines;
+    std::vector<PrintedPass> lines;
     for (int pass = 1; pass <= RecordedPasses(table); ++pass) {
         if (!PassListed(table, pass, context.MinimumElevation)) continue;
-        lines.push_back(PrintLine(table, static_cast<std::size_t>(pass), name, "   "));
+        lines.push_back({PrintLine(table, static_cast<std::size_t>(pass), name, "   "), PlainText(name)});
     }
+    return lines;
+}
+
+std::vector<std::string> LinesOf(const std::vector<PrintedPass>& passes)
+{
+    std::vector<std::string> lines;
+    lines.reserve(passes.size());
+    for (const PrintedPass& pass : passes) lines.push_back(pass.Line);
     return lines;
 }
 
@@ -149,6 +159,13 @@ void SortListLines(std::vector<std::string>& lines)
 {
     // std::string compares bytes as unsigned values, which for UTF-8 is character order.
     std::sort(lines.begin(), lines.end());
+}
+
+void SortListLines(std::vector<PrintedPass>& passes)
+{
+    std::sort(passes.begin(), passes.end(), [](const PrintedPass& a, const PrintedPass& b) {
+        return a.Line != b.Line ? a.Line < b.Line : a.Name < b.Name;
+    });
 }
 
 bool ListRefused(double inclination)

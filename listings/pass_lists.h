@@ -49,23 +49,35 @@ std::string PassBlockTitle(const std::string& name, const orbit::LocalDateTime& 
 // The line of 62 "-" that ends a block.
 std::string DashLine();
 
+// A pass's print line and the whole name of its satellite (made PlainText), which the line holds
+// cut to 12 characters: the printed pages show the name whole, the screen and the files the line.
+struct PrintedPass {
+    std::string Line;
+    std::string Name;
+    bool operator==(const PrintedPass& o) const { return Line == o.Line && Name == o.Name; }
+};
+
 // The list by time: one line per listed pass for the list on the screen and the same passes in
 // their print form. Both begin with the AOS time, so sorting them orders every satellite's
 // passes by time.
 struct TimeLines {
     std::vector<std::string> Shown;       // "  A.O.S. = 09:41   12 min    elev = 45°   S   NOAA 19"
-    std::vector<std::string> PrintForm;   // the print line with two blanks after the LOS, and the details
+    std::vector<PrintedPass> PrintForm;   // the print line with two blanks after the LOS, and the details
 };
 TimeLines BuildTimeLines(const orbit::DayPassTable& table, const std::string& name, const ListContext& context);
 
 // The print lines of the multi-day listings: the AOS time and the direction as a sort key
 // (readers drop the first five characters), the name in 12 characters, AOS, LOS, duration and
 // maximum elevation.
-std::vector<std::string> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
+std::vector<PrintedPass> BuildPrintLines(const orbit::DayPassTable& table, const std::string& name,
                                          const ListContext& context);
+// The lines of the passes, in their order.
+std::vector<std::string> LinesOf(const std::vector<PrintedPass>& passes);
 
 // Sorts lines as a sorted list keeps them: ascending character order of the whole line.
 void SortListLines(std::vector<std::string>& lines);
+// Sorts passes by their lines, and passes of the same line by name.
+void SortListLines(std::vector<PrintedPass>& passes);
 
 // Lists are refused for a selected satellite of lower inclination (degrees).
 inline constexpr double kLowestListInclination = 30.0;

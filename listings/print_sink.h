@@ -21,6 +21,14 @@ public:
     virtual void Spc(int count) = 0;
     // Prints a text (UTF-8) at the print position.
     virtual void Text(const std::string& text) = 0;
+    // Prints a text at the print position within `columns` columns: a sink that can narrow its
+    // letters draws a longer text narrower, so that it ends within them and the print position
+    // moves no further; another prints it as Text does.
+    virtual void TextWithin(const std::string& text, int columns)
+    {
+        (void)columns;
+        Text(text);
+    }
     // Ends the current line; the next text starts at column 1 of the next line.
     virtual void EndLine() = 0;
     // The font size for what follows, in points.

@@ -56,7 +56,7 @@ int TimeList(listings::PrintSink& sink, orbit::OrbitalModel& model, const settin
     context.ZoneText = listings::ZoneText(model.zoneSettings());
     context.MinimumElevation = settings.MinimumElevation;
     context.PassDetails = o.PassDetails;
-    std::vector<std::string> lines;
+    std::vector<listings::PrintedPass> lines;
     int listed = 0;
     for (const int slot : slots) {
         if (!SelectListed(model, slot)) continue;

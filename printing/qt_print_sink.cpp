@@ -162,21 +162,38 @@ void QtPrintSink::Spc(int count)
 
 void QtPrintSink::Text(const std::string& text)
 {
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    Draw(line, 1.0, static_cast<int>(line.toUcs4().size()));
+}
+
+void QtPrintSink::TextWithin(const std::string& text, int columns)
+{
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const int count = static_cast<int>(line.toUcs4().size());
+    if (columns < 1 || count <= columns) {
+        Draw(line, 1.0, count);
+        return;
+    }
+    Draw(line, static_cast<double>(columns) / count, columns);
+}
+
+void QtPrintSink::Draw(const QString& line, double narrowing, int columns)
+{
     if (!Begin()) return;
     const double lineHeight = LineHeight();
     if (pageWanted_ || (y_ > 0 && y_ + lineHeight > BodyHeight())) {
         if (!StartNextPage()) return;
     }
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const double natural = QFontMetricsF(font_, &printer_).horizontalAdvance(QLatin1Char('0'));
     const double column = ColumnWidth();
     // The font is squeezed sideways when the page is narrower than the columns at this size.
     painter_.save();
     painter_.translate((position_ - 1) * column, y_ + QFontMetricsF(font_, &printer_).ascent());
-    if (column < natural) painter_.scale(column / natural, 1.0);
+    const double squeeze = std::min(1.0, column / natural) * narrowing;
+    if (squeeze < 1.0) painter_.scale(squeeze, 1.0);
     painter_.drawText(QPointF(0, 0), line);
     painter_.restore();
-    position_ += static_cast<int>(line.toUcs4().size());
+    position_ += columns;
 }
 
 void QtPrintSink::EndLine()

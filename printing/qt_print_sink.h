@@ -1,6 +1,6 @@
 #pragma once
 // The print sink on a QPrinter: a fixed-pitch font so that the columns hold, one column per
-// character width, emphasis A as bold and emphasis B as underline, a new page whenever the
+// character width, emphasis A as bold and emphasis B as underline, a text kept within its columns in narrower letters, a new page whenever the
 // next line would not fit, and the job's footer at the foot of each page. The job starts with the first thing printed; a printer that cannot
 // start it, or reports an error at its end, is kept as the failure's reason.
 #include <QFont>
@@ -27,6 +27,7 @@ public:
     void Tab(int column) override;
     void Spc(int count) override;
     void Text(const std::string& text) override;
+    void TextWithin(const std::string& text, int columns) override;
     void EndLine() override;
     void FontSize(int points) override;
     void EmphasisA(bool on) override;
@@ -46,6 +47,9 @@ private:
     bool Begin();
     void Fail(const QString& reason);
     void ApplyFont();
+    // Draws the text at the print position, its letters narrowed to `narrowing` (1 keeps them),
+    // and moves the position on by `columns`.
+    void Draw(const QString& line, double narrowing, int columns);
     double LineHeight() const;
     double ColumnWidth() const;
     // The page's height for lines: the printable height less the footer's room.

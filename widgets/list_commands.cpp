@@ -174,7 +174,8 @@ void ListCommands::m_4_Click(int index)
         FitToLines(panels_.timeList());
         QListWidget* formLines = panels_.timeFormList();
         formLines->clear();
-        for (const std::string& line : controller_.PrintFormLines()) formLines->addItem(QString::fromStdString(line));
+        for (const listings::PrintedPass& pass : controller_.PrintFormLines())
+            formLines->addItem(QString::fromStdString(pass.Line));
         exports_->ListShown(listings::ExportView::TimeList);
     }
     ShowPrintItem();

@@ -143,6 +143,7 @@ public:
     void Tab(int column) override { sink_.Tab(column); }
     void Spc(int count) override { sink_.Spc(count); }
     void Text(const std::string& text) override { sink_.Text(text); }
+    void TextWithin(const std::string& text, int columns) override { sink_.TextWithin(text, columns); }
     void EndLine() override { sink_.EndLine(); }
     void FontSize(int points) override { sink_.FontSize(points); }
     void EmphasisA(bool on) override { sink_.EmphasisA(on); }

@@ -209,8 +209,10 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     EXPECT_EQ(byTime.Lines.size(), l.lists.PrintFormLines().size());
     EXPECT_EQ(byTime.Lines.size(), (noaa15.Lines.size() - 5) + (all.Lines.size() - noaa15.Lines.size() - 1 - 5 - 1));
     EXPECT_EQ(byTime.HeightTwips, TimeListHeightTwips(static_cast<int>(byTime.Lines.size())));
-    for (const std::string& line : l.lists.PrintFormLines())
-        EXPECT_TRUE(line.find("  NOAA 15       ") == 6 || line.find("  ISS (ZARYA)   ") == 6) << line;
+    for (const listings::PrintedPass& pass : l.lists.PrintFormLines())
+        EXPECT_TRUE((pass.Line.find("  NOAA 15       ") == 6 && pass.Name == "NOAA 15") ||
+                    (pass.Line.find("  ISS (ZARYA)   ") == 6 && pass.Name == "ISS (ZARYA)"))
+            << pass.Line << " / " << pass.Name;
 
     // Print lays out the print lines as the list was shown: with the details when they were on,
     // however the check stands at the time of printing, until other lines take their place.
@@ -220,7 +222,8 @@ TEST(PassLists, EverySatelliteShownOnTheMap)
     l.tracker.state.PassDetails = 0;
     EXPECT_TRUE(l.lists.PrintFormDetails());
     ASSERT_FALSE(l.lists.PrintFormLines().empty());
-    for (const std::string& line : l.lists.PrintFormLines()) EXPECT_EQ(listings::CharacterCount(line), 46 + 24) << line;
+    for (const listings::PrintedPass& pass : l.lists.PrintFormLines())
+        EXPECT_EQ(listings::CharacterCount(pass.Line), 46 + 24) << pass.Line;
     l.lists.KeepPrintFormLines({});
     EXPECT_FALSE(l.lists.PrintFormDetails());
 }

@@ -45,12 +45,14 @@ struct Started {
         controller.Start();
         controller.Activate();
     }
-    // The sink's lines of text, tabs and blanks dropped.
+    // The sink's texts, those kept within columns included, tabs and blanks dropped.
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const std::string& call : sink.calls)
+        for (const std::string& call : sink.calls) {
             if (call.rfind("text ", 0) == 0) texts.push_back(call.substr(5));
+            if (call.rfind("within ", 0) == 0) texts.push_back(call.substr(call.find(' ', 7) + 1));
+        }
         return texts;
     }
     bool Printed(const std::string& text) const
@@ -145,7 +147,7 @@ TEST(PrintCommand, EachViewPrintsWhatItShowsAndEndsOneJob)
         Started t;
         t.tracker.state.PrintView = listings::kPrintTimeList;
         PrintInputs in;
-        in.TimeListLines = {"06:12N  NOAA 15       06:12  06:25  13    34\xC2\xB0"};
+        in.TimeListLines = {{"06:12N  NOAA 15       06:12  06:25  13    34\xC2\xB0", "NOAA 15"}};
         t.print.Print(t.sink, in);
         EXPECT_TRUE(t.Printed("Sunday, December 28, 2025"));
         EXPECT_TRUE(t.Printed("NOAA 15"));
@@ -207,7 +209,7 @@ TEST(ListingFiles, SmallListingByteForByte)
         day("Saturday, January 3, 2026", pass("N  NOAA 19       21:34  21:48   14    68"));
     EXPECT_EQ(t.folder.Read("7_day.txt"), expected);
     EXPECT_EQ(t.listing.LastDayLines(),
-              std::vector<std::string>{"21:34N  NOAA 19       21:34  21:48   14    68\xC2\xB0"});
+              (std::vector<listings::PrintedPass>{{"21:34N  NOAA 19       21:34  21:48   14    68\xC2\xB0", "NOAA 19"}}));
 }
 
 TEST(ListingFiles, AFailedWriteIsToldAndKeepsWhatWasThere)

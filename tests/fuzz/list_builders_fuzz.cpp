@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const listings::TimeLines lines =
                 listings::BuildTimeLines(model.dayPassTable(), model.setTable()[slot].Name, context);
             for (const std::string& line : lines.Shown) text += line + "\n";
-            for (const std::string& line : lines.PrintForm) text += line + "\n";
+            for (const listings::PrintedPass& pass : lines.PrintForm) text += pass.Line + "\n" + pass.Name + "\n";
         }
         Check(text, namesClean, "a list by time");
         break;

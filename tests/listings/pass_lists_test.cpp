@@ -121,12 +121,14 @@ TEST(TimeLines, ShownAndPrintFormsSortByAos)
                              "  A.O.S. = 10:05   09 min    elev = 60\u00B0   S   NOAA 20 (JPSS-1)",
                              "  A.O.S. = 10:05   12 min    elev = 30\u00B0   N   METOP-B",
                          }));
-    EXPECT_EQ(all.PrintForm, (std::vector<std::string>{
-                                 "10:05N  METOP-B       10:05  10:17   12    30\u00B0",
-                                 "10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0",
-                             }));
-    EXPECT_EQ(BuildPrintLines(b, "NOAA 20 (JPSS-1)", Context()),
-              std::vector<std::string>{"10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0"});
+    // The lines hold the name in 12 characters; the whole name goes beside them, made plain.
+    const std::vector<PrintedPass> sorted = {
+        {"10:05N  METOP-B       10:05  10:17   12    30\u00B0", "METOP-B"},
+        {"10:05S  NOAA 20 (JPS  10:05  10:14   09    60\u00B0", "NOAA 20 (JPSS-1)"},
+    };
+    EXPECT_EQ(all.PrintForm, sorted);
+    EXPECT_EQ(BuildPrintLines(b, "NOAA 20 (JPSS-1)", Context()), std::vector<PrintedPass>{sorted[1]});
+    EXPECT_EQ(BuildPrintLines(b, "NOAA\x1B 20", Context())[0].Name, "NOAA? 20");
 }
 
 TEST(ListText, DurationsAndRefusal)

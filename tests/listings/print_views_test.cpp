@@ -309,13 +309,14 @@ TEST(PrintViews, AllSatellitesLeaveTheColumnOfASkippedPassEmpty)
 }
 
 // Print lines as the day's sorted list holds them.
-std::vector<std::string> Lines(int n)
+// Passes of satellites named longer than their lines hold them.
+std::vector<listings::PrintedPass> Lines(int n)
 {
-    std::vector<std::string> lines;
+    std::vector<listings::PrintedPass> lines;
     for (int i = 1; i <= n; ++i) {
         const std::string t = "1" + std::to_string(i) + ":00";
-        lines.push_back(t + "N  SAT " + std::to_string(i) + "         " + t + "  " + t + "   10    2" + std::to_string(i) +
-                        kDeg);
+        lines.push_back({t + "N  SAT " + std::to_string(i) + " (LONG   " + t + "  " + t + "   10    2" + std::to_string(i) + kDeg,
+                         "SAT " + std::to_string(i) + " (LONG NAME)"});
     }
     return lines;
 }
@@ -328,15 +329,18 @@ TEST(DayPage, RowsAreHalfTheLinesRoundedToEven)
 
 // The calls of one half of a day page's row: each field of a print line at its column from
 // the half's first column (2 on the left, 53 on the right).
-Calls HalfRow(int half, const std::string& line)
+// A half's calls for a pass: its name whole within 15 columns, the other fields from its line.
+Calls HalfRow(int half, const listings::PrintedPass& pass)
 {
+    const std::string& line = pass.Line;
     if (line.empty()) return {};
-    std::string name = line.substr(8, 12);
-    name.erase(name.find_last_not_of(' ') + 1);
     const std::vector<std::pair<int, std::string>> fields = {
-        {0, line.substr(5, 1)}, {5, name}, {20, line.substr(22, 5)}, {29, line.substr(29, 5)}, {38, line.substr(37, 2)}, {44, line.substr(43)}};
+        {0, line.substr(5, 1)}, {22, line.substr(22, 5)}, {30, line.substr(29, 5)}, {38, line.substr(37, 2)}, {44, line.substr(43)}};
     Calls calls;
-    for (const auto& [offset, text] : fields) calls.insert(calls.end(), {"tab " + std::to_string(half + offset), "text " + text});
+    for (const auto& [offset, text] : fields) {
+        calls.insert(calls.end(), {"tab " + std::to_string(half + offset), "text " + text});
+        if (offset == 0) calls.insert(calls.end(), {"tab " + std::to_string(half + 5), "within 15 " + pass.Name});
+    }
     return calls;
 }
 
@@ -347,11 +351,11 @@ TEST(DayPage, TwoColumnsPerDay)
         "size 10", "end line", "A on", "B on", "tab 2", "text Sunday, December 28, 2025", "B off", "tab 32",
         "text Location : Birmingham", "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on"};
     for (const int half : {2, 53}) {
-        for (const auto& [offset, text] : {std::pair{0, "N/S"}, {5, "Satellite"}, {20, "A.O.S."}, {29, "L.O.S."}, {38, "Dur."}, {44, "Elev"}})
+        for (const auto& [offset, text] : {std::pair{0, "N/S"}, {5, "Satellite"}, {22, "A.O.S."}, {30, "L.O.S."}, {38, "Dur."}, {44, "Elev"}})
             heading.insert(heading.end(), {"tab " + std::to_string(half + offset), std::string("text ") + text});
     }
     heading.insert(heading.end(), {"end line", "B off", "A off", "end line"});
-    const auto row = [](const std::string& left, const std::string& right) {
+    const auto row = [](const listings::PrintedPass& left, const listings::PrintedPass& right) {
         Calls calls = HalfRow(2, left);
         const Calls second = HalfRow(53, right);
         calls.insert(calls.end(), second.begin(), second.end());
@@ -360,23 +364,23 @@ TEST(DayPage, TwoColumnsPerDay)
     };
     {
         SCOPED_TRACE("n = 4: two rows");
-        const std::vector<std::string> lines = Lines(4);
+        const std::vector<listings::PrintedPass> lines = Lines(4);
         RecordingPrintSink sink;
         listings::PrintDayPage(sink, "Sunday, December 28, 2025", station, lines);
         Calls expected = heading;
         for (const Calls& r : {row(lines[0], lines[2]), row(lines[1], lines[3])}) expected.insert(expected.end(), r.begin(), r.end());
         expected.insert(expected.end(), {"end line", "end line"});
         EXPECT_EQ(sink.calls, expected);
-        EXPECT_EQ(row(lines[0], lines[2])[3], "text SAT 1");
+        EXPECT_EQ(row(lines[0], lines[2])[3], "within 15 SAT 1 (LONG NAME)");
         EXPECT_EQ(row(lines[0], lines[2])[11], "text 21" + kDeg);
     }
     {
         SCOPED_TRACE("n = 6: four rows, lines 5 and 6 on the right of the first two");
-        const std::vector<std::string> lines = Lines(6);
+        const std::vector<listings::PrintedPass> lines = Lines(6);
         RecordingPrintSink sink;
         listings::PrintDayPage(sink, "Sunday, December 28, 2025", station, lines);
         Calls expected = heading;
-        for (const Calls& r : {row(lines[0], lines[4]), row(lines[1], lines[5]), row(lines[2], ""), row(lines[3], "")})
+        for (const Calls& r : {row(lines[0], lines[4]), row(lines[1], lines[5]), row(lines[2], {}), row(lines[3], {})})
             expected.insert(expected.end(), r.begin(), r.end());
         expected.insert(expected.end(), {"end line", "end line"});
         EXPECT_EQ(sink.calls, expected);
@@ -386,10 +390,11 @@ TEST(DayPage, TwoColumnsPerDay)
 TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
 {
     const listings::StationTexts station{"Birmingham", "52.4", "-2."};
-    std::vector<std::string> lines;
+    std::vector<listings::PrintedPass> lines;
     for (int i = 0; i < 20; ++i) {
         const std::string t = (i < 10 ? "0" : "") + std::to_string(i) + ":00";
-        lines.push_back(t + "N  SAT " + std::to_string(i) + std::string(i < 10 ? 9 : 8, ' ') + t + "  " + t + "   10    20" + kDeg);
+        lines.push_back({t + "N  SAT " + std::to_string(i) + std::string(i < 10 ? 9 : 8, ' ') + t + "  " + t + "   10    20" + kDeg,
+                         "SAT " + std::to_string(i)});
     }
     RecordingPrintSink sink;
     sink.pageLines = 12;   // room for the heading and 7 rows
@@ -401,7 +406,7 @@ TEST(DayPage, ADayPastThePageEndGoesOnBalancedUnderItsContinuedTitle)
     const std::size_t page = at("new page");
     ASSERT_LT(page, c.size());
     EXPECT_EQ(at("new page", page + 1), c.size()) << "one page break";
-    const auto name = [&](std::size_t i) { return "text SAT " + std::to_string(i); };
+    const auto name = [&](std::size_t i) { return "within 15 SAT " + std::to_string(i); };
     // Page 1: 13 lines in 7 rows, so its right column starts with line 8, not with a line of the
     // next page.
     EXPECT_LT(at(name(6)), page);
@@ -432,25 +437,25 @@ TEST(DayPage, WithDetailsOneColumnOfTheWiderLines)
     }
     listings::ListContext context;
     context.PassDetails = true;
-    const std::vector<std::string> lines = listings::BuildTimeLines(table, "NOAA 19", context).PrintForm;
+    const std::vector<listings::PrintedPass> lines = listings::BuildTimeLines(table, "NOAA 19", context).PrintForm;
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg + "    005" + kDeg + "    183" + kDeg + "   10:12");
+    EXPECT_EQ(lines[0].Line, "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg + "    005" + kDeg + "    183" + kDeg + "   10:12");
 
     const listings::StationTexts station{"Birmingham", "52.4", "-2."};
     const auto heading = [](const std::string& title) {
         Calls calls = {"end line", "A on", "B on", "tab 2", "text " + title, "B off", "tab 32", "text Location : Birmingham",
                        "tab 60", "text lat : 52.4   lon : -2.", "end line", "end line", "B on"};
-        for (const auto& [column, text] : {std::pair{2, "N/S"}, {7, "Satellite"}, {22, "A.O.S."}, {31, "L.O.S."}, {40, "Dur."},
-                                           {46, "Elev"}, {53, "AOS Az"}, {62, "LOS Az"}, {71, "Max at"}})
+        for (const auto& [column, text] : {std::pair{2, "N/S"}, {7, "Satellite"}, {33, "A.O.S."}, {42, "L.O.S."}, {51, "Dur."},
+                                           {57, "Elev"}, {64, "AOS Az"}, {73, "LOS Az"}, {82, "Max at"}})
             calls.insert(calls.end(), {"tab " + std::to_string(column), std::string("text ") + text});
         calls.insert(calls.end(), {"end line", "B off", "A off", "end line"});
         return calls;
     };
     const auto row = [](const std::vector<std::string>& fields) {
         Calls calls;
-        const int columns[] = {2, 7, 22, 31, 40, 46, 53, 62, 71};
+        const int columns[] = {2, 7, 33, 42, 51, 57, 64, 73, 82};
         for (std::size_t f = 0; f < fields.size(); ++f)
-            calls.insert(calls.end(), {"tab " + std::to_string(columns[f]), "text " + fields[f]});
+            calls.insert(calls.end(), {"tab " + std::to_string(columns[f]), (f == 1 ? "within 24 " : "text ") + fields[f]});
         calls.push_back("end line");
         return calls;
     };
@@ -473,10 +478,10 @@ TEST(DayListing, APassOfThreeDigitMinutesKeepsTheElevationColumn)
 {
     const orbit::DayPassTable table = PassTableOf({{"10:00", "11:45", 30, 75, "S"}});
     const listings::ListContext context;
-    const std::vector<std::string> listing = listings::BuildPrintLines(table, "MOLNIYA 1-93", context);
-    const std::vector<std::string> byTime = listings::BuildTimeLines(table, "MOLNIYA 1-93", context).PrintForm;
+    const std::vector<listings::PrintedPass> listing = listings::BuildPrintLines(table, "MOLNIYA 1-93", context);
+    const std::vector<listings::PrintedPass> byTime = listings::BuildTimeLines(table, "MOLNIYA 1-93", context).PrintForm;
     ASSERT_EQ(listing.size(), 1u);
-    EXPECT_EQ(listing[0], "10:00S  MOLNIYA 1-93  10:00  11:45  105    30" + kDeg);
+    EXPECT_EQ(listing[0].Line, "10:00S  MOLNIYA 1-93  10:00  11:45  105    30" + kDeg);
     EXPECT_EQ(byTime, listing);
 }
 
@@ -488,15 +493,15 @@ TEST(DayListing, PrintLinesSortByAosThenDirectionAndName)
     std::vector<std::string> lines;
     for (const auto& [table, name] : {std::pair{&south, "NOAA 19"}, std::pair{&south, "METOP-B"},
                                       std::pair{&north, "NOAA 15"}, std::pair{&north, "A VERY LONG SATELLITE NAME"}}) {
-        const std::vector<std::string> one = listings::BuildPrintLines(*table, name, context);
+        const std::vector<listings::PrintedPass> one = listings::BuildPrintLines(*table, name, context);
         ASSERT_EQ(one.size(), 1u) << name;
-        lines.push_back(one[0]);
+        lines.push_back(one[0].Line);
     }
     EXPECT_EQ(lines[0], "10:05S  NOAA 19       10:05  10:19   14    42" + kDeg);
     EXPECT_EQ(listings::CharacterCount(lines[0]), 46);
     EXPECT_EQ(lines[3], "10:05N  A VERY LONG   10:05  10:12   07    07" + kDeg);
     EXPECT_EQ(listings::BuildTimeLines(south, "NOAA 19", context).PrintForm,
-              std::vector<std::string>{"10:05S  NOAA 19       10:05  10:19   14    42" + kDeg});
+              (std::vector<listings::PrintedPass>{{"10:05S  NOAA 19       10:05  10:19   14    42" + kDeg, "NOAA 19"}}));
     listings::SortListLines(lines);
     const std::vector<std::string> names = {"A VERY LONG ", "NOAA 15     ", "METOP-B     ", "NOAA 19     "};
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(lines[i].substr(8, 12), names[i]) << i;

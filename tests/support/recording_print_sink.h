@@ -1,5 +1,5 @@
 #pragma once
-// A print sink that keeps every call as one line of text ("tab 20", "text NOAA 19", "A on",
+// A print sink that keeps every call as one line of text ("tab 20", "text NOAA 19", "within 15 NOAA 19",
 // "end line", ...), so a test compares what a listing prints with a table of expected calls.
 #include <algorithm>
 #include <climits>
@@ -15,6 +15,10 @@ public:
     void Tab(int column) override { calls.push_back("tab " + std::to_string(column)); }
     void Spc(int count) override { calls.push_back("spc " + std::to_string(count)); }
     void Text(const std::string& text) override { calls.push_back("text " + text); }
+    void TextWithin(const std::string& text, int columns) override
+    {
+        calls.push_back("within " + std::to_string(columns) + " " + text);
+    }
     void EndLine() override
     {
         calls.push_back("end line");

@@ -197,14 +197,19 @@ private slots:
     }
 
     // The window prints the 7-day listing on the pages zenitrak-predict --pdf makes of it: as many
-    // pages, with the same text on each, footers included.
+    // pages, with the same text on each, footers included, and every satellite's whole name.
     void theWindowsPagesAreThePredictorsPages()
     {
         Tracker t(kNoon);
+        t.folder.Write("ZeniTrak.cfg", "52.4\r\n-2.\r\nBirmingham\r\n 80\r\n 0\r\n 0  0\r\n"
+                                       " 1  9 10  0  0  0  0  0  0  0  0  0\r\n 0\r\n 0\r\n 0\r\n 1\r\n 1\r\n");
         QVERIFY(t.Start());
         auto chooser = std::make_shared<PdfChooser>();
         chooser->path = QString::fromStdString(t.folder.File("window.pdf"));
         t.window->printCommands().setPrinterChooser([chooser](QPrinter& p) { return (*chooser)(p); });
+        // Beside NOAA 15, two sets named longer than a print line holds their names.
+        t.window->tracker().buttons.SetShown(1, 1);
+        t.window->tracker().buttons.SetShown(2, 1);
         t.window->printCommands().PrintListing(0);
         QCOMPARE(chooser->offered.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
         QCOMPARE(chooser->offered.orientation(), QPageLayout::Portrait);
@@ -223,6 +228,13 @@ private slots:
         QVERIFY(window.size() >= 2);
         QCOMPARE(window.size(), predictor.size());
         for (int page = 0; page < window.size(); ++page) QCOMPARE(window[page], predictor[page]);
+        int longNames = 0;
+        for (const int slot : display::ShownSlots(tracker)) {
+            const QString name = QString::fromStdString(tracker.model.setTable()[slot].Name);
+            longNames += name.size() > 12;
+            QVERIFY2(window.front().contains(QStringLiteral("  ") + name + QStringLiteral("  ")), qPrintable(name + "\n" + window.front()));
+        }
+        QVERIFY(longNames > 0);
         QVERIFY2(window.back().contains(QStringLiteral("Page %1").arg(window.size())), qPrintable(window.back()));
     }
 
