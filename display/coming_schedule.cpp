@@ -26,6 +26,22 @@ int ForEachComingPass(const orbit::OrbitalModel& model, const std::vector<int>& 
     return computed;
 }
 
+std::string PassInputsKey(const orbit::OrbitalModel& model, const std::vector<int>& slots)
+{
+    const orbit::Station& place = model.station();
+    std::string key = std::to_string(place.StationLatitude) + " " + std::to_string(place.StationLongitude) + " " +
+                      std::to_string(place.StationHeight) + "\n";
+    for (const int slot : slots) {
+        key += std::to_string(slot);
+        if (slot >= 1 && slot <= model.setTable().Count) {
+            const orbit::ElementSet& set = model.setTable()[slot];
+            key += " " + set.Name + "\n" + set.CatalogNumber + " " + std::to_string(set.Epoch);
+        }
+        key += "\n";
+    }
+    return key;
+}
+
 ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
                                     orbit::UtMinute now, int days, int minElevation)
 {

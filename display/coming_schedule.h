@@ -24,6 +24,11 @@ int ForEachComingPass(const orbit::OrbitalModel& model, const std::vector<int>& 
                       std::vector<std::string>& unusable,
                       const std::function<void(const orbit::SetAtStation&, listings::ScheduledPass&&)>& take);
 
+// What the passes of the sets in `slots` depend on, as a text that changes when they may: the
+// station's place and each set's name, catalogue number and epoch (another element file in the
+// same slots, or a new station, gives another text).
+std::string PassInputsKey(const orbit::OrbitalModel& model, const std::vector<int>& slots);
+
 // The passes of the sets in `slots` from the UT minute `now` over `days` days whose maximum
 // elevation reaches `minElevation` degrees; passes of the same AOS minute keep the slots' order.
 ComingSchedule ScheduleComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,

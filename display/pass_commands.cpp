@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/coming_schedule.h"
 #include "display/station_plan_run.h"
 #include "listings/pass_command_lines.h"
 #include "orbit/calendar.h"
@@ -132,7 +133,7 @@ bool AtComputerClock(const Tracker& tracker)
 
 orbit::UtSecond TimeBarSecond(const Tracker& tracker)
 {
-    if (AtComputerClock(tracker)) return orbit::UtSecondOf(tracker.model, tracker.model.Now());
+    if (AtComputerClock(tracker)) return tracker.clock.Now();
     const orbit::ClockState& c = tracker.model.clockState();
     return orbit::UtSecondOf(c.ClockDayNumber, c.ClockHour, c.ClockMinute, 0);
 }
@@ -210,35 +211,23 @@ std::vector<PassCommandRun> PassCommandRunner::Tick(const settings::PassCommandS
         return {};
     }
     const orbit::UtMinute now = clock.Now() / 60;
-    // The station and the sets as they are now: a new station, or another element file in the
-    // same slots, has its passes found again.
-    const orbit::Station& place = model.station();
-    std::string sets = std::to_string(place.StationLatitude) + " " + std::to_string(place.StationLongitude) + " " +
-                       std::to_string(place.StationHeight) + "\n";
-    // The plan, and the sets it judges, too.
-    if (station.Plan.On) {
-        sets += settings::FormatStationPlan(station.Plan);
-        for (const int slot : station.PlanSlots)
-            if (slot >= 1 && slot <= model.setTable().Count)
-                sets += model.setTable()[slot].Name + "\n" + std::to_string(model.setTable()[slot].Epoch) + "\n";
-    }
-    for (const int slot : slots)
-        if (slot >= 1 && slot <= model.setTable().Count)
-            sets += model.setTable()[slot].Name + "\n" + model.setTable()[slot].CatalogNumber + "\n" +
-                    std::to_string(model.setTable()[slot].Epoch) + "\n";
+    // The station and the sets as they are now (and the plan and the sets it judges): a new
+    // station, or another element file in the same slots, has its passes found again.
+    std::string sets = PassInputsKey(model, slots);
+    if (station.Plan.On) sets += settings::FormatStationPlan(station.Plan) + PassInputsKey(model, station.PlanSlots);
     if (slots != passSlots_ || sets != passSets_ || now >= passesUntil_ || now < passesUntil_ - kDay) {
         passSets_ = sets;
         passes_.clear();
         if (station.Plan.On) {
             passes_ = ChosenPasses(model, slots, station.PlanSlots, now, station.Plan);
         } else {
-            for (const int slot : slots) {
-                if (slot < 1 || slot > model.setTable().Count) continue;
-                const orbit::ElementSet& elements = model.setTable()[slot];
-                const std::vector<orbit::Pass> found = orbit::PassesBetween(orbit::PrepareSet(elements, place), now, now + kDay);
-                for (const listings::ScheduledPass& pass : listings::NamedPasses(elements, found))
-                    passes_.push_back(PlainCommandPass(pass));
-            }
+            std::vector<std::string> unusable;
+            std::vector<int> loaded;
+            for (const int slot : slots)
+                if (slot >= 1 && slot <= model.setTable().Count) loaded.push_back(slot);
+            ForEachComingPass(model, loaded, now, 1, unusable, [this](const orbit::SetAtStation&, listings::ScheduledPass&& pass) {
+                passes_.push_back(PlainCommandPass(pass));
+            });
         }
         passSlots_ = slots;
         passesUntil_ = now + kDay / 2;

@@ -55,7 +55,7 @@ int RunPlan(orbit::OrbitalModel& model, const settings::StationSettings& station
 int RunComing(orbit::OrbitalModel& model, const Options& o, const std::vector<int>& slots)
 {
     const display::ComingPasses coming =
-        display::ComingPassesFrom(model, slots, orbit::UtSecondOf(model, model.Now()), StationPlanOf(o));
+        display::ComingPassesFrom(model, slots, model.computerClock().Now(), StationPlanOf(o));
     for (const std::string& name : coming.Run.Unusable) Note(listings::UnusableElementsText(name));
     if (coming.Run.Computed == 0) return Fail("no set could be computed");
     std::string text;

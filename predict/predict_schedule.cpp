@@ -16,10 +16,9 @@ namespace predict {
 
 std::string ComingSpan(const orbit::OrbitalModel& model, const Options& o, orbit::UtMinute& now)
 {
-    // Now in UT, from the station's reading of the computer clock as the model turns it.
-    if (!orbit::DaysWithinCalendar(orbit::AddHours(model.Now(), -model.zoneSettings().Offset()), o.Days + 1))
-        return listings::kCalendarEndText;
-    now = orbit::UtSecondOf(model, model.Now()) / 60;
+    const orbit::UtSecond instant = model.computerClock().Now();
+    if (!orbit::DaysWithinCalendar(orbit::ReadingOf(instant), o.Days + 1)) return listings::kCalendarEndText;
+    now = instant / 60;
     return {};
 }
 

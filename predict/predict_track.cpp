@@ -182,7 +182,7 @@ int RunTrack(orbit::OrbitalModel& model, const Options& o, const std::vector<int
 
     // The clock: the predictor's own (the computer's, or the instant of --now), or --simulate-from;
     // it runs from there --speed times faster than real time.
-    const orbit::UtSecond start = orbit::UtSecondOf(model, o.SimulateFrom ? *o.SimulateFrom : model.Now());
+    const orbit::UtSecond start = o.SimulateFrom ? orbit::UtSecondOf(model, *o.SimulateFrom) : model.computerClock().Now();
     const double speed = o.Speed;
     const auto realStart = std::chrono::steady_clock::now();
 
@@ -238,10 +238,10 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     const std::optional<int> slot = OneSet(model, o, slots);
     if (!slot) return kFailed;
     const std::string name = model.setTable()[*slot].Name;
-    const orbit::LocalDateTime now = model.Now();
-    orbit::LocalDateTime from = now;
-    if (o.Date) from = orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0};
-    const orbit::UtSecond fromSecond = orbit::UtSecondOf(model, from);
+    const orbit::UtSecond nowSecond = model.computerClock().Now();
+    // From now, or from the start of --date in the station's time.
+    const orbit::UtSecond fromSecond =
+        o.Date ? orbit::UtSecondOf(model, orbit::LocalDateTime{o.Date->Year, o.Date->Month, o.Date->Day, 0, 0, 0}) : nowSecond;
     const orbit::SetAtStation set = orbit::PrepareSet(model.setTable()[*slot], model.station());
     const std::vector<orbit::Pass> passes = orbit::PassesBetween(set, fromSecond / 60, fromSecond / 60 + 2 * 1440);
     if (passes.empty()) return Fail(listings::NoPassText(name));
@@ -250,7 +250,6 @@ int RunSkyplot(orbit::OrbitalModel& model, const Options& o, const std::vector<i
     const std::vector<orbit::TrackPoint> track = orbit::PassTrack(set, pass.Aos, pass.Los);
     if (track.empty()) return Fail(listings::UnusableElementsText(name));
     std::optional<orbit::SkyPosition> place;
-    const orbit::UtSecond nowSecond = orbit::UtSecondOf(model, now);
     if (nowSecond >= pass.Aos * 60 && nowSecond <= pass.Los * 60 + 59) place = orbit::ObserveAt(set, nowSecond);
     const std::string svg = listings::SkyPlotSvg(listings::MakeSkyPlot(model.zoneSettings(), name, track, place));
     if (o.SvgPath == kStandardOutput) {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "display/coming_schedule.h"
 #include "display/pass_commands.h"
 #include "listings/operator_view.h"
 #include "settings/station_plan_file.h"
@@ -57,16 +58,9 @@ void OperatorView::Refresh(orbit::UtSecond now)
         rules_ = settings::LoadStationPlan(settings::JoinPath(tracker_.startupFolder, settings::kStationPlanFileName)).Plan;
     }
     const std::vector<int> shown = display::PlanSlots(tracker_);
-    std::string key = std::to_string(now / 60) + "\n" + settings::FormatStationPlan(rules_);
-    for (const int slot : shown) {
-        key += std::to_string(slot);
-        if (slot >= 1 && slot <= tracker_.model.setTable().Count)
-            key += " " + tracker_.model.setTable()[slot].Name + " " + std::to_string(tracker_.model.setTable()[slot].Epoch);
-        key += "\n";
-    }
-    const orbit::Station& station = tracker_.model.station();
-    key += std::to_string(station.StationLatitude) + " " + std::to_string(station.StationLongitude) + " " +
-           std::to_string(tracker_.model.zoneSettings().Offset() * tracker_.model.zoneSettings().LocalTimeMode);
+    const std::string key = std::to_string(now / 60) + "\n" + settings::FormatStationPlan(rules_) +
+                            display::PassInputsKey(tracker_.model, shown) +
+                            std::to_string(tracker_.model.zoneSettings().Offset() * tracker_.model.zoneSettings().LocalTimeMode);
     if (key == madeFor_) return;
     madeFor_ = key;
     coming_ = display::ComingPassesFrom(tracker_.model, shown, now, rules_);

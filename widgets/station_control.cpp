@@ -313,7 +313,7 @@ void StationControl::Control()
         SetStatus(listings::WaitingForRealTimeText());
         return;
     }
-    const orbit::UtSecond now = orbit::UtSecondOf(tracker_.model, tracker_.model.Now());
+    const orbit::UtSecond now = tracker_.clock.Now();
     const station_control::FollowedSet* followed = SetOf(selected_, tracker_.model.SelectedSlot());
     if (!followed) {
         session_->Stop();
