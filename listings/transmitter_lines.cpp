@@ -103,6 +103,17 @@ std::string LostPickText(const std::string& name, const std::string& uuid)
            settings::kDownlinksFileName + " gives its downlink";
 }
 
+std::string PicksUnchangeableText(const elements::DownlinkPicking& picking)
+{
+    const std::string file = settings::kTransmitterPicksFileName;
+    if (!picking.PicksProblem.empty()) return "the picks are not changed while " + file + " cannot be read";
+    if (picking.BadPickLines > 0)
+        return "the picks are not changed while " + file + " has " + std::to_string(picking.BadPickLines) +
+               (picking.BadPickLines == 1 ? " line" : " lines") + " that cannot be read: mend or remove " +
+               (picking.BadPickLines == 1 ? "it" : "them") + " first";
+    return {};
+}
+
 std::vector<std::string> PickingProblemTexts(const elements::DownlinkPicking& picking)
 {
     std::vector<std::string> texts;

@@ -41,6 +41,9 @@ std::string RetiredDownlinkText(const std::string& name, std::int64_t hz);
 std::string LostPickText(const std::string& name, const std::string& uuid);
 // The problems of the picks and the kept list, one text each.
 std::vector<std::string> PickingProblemTexts(const elements::DownlinkPicking& picking);
+// Why the picks may not be changed now, empty when they may: a picks file that cannot be read,
+// or one with lines that cannot be read, would lose what it holds when written again.
+std::string PicksUnchangeableText(const elements::DownlinkPicking& picking);
 // "No active, alive transmitter with a downlink is known for NOAA 19".
 std::string NoTransmittersText(const std::string& name);
 // "No transmitters are kept yet: fetch the SatNOGS DB list first".

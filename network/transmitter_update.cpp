@@ -152,7 +152,15 @@ TransmitterReport UpdateTransmitters(const TransmitterRequest& request, Fetcher&
         if (elements::IsOffered(t)) offered.push_back(std::move(t));
     report.Offered = static_cast<int>(offered.size());
     settings::RemoveStaleTemporaries(request.OutputPath);
-    const settings::WriteResult written = settings::WriteFileSafely(request.OutputPath, elements::FormatTransmitters(offered));
+    const std::string text = elements::FormatTransmitters(offered);
+    // A kept list the reads would refuse is not written over a good one.
+    if (text.size() > settings::kMaxReadBytes) {
+        report.Outcome = TransmitterOutcome::WriteFailed;
+        report.Reason = "the list would be " + std::to_string(text.size()) + " bytes, more than a kept file may hold (" +
+                        std::to_string(settings::kMaxReadBytes) + ")";
+        return report;
+    }
+    const settings::WriteResult written = settings::WriteFileSafely(request.OutputPath, text);
     if (!written) {
         report.Outcome = TransmitterOutcome::WriteFailed;
         report.Reason = written.Reason;

@@ -147,8 +147,8 @@ int RunTransmitters(const orbit::OrbitalModel& model, const Options& o, const st
     if ((o.UpdateTransmitters || !o.TransmitterSource.empty()) && !Fetch(o, model)) return kFailed;
     elements::DownlinkPicking picking = elements::LoadDownlinkPicking(Folder(o));
     for (const std::string& text : listings::PickingProblemTexts(picking)) Note("warning: " + text);
-    if (!picking.PicksProblem.empty() && (!o.Pick.empty() || o.Unpick))
-        return Fail("the picks are not changed while " + std::string(settings::kTransmitterPicksFileName) + " cannot be read");
+    const std::string unchangeable = listings::PicksUnchangeableText(picking);
+    if (!unchangeable.empty() && (!o.Pick.empty() || o.Unpick)) return Fail(unchangeable);
     if (o.Unpick) return Unpick(model, o, slots, picking);
     const settings::FileRead kept = settings::ReadFile(settings::JoinPath(Folder(o), settings::kTransmittersFileName));
     if (kept.State == settings::FileRead::Status::Missing) return Fail(listings::NoKeptTransmittersText(kFetchHint));

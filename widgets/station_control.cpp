@@ -378,11 +378,17 @@ void StationControl::m_transmitters_Click()
                               tracker_.model.computerClock(), mapView_->window());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted && dialog.Catalogue()) {
-        settings::TransmitterPicks picks = elements::LoadDownlinkPicking(tracker_.startupFolder).Picks;
-        if (dialog.PickedUuid().empty()) picks.erase(*dialog.Catalogue());
-        else picks[*dialog.Catalogue()] = dialog.PickedUuid();
-        const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kTransmitterPicksFileName);
-        (void)tracker_.writeReport.Written(path, settings::SaveTransmitterPicks(path, picks));
+        const elements::DownlinkPicking picking = elements::LoadDownlinkPicking(tracker_.startupFolder);
+        const std::string unchangeable = listings::PicksUnchangeableText(picking);
+        if (!unchangeable.empty()) {
+            tracker_.notifier.Stop(listings::kTransmittersTitle, unchangeable);
+        } else {
+            settings::TransmitterPicks picks = picking.Picks;
+            if (dialog.PickedUuid().empty()) picks.erase(*dialog.Catalogue());
+            else picks[*dialog.Catalogue()] = dialog.PickedUuid();
+            const std::string path = settings::JoinPath(tracker_.startupFolder, settings::kTransmitterPicksFileName);
+            (void)tracker_.writeReport.Written(path, settings::SaveTransmitterPicks(path, picks));
+        }
     }
     // A fetch changes the kept list even when the dialog is cancelled.
     LoadPicking();

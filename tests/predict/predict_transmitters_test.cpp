@@ -149,4 +149,23 @@ TEST_F(PredictTransmittersTest, WrongUseIsTold)
     }
 }
 
+// A picks file with a line that cannot be read is not written again (the line would be lost):
+// picking and unpicking are refused and the file stays as it is.
+TEST_F(PredictTransmittersTest, PicksWithUnreadableLinesAreNotWrittenOver)
+{
+    ASSERT_EQ(Predict({"transmitters", "--source", server_.Url("/transmitters/")}).Status, 0);
+    const std::string picks = "25338 not-a-uuid at all\n";
+    folder_.Write("DownlinkPicks.cfg", picks);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"transmitters", "--pick", kHrpt},
+          std::vector<std::string>{"--sat", "NOAA 19", "transmitters", "--unpick"}}) {
+        const Result r = Predict(args);
+        EXPECT_EQ(r.Status, 2) << r.Err;
+        EXPECT_NE(r.Err.find("the picks are not changed while DownlinkPicks.cfg has 1 line that cannot be read"),
+                  std::string::npos)
+            << r.Err;
+        EXPECT_EQ(folder_.Read("DownlinkPicks.cfg"), picks);
+    }
+}
+
 }  // namespace
