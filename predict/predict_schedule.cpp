@@ -33,10 +33,8 @@ int RunSchedule(orbit::OrbitalModel& model, const Options& o, const std::vector<
     const listings::ScheduleFormat format =
         listings::ScheduleFormatNamed(o.Format, "tsv").value_or(listings::ScheduleFormat::Table);
     const std::string text = listings::ScheduleText(schedule.Passes, format, now);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-        std::fprintf(stderr, "zenitrak-predict: cannot write the output: %s\n", std::strerror(errno));
-        return 2;
-    }
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        return Fail(std::string("cannot write the output: ") + std::strerror(errno));
     return 0;
 }
 

@@ -290,9 +290,11 @@ void StationControl::Plan(const station_control::FollowedSet& followed, orbit::U
     const std::optional<station_control::FollowedPass> pass =
         station_control::NextFollowedPass(followed.set(), now, chosen ? &*chosen : nullptr);
     if (!pass) {
+        unplannedMinute_ = now / 60;
         SetStatus(listings::NoPassText(followed.name()));
         return;
     }
+    unplannedMinute_ = -1;
     session_->Follow(followed.set(), *pass, now, DownlinkHz(tracker_.model.SelectedSlot()));
     followedAos_ = TimeOfMinute(tracker_.model, pass->AosMinute);
 }
@@ -301,15 +303,18 @@ void StationControl::Control()
 {
     if (!settings_.Enabled) {
         session_->Stop();
+        unplannedMinute_ = -1;
         return;
     }
     if (session_->AllOff()) {
         session_->Stop();
+        unplannedMinute_ = -1;
         SetStatus(listings::StatusLine(DeviceNotes(TimeBarSecond())));
         return;
     }
     if (!display::AtComputerClock(tracker_)) {
         session_->Stop();
+        unplannedMinute_ = -1;
         SetStatus(listings::WaitingForRealTimeText());
         return;
     }
@@ -317,6 +322,7 @@ void StationControl::Control()
     const station_control::FollowedSet* followed = SetOf(selected_, tracker_.model.SelectedSlot());
     if (!followed) {
         session_->Stop();
+        unplannedMinute_ = -1;
         return;
     }
     // A new selection, new elements or a new station plan again; so does the end of a pass, once
@@ -324,6 +330,8 @@ void StationControl::Control()
     const bool samePlan = followedMade_ == selectedMade_;
     if (!session_->Following() || !samePlan || session_->Parked()) {
         if (session_->Parked() && samePlan && now <= session_->pass().Span.Los) return;
+        // Without a pass to follow the plan is made again once a minute, not at every tick.
+        if (!session_->Following() && samePlan && now / 60 == unplannedMinute_) return;
         Plan(*followed, now);
         if (!session_->Following()) return;
     }

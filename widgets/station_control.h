@@ -112,6 +112,7 @@ private:
     std::unique_ptr<station_control::StationSession> session_;
     int selectedMade_ = 0;   // counts the followed sets made for the selection
     int followedMade_ = -1;  // the one the session's pass was planned on
+    orbit::UtMinute unplannedMinute_ = -1;   // the minute a plan last found no pass to follow
     std::string followedAos_;   // display time
     std::string lostReason_[2];   // why the rotator's and the radio's links broke
     std::string note_;            // the latest event, shown until noteUntil_
