@@ -171,29 +171,14 @@ std::vector<CommandPass> ChosenPasses(const orbit::OrbitalModel& model, const st
                                       const std::vector<int>& planSlots, orbit::UtMinute now,
                                       const settings::StationPlanSettings& rules)
 {
-    std::vector<int> judged;
-    for (const int slot : planSlots)
-        if (slot >= 1 && slot <= model.setTable().Count) judged.push_back(slot);
-    // A covered set that is not shown is judged with the shown ones.
-    for (const int slot : slots)
-        if (slot >= 1 && slot <= model.setTable().Count && std::find(judged.begin(), judged.end(), slot) == judged.end())
-            judged.push_back(slot);
-    const StationPlanRun run = PlanComingPasses(model, judged, now, 1, rules);
     std::vector<CommandPass> chosen;
-    for (const planning::PlannedPass& planned : run.Plan) {
-        if (planned.Outcome != planning::Verdict::Chosen) continue;
-        const listings::ScheduledPass& scheduled = run.Scheduled[planned.Candidate];
-        const bool covered = std::any_of(slots.begin(), slots.end(), [&](int slot) {
-            if (slot < 1 || slot > model.setTable().Count) return false;
-            const orbit::ElementSet& set = model.setTable()[slot];
-            return set.Name == scheduled.Name && set.CatalogNumber == scheduled.Catalog;
-        });
-        if (!covered) continue;
-        CommandPass pass{scheduled, planning::RecordingStart(planned, rules), planning::RecordingEnd(planned, rules)};
-        pass.Pass.Aos = planned.Aos;
-        pass.Pass.Los = planned.Los;
-        pass.Pass.AosAzimuth = planned.AosAzimuth;
-        pass.Pass.LosAzimuth = planned.LosAzimuth;
+    for (const ChosenPlanPass& planned : ChosenPlanPasses(model, slots, planSlots, now, 1, rules)) {
+        CommandPass pass{planned.Pass, planning::RecordingStart(planned.Planned, rules),
+                         planning::RecordingEnd(planned.Planned, rules)};
+        pass.Pass.Aos = planned.Planned.Aos;
+        pass.Pass.Los = planned.Planned.Los;
+        pass.Pass.AosAzimuth = planned.Planned.AosAzimuth;
+        pass.Pass.LosAzimuth = planned.Planned.LosAzimuth;
         chosen.push_back(std::move(pass));
     }
     return chosen;

@@ -34,21 +34,38 @@ StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vec
     return run;
 }
 
+std::vector<ChosenPlanPass> ChosenPlanPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                             const std::vector<int>& planSlots, orbit::UtMinute now, int days,
+                                             const settings::StationPlanSettings& rules)
+{
+    const auto loaded = [&model](int slot) { return slot >= 1 && slot <= model.setTable().Count; };
+    std::vector<int> judged;
+    for (const int slot : planSlots)
+        if (loaded(slot)) judged.push_back(slot);
+    for (const int slot : slots)
+        if (loaded(slot) && std::find(judged.begin(), judged.end(), slot) == judged.end()) judged.push_back(slot);
+    const StationPlanRun run = PlanComingPasses(model, judged, now, days, rules);
+    std::vector<ChosenPlanPass> chosen;
+    for (const planning::PlannedPass& planned : run.Plan) {
+        if (planned.Outcome != planning::Verdict::Chosen) continue;
+        const listings::ScheduledPass& pass = run.Scheduled[planned.Candidate];
+        const bool wanted = std::any_of(slots.begin(), slots.end(), [&](int slot) {
+            return loaded(slot) && model.setTable()[slot].Name == pass.Name && model.setTable()[slot].CatalogNumber == pass.Catalog;
+        });
+        if (wanted) chosen.push_back({pass, planned});
+    }
+    return chosen;
+}
+
 std::optional<std::vector<station_control::ChosenSpan>> ChosenSpansOf(const orbit::OrbitalModel& model,
-                                                                      std::vector<int> planSlots, int slot,
+                                                                      const std::vector<int>& planSlots, int slot,
                                                                       orbit::UtMinute now,
                                                                       const settings::StationPlanSettings& rules)
 {
     if (!rules.On) return std::nullopt;
-    if (std::find(planSlots.begin(), planSlots.end(), slot) == planSlots.end()) planSlots.push_back(slot);
-    const StationPlanRun run = PlanComingPasses(model, planSlots, now, 2, rules);
-    const orbit::ElementSet& set = model.setTable()[slot];
     std::vector<station_control::ChosenSpan> spans;
-    for (const planning::PlannedPass& planned : run.Plan) {
-        const listings::ScheduledPass& pass = run.Scheduled[planned.Candidate];
-        if (planned.Outcome == planning::Verdict::Chosen && pass.Name == set.Name && pass.Catalog == set.CatalogNumber)
-            spans.push_back({planning::RecordingStart(planned, rules), planning::RecordingEnd(planned, rules)});
-    }
+    for (const ChosenPlanPass& chosen : ChosenPlanPasses(model, {slot}, planSlots, now, 2, rules))
+        spans.push_back({planning::RecordingStart(chosen.Planned, rules), planning::RecordingEnd(chosen.Planned, rules)});
     return spans;
 }
 

@@ -27,12 +27,24 @@ struct StationPlanRun {
 StationPlanRun PlanComingPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots, orbit::UtMinute now,
                                 int days, const settings::StationPlanSettings& rules);
 
+// A pass the plan chose: the scheduled pass and the plan's verdict on it (AOS and LOS against the
+// mask, their azimuths).
+struct ChosenPlanPass {
+    listings::ScheduledPass Pass;
+    planning::PlannedPass Planned;
+};
+// The passes the plan chooses for the sets of `slots`, judged with those of `planSlots` (and of
+// `slots` not among them) from the UT minute `now` over `days` days, in order of AOS.
+std::vector<ChosenPlanPass> ChosenPlanPasses(const orbit::OrbitalModel& model, const std::vector<int>& slots,
+                                             const std::vector<int>& planSlots, orbit::UtMinute now, int days,
+                                             const settings::StationPlanSettings& rules);
+
 // The spans the plan of the sets of `planSlots` (with `slot` among them) gives the passes of the
 // set in `slot` from the UT minute `now` over the two days the rotator and radio look ahead;
 // nothing with the plan off, when every pass is followed. The window and `track` choose the pass
 // to follow through this.
 std::optional<std::vector<station_control::ChosenSpan>> ChosenSpansOf(const orbit::OrbitalModel& model,
-                                                                      std::vector<int> planSlots, int slot,
+                                                                      const std::vector<int>& planSlots, int slot,
                                                                       orbit::UtMinute now,
                                                                       const settings::StationPlanSettings& rules);
 
