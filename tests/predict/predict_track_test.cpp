@@ -216,6 +216,20 @@ TEST_F(TrackTest, NowStartsTheClockTrackFollows)
     EXPECT_EQ(now.Out, fromSimulated.Out);
 }
 
+// With the station's plan on, track follows only a pass the plan chooses: the 09:37 pass of
+// NOAA 19, below the satellite's minimum in StationPlan.cfg, is left for the 11:18 one.
+TEST_F(TrackTest, ThePlanChoosesThePassFollowed)
+{
+    HamlibDaemon rotctld("rotctld");
+    ASSERT_TRUE(rotctld.Running()) << "rotctld (libhamlib-utils) is needed";
+    folder_.Write("StationPlan.cfg", "minimum NOAA 19 = 40\n");
+    const Result r = Predict({"--sat", "NOAA 19", "track", "--rotator", rotctld.Address(), "--interval", "10",
+                              "--simulate-from", "2025-12-28 09:36:30", "--speed", "3600"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.find("2025-12-28T09:37:23Z\tAOS"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("2025-12-28T11:17:58Z\tAOS\tNOAA 19\n"), std::string::npos) << r.Out;
+}
+
 TEST_F(TrackTest, APassAcrossNorthNeverTurnsTheRotatorFully)
 {
     HamlibDaemon rotctld("rotctld");
