@@ -228,7 +228,11 @@ private:
             const char ch = text_[position_++];
             if (ch == '"') return true;
             if (ch != '\\') {
-                if (out.size() < kMaxOmmValue) out += ch;
+                // A control character the text holds as it is reads as its escape would: a blank
+                // for the white-space ones, "?" for the others.
+                const auto code = static_cast<unsigned char>(ch);
+                const char kept = code >= 0x20 ? ch : (ch == '\n' || ch == '\r' || ch == '\t' || ch == '\b' || ch == '\f') ? ' ' : '?';
+                if (out.size() < kMaxOmmValue) out += kept;
                 continue;
             }
             if (position_ >= text_.size()) return false;
